@@ -1,0 +1,15 @@
+#pragma once
+
+#include "model/Listen.h"
+
+namespace umw {
+
+// Places a body of bewegungsArt 1 by its planetary or lunar theory for the universal Julian Date jd.
+// Velocity = displacement / dt; with dt 0 the instantaneous velocity of the theory.
+void ausTheorie(massekoerper& k, double jd, double dt);
+// The same for bewegungsArt 0 by its orbital elements (art 16, 17, 19).
+void ausElementen(massekoerper& k, double jd, double dt);
+void alleAusTheorie(const KoerperZeiger& koerper, double jd, double dt);
+void alleAusElementen(const KoerperZeiger& koerper, double jd, double dt);
+
+}  // namespace umw

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "model/Listen.h"
+
+namespace umw {
+
+// One engine step over the integration thread's copies: every body with istRakete and motorAn,
+// in order. Target bodies are reached through their kopie.
+void raketenSchritt(const KoerperZeiger& koerper, double dt);
+
+}  // namespace umw
