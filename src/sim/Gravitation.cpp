@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/Konstanten.h"
+#include "model/vektor.h"
 
 namespace umw {
 
