@@ -209,7 +209,7 @@ TEST(Ausgabe, EkliptikalUndDatum) {
     beides.ekliptikal = beides.datumsAequinoktium = true;
     const Ekliptikal eDatum = praezessionEkliptikal(e2000.laenge, e2000.breite, J2000, jd);
     // (agreement of the two precession methods: about 1e-6 deg; precessing ecliptic coordinates
-    // as if they were equatorial would be off by about a degree)
+    // as if they were equatorial is off by a third of a degree after 80 years)
     const vektor o = ausgabeTransformieren(ein, jd, beides, erde).ort;
     const Kugel k = rechtwinkligZuKugel(o.x, o.y, o.z);
     EXPECT_NEAR(k.laenge, eDatum.laenge, 1e-5);
