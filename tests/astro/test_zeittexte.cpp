@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "astro/Kalender.h"
@@ -124,4 +126,17 @@ TEST(Zeittexte, Zahlen) {
     EXPECT_EQ(zahlText(123456789.0, false), "1.2346E+08");
     EXPECT_EQ(zahlText(-0.0, false), "-0");
     EXPECT_EQ(zahlText(5.9722e24, true), "5.9722000000000002244E+24");
+}
+
+// The windows run under the user's locale, where printf would write a decimal comma.
+TEST(Zeittexte, DezimalpunktUnabhaengigVomGebietsschema) {
+    const std::string vorher = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE.utf8"))
+        GTEST_SKIP() << "kein deutsches Gebietsschema installiert";
+    char probe[8];
+    std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+    EXPECT_STREQ(probe, "1,5");
+    EXPECT_EQ(zahlText(1.5, false), "1.5");
+    EXPECT_EQ(gradText(0.0025 + 0.5 / 3600, 0), "   0°  0'          9.5\"");
+    std::setlocale(LC_NUMERIC, vorher.c_str());
 }
