@@ -16,15 +16,15 @@ Bewegung ausgabeTransformieren(const Bewegung& simulation, double jd, const Ausg
     // Equinox of date: precess the J2000 equator first, so that with the ecliptic chosen too the
     // result is the ecliptic of date, not ecliptic coordinates turned by the equator's precession.
     if (art.datumsAequinoktium) {
-        const Matrix3 p = praezessionsMatrix(J2000, jd);
-        b.ort = mal(p, b.ort);
-        b.geschwindigkeit = mal(p, b.geschwindigkeit);
+        const Drehmatrix p = praezessionsMatrix(J2000, jd);
+        b.ort = drehen(p, b.ort);
+        b.geschwindigkeit = drehen(p, b.geschwindigkeit);
     }
     if (art.ekliptikal) {
         // The obliquity belongs to the equator the coordinates now refer to.
-        const Matrix3 e = aequatorZuEkliptikMatrix(mittlereSchiefe(art.datumsAequinoktium ? jd : J2000));
-        b.ort = mal(e, b.ort);
-        b.geschwindigkeit = mal(e, b.geschwindigkeit);
+        const Drehmatrix e = aequatorZuEkliptikMatrix(mittlereSchiefe(art.datumsAequinoktium ? jd : J2000));
+        b.ort = drehen(e, b.ort);
+        b.geschwindigkeit = drehen(e, b.geschwindigkeit);
     }
     return b;
 }

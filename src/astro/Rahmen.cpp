@@ -48,24 +48,16 @@ Winkel aequatorWinkel(double jd0, double jd) {
 }
 
 // The theory's J2000 ecliptic onto the FK5 equator (VSOP87 to FK5).
-constexpr Matrix3 THEORIE_ZU_SIMULATION = {{
+constexpr Drehmatrix THEORIE_ZU_SIMULATION = {{
     {1.0, 0.000000440360, -0.000000190919},
     {-0.000000479966, 0.917482137087, -0.397776982902},
     {0.0, 0.397776982902, 0.917482137087},
 }};
 }  // namespace
 
-vektor mal(const Matrix3& a, const vektor& v) {
+vektor drehen(const Drehmatrix& a, const vektor& v) {
     return {a.m[0][0] * v.x + a.m[0][1] * v.y + a.m[0][2] * v.z, a.m[1][0] * v.x + a.m[1][1] * v.y + a.m[1][2] * v.z,
             a.m[2][0] * v.x + a.m[2][1] * v.y + a.m[2][2] * v.z};
-}
-
-Matrix3 mal(const Matrix3& a, const Matrix3& b) {
-    Matrix3 c{};
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            for (int k = 0; k < 3; ++k) c.m[i][j] += a.m[i][k] * b.m[k][j];
-    return c;
 }
 
 double mittlereSchiefe(double jd) {
@@ -95,7 +87,7 @@ Ekliptikal aequatorialZuEkliptikal(double rektaszension, double deklination, dou
     return k;
 }
 
-Matrix3 aequatorZuEkliptikMatrix(double schiefe) {
+Drehmatrix aequatorZuEkliptikMatrix(double schiefe) {
     const double s = std::sin(schiefe * RAD_PRO_GRAD), c = std::cos(schiefe * RAD_PRO_GRAD);
     return {{{1, 0, 0}, {0, c, s}, {0, -s, c}}};
 }
@@ -119,7 +111,7 @@ Aequatorial praezession(double rektaszension, double deklination, double jd0, do
     return e;
 }
 
-Matrix3 praezessionsMatrix(double jd0, double jd) {
+Drehmatrix praezessionsMatrix(double jd0, double jd) {
     const Winkel w = aequatorWinkel(jd0, jd);
     const double cz = std::cos(w.zeta), sz = std::sin(w.zeta);
     const double cZ = std::cos(w.z), sZ = std::sin(w.z);
@@ -152,7 +144,7 @@ Ekliptikal praezessionEkliptikal(double laenge, double breite, double jd0, doubl
 }
 
 vektor theorieZuSimulation(const vektor& ekliptikJ2000) {
-    return mal(THEORIE_ZU_SIMULATION, ekliptikJ2000);
+    return drehen(THEORIE_ZU_SIMULATION, ekliptikJ2000);
 }
 
 vektor theorieZuSimulation(double laenge, double breite, double radiusAE) {

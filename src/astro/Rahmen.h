@@ -18,11 +18,10 @@ struct Ekliptikal {
 };
 
 // A rotation of rectangular coordinates.
-struct Matrix3 {
+struct Drehmatrix {
     double m[3][3];
 };
-vektor mal(const Matrix3& a, const vektor& v);
-Matrix3 mal(const Matrix3& a, const Matrix3& b);
+vektor drehen(const Drehmatrix& a, const vektor& v);
 
 // Mean obliquity of the ecliptic (Laskar), degrees.
 double mittlereSchiefe(double jd);
@@ -30,14 +29,14 @@ double mittlereSchiefe(double jd);
 Aequatorial ekliptikalZuAequatorial(double laenge, double breite, double schiefe);
 Ekliptikal aequatorialZuEkliptikal(double rektaszension, double deklination, double schiefe);
 // Rotation of rectangular equatorial coordinates onto the ecliptic of the given obliquity.
-Matrix3 aequatorZuEkliptikMatrix(double schiefe);
+Drehmatrix aequatorZuEkliptikMatrix(double schiefe);
 
 double gradMinutenSekunden(double grad, double minuten, double sekunden, bool negativ);
 
 // Rigorous precession of equatorial coordinates from the mean equinox of jd0 to that of jd.
 Aequatorial praezession(double rektaszension, double deklination, double jd0, double jd);
 // The same rotation for rectangular equatorial coordinates.
-Matrix3 praezessionsMatrix(double jd0, double jd);
+Drehmatrix praezessionsMatrix(double jd0, double jd);
 // Precession of ecliptic coordinates from the mean ecliptic and equinox of jd0 to that of jd.
 Ekliptikal praezessionEkliptikal(double laenge, double breite, double jd0, double jd);
 

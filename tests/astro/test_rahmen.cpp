@@ -131,10 +131,10 @@ TEST(Rahmen, PraezessionEkliptikal) {
 TEST(Rahmen, PraezessionsMatrixWieKugelform) {
     for (auto [jd0, jd] :
          {std::pair{J2000, 2462088.69}, std::pair{2415020.3135, 2488070.0}, std::pair{2469807.5, J2000}}) {
-        const Matrix3 p = praezessionsMatrix(jd0, jd);
+        const Drehmatrix p = praezessionsMatrix(jd0, jd);
         for (auto [ra, dec] : {std::pair{2.7, 49.2}, std::pair{18.0, -70.0}, std::pair{0.1, 89.9}}) {
             const Aequatorial a = praezession(ra, dec, jd0, jd);
-            erwarteNahe(mal(p, kugel(ra * 15, dec, 1)), kugel(a.rektaszension * 15, a.deklination, 1), 1e-13);
+            erwarteNahe(drehen(p, kugel(ra * 15, dec, 1)), kugel(a.rektaszension * 15, a.deklination, 1), 1e-13);
         }
     }
 }
