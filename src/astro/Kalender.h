@@ -30,8 +30,8 @@ struct KalenderTeile {
     int minute;
     double sekunde;
 };
-// Calendar form of the date in the calendar its flag names (Meeus ch. 7); exact for every
-// JD above -1e11 and below 1e11, negative years included (year 0 is 1 BC).
+// Calendar form of the date in the calendar its flag names (Meeus ch. 7), exact also for
+// negative years and Julian Dates (year 0 is 1 BC). JDs beyond +-1e11 are clamped.
 KalenderTeile jdZuKalender(const Kalenderdatum& datum);
 
 // 0 = Sunday ... 6 = Saturday.

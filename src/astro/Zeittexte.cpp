@@ -9,6 +9,7 @@ namespace umw {
 
 namespace {
 const char* const UNGUELTIG = "ungültig";
+const char* const KEIN_DATUM = "kein Datum";
 
 // Rounds away binary noise (1e-13 degrees is far below every printed digit).
 double gerundet(double x) {
@@ -51,7 +52,7 @@ std::string datumText(const Kalenderdatum& datum, bool mitTab) {
     // Half a second added, then the seconds cut: rounds to the nearest second, with all carries.
     const double jd = datum.jd + 5.787037037037037e-6;
     // Beyond these the year no longer fits the text (and not an int).
-    if (!std::isfinite(jd) || std::fabs(jd) > 1e11) return "kein Datum";
+    if (!std::isfinite(jd) || std::fabs(jd) > 1e11) return KEIN_DATUM;
     const KalenderTeile k = jdZuKalender(ausJD(jd, gregorianischeJD(jd)));
     const int sekunde = static_cast<int>(k.sekunde);
     return formatiert(mitTab ? "%.2i.%.2i.%.4i\t %.2i:%.2i:%.2i" : "%.2i.%.2i.%.4i %.2i:%.2i:%.2i", k.tag, k.monat,

@@ -55,6 +55,11 @@ TEST(Kalender, JederTagVonMinus4712Bis9999) {
     EXPECT_EQ(kalenderZuJD(10000, 1, 1, true), 5373484.5);
 }
 
+TEST(Kalender, VorJD0) {
+    // 457 four-year cycles of 1461 days before -4712 January 1, 0h
+    EXPECT_EQ(tageZaehlen({-6540, 1, 1}, -0.5 - 457 * 1461.0, false, {-4712, 1, 1}), 0);
+}
+
 TEST(Kalender, ProleptischGregorianischMitNegativenJahren) {
     // In the Gregorian calendar JD 0 is -4713 November 24, noon.
     EXPECT_EQ(tageZaehlen({-4713, 11, 24}, -0.5, true, {1582, 10, 15}), 0);
