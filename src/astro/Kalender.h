@@ -8,11 +8,34 @@ namespace umw {
 inline constexpr double GREGORIANISCH_AB = 2299160.5;
 
 bool gregorianischeJD(double jd);
+// True for dates from 15 October 1582 on (day, month, year as written).
+bool gregorianischesDatum(int tag, int monat, int jahr);
+// 5 to 14 October 1582 were skipped by the calendar reform.
+bool inReformLuecke(int tag, int monat, int jahr);
+
+bool schaltjahr(int jahr, bool gregorianisch);
+int tageImMonat(int jahr, int monat, bool gregorianisch);
+
 // Meeus eq. 7.1; day with fraction.
 double kalenderZuJD(int jahr, int monat, double tag, bool gregorianisch);
 // Flag rule: the requested calendar, but never Gregorian before 2299160.5.
 Kalenderdatum ausJD(double jd, bool gregorianisch);
 Kalenderdatum ausKalender(int jahr, int monat, int tag, int stunde, int minute, double sekunde, bool gregorianisch);
+
+struct KalenderTeile {
+    int jahr;
+    int monat;
+    int tag;
+    int stunde;
+    int minute;
+    double sekunde;
+};
+// Calendar form of the date in the calendar its flag names (Meeus ch. 7), exact also for
+// negative years and Julian Dates (year 0 is 1 BC). JDs beyond +-1e11 are clamped.
+KalenderTeile jdZuKalender(const Kalenderdatum& datum);
+
+// 0 = Sunday ... 6 = Saturday.
+int wochentag(const Kalenderdatum& datum);
 
 // Simulation clock: local and universal date t seconds after the local start, zone z hours.
 struct Uhrzeit {
