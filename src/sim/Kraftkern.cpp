@@ -54,27 +54,33 @@ UMW_IMMER_INLINE void paarKraefte(const double* __restrict x, const double* __re
 
 UMW_IMMER_INLINE void helio(const double* __restrict x, const double* __restrict y, const double* __restrict z,
                             double* __restrict ax, double* __restrict ay, double* __restrict az, std::size_t n,
-                            const StoererFelder& p, std::size_t nStoerer, double gmSonne) {
+                            const double* __restrict px, const double* __restrict py, const double* __restrict pz,
+                            const double* __restrict mu, std::size_t nStoerer, double gmSonne) {
+    // The Sun is pulled by the perturbers too and the frame follows it: the same indirect term for all.
+    double ix = 0, iy = 0, iz = 0;
+    for (std::size_t s = 0; s < nStoerer; ++s) {
+        const double rp = std::sqrt(px[s] * px[s] + py[s] * py[s] + pz[s] * pz[s]);
+        const double f = mu[s] / (rp * rp * rp);
+        ix += f * px[s];
+        iy += f * py[s];
+        iz += f * pz[s];
+    }
     for (std::size_t i = 0; i < n; ++i) {
         const double rho = std::sqrt(x[i] * x[i] + y[i] * y[i] + z[i] * z[i]);
         const double f = -gmSonne / (rho * rho * rho);
-        ax[i] = f * x[i];
-        ay[i] = f * y[i];
-        az[i] = f * z[i];
+        ax[i] = f * x[i] - ix;
+        ay[i] = f * y[i] - iy;
+        az[i] = f * z[i] - iz;
     }
     for (std::size_t s = 0; s < nStoerer; ++s) {
-        const double px = p.x[s], py = p.y[s], pz = p.z[s], mu = p.mu[s];
-        const double rp = std::sqrt(px * px + py * py + pz * pz);
-        // The Sun is pulled by the perturber too; the frame follows the Sun.
-        const double indirekt = mu / (rp * rp * rp);
-        const double ix = indirekt * px, iy = indirekt * py, iz = indirekt * pz;
+        const double sx = px[s], sy = py[s], sz = pz[s], m = mu[s];
         for (std::size_t i = 0; i < n; ++i) {
-            const double dx = x[i] - px, dy = y[i] - py, dz = z[i] - pz;
+            const double dx = x[i] - sx, dy = y[i] - sy, dz = z[i] - sz;
             const double d = std::sqrt(dx * dx + dy * dy + dz * dz);
-            const double direkt = mu / (d * d * d);
-            ax[i] = ax[i] - direkt * dx - ix;
-            ay[i] = ay[i] - direkt * dy - iy;
-            az[i] = az[i] - direkt * dz - iz;
+            const double direkt = m / (d * d * d);
+            ax[i] -= direkt * dx;
+            ay[i] -= direkt * dy;
+            az[i] -= direkt * dz;
         }
     }
 }
@@ -89,7 +95,7 @@ void nKoerperPaarKraefte(const NKoerperFelder& k, std::size_t nBewegt, std::size
 UMW_VEKTOR_KLONE
 void helioBeschleunigungen(const HelioFelder& k, std::size_t n, const StoererFelder& p, std::size_t nStoerer,
                            double gmSonne) {
-    helio(k.x, k.y, k.z, k.ax, k.ay, k.az, n, p, nStoerer, gmSonne);
+    helio(k.x, k.y, k.z, k.ax, k.ay, k.az, n, p.x, p.y, p.z, p.mu, nStoerer, gmSonne);
 }
 
 }  // namespace umw

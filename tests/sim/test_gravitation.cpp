@@ -22,18 +22,17 @@ thread_local bool allokationenZaehlen = false;
 thread_local long allokationen = 0;
 }  // namespace
 
-void* operator new(std::size_t n) {
+__attribute__((noinline)) void* operator new(std::size_t n) {
     if (allokationenZaehlen) ++allokationen;
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-// Through a pointer: GCC would otherwise see free() meet a pointer from operator new and warn.
-static void (*volatile freigeben)(void*) = std::free;
-void operator delete(void* p) noexcept {
-    freigeben(p);
+// Out of line, so that memory tools see the pair and GCC does not warn about free() after new.
+__attribute__((noinline)) void operator delete(void* p) noexcept {
+    std::free(p);
 }
-void operator delete(void* p, std::size_t) noexcept {
-    freigeben(p);
+__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
 }
 
 namespace {
