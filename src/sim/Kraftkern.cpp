@@ -6,9 +6,12 @@
 #include <cmath>
 
 #include "model/Konstanten.h"
-#include "sim/NKoerperReferenz.h"
 
+#if defined(__x86_64__)
 #define UMW_VEKTOR_KLONE __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
+#else
+#define UMW_VEKTOR_KLONE
+#endif
 // The loops take restrict parameters: pointers copied out of a struct leave GCC guessing about aliasing.
 #define UMW_IMMER_INLINE inline __attribute__((always_inline))
 

@@ -4,6 +4,12 @@
 
 namespace umw {
 
+// Contact force constant of the N-body law (used with a negative sign: overlapping bodies repel).
+inline constexpr double KONTAKT_KONSTANTE = 6.67e-9;
+// Floor of the squared distance; coincident bodies then push each other along x.
+inline constexpr double KLEINSTES_ABSTANDSQUADRAT = 1e-100;
+inline constexpr double KLEINSTER_X_ABSTAND = 1e-50;
+
 // Bodies as a structure of arrays, so the inner loops of the force laws vectorise.
 struct NKoerperFelder {
     const double* x;

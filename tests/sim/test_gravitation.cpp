@@ -12,6 +12,7 @@
 #include "model/Listen.h"
 #include "model/vektor.h"
 #include "sim/Gravitation.h"
+#include "sim/Kraftrechner.h"
 #include "sim/NKoerperReferenz.h"
 
 using namespace umw;
@@ -184,7 +185,7 @@ TEST(Gravitation, SchnelleKraftGleichReferenz) {
             for (massekoerper* k : z) referenz.push_back({k->kraft[0], k->kraft[1], k->kraft[2]});
             for (massekoerper* k : z) std::fill(k->kraft, k->kraft + 3, 0.0);
 
-            schritt(z, keineStoerer, false, 1e-30);
+            Kraftrechner().beschleunigungen(z, keineStoerer, false);
             for (int i = 0; i < n; ++i)
                 for (int c = 0; c < 3; ++c)
                     EXPECT_NEAR(z[i]->kraft[c], referenz[i][c], 1e-12 * groessteKraft) << i << " " << c;
