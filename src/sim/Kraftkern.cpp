@@ -1,0 +1,104 @@
+// Inner loops of the force laws. Built with -fno-math-errno and reassociation allowed (see
+// src/CMakeLists.txt), so sqrt and the force sums vectorise; one clone per vector width is chosen at run
+// time, so the program still runs on processors without AVX.
+#include "sim/Kraftkern.h"
+
+#include <cmath>
+
+#include "model/Konstanten.h"
+
+#if defined(__x86_64__)
+#define UMW_VEKTOR_KLONE __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
+#else
+#define UMW_VEKTOR_KLONE
+#endif
+// The loops take restrict parameters: pointers copied out of a struct leave GCC guessing about aliasing.
+#define UMW_IMMER_INLINE inline __attribute__((always_inline))
+
+namespace umw {
+
+namespace {
+
+UMW_IMMER_INLINE void paarKraefte(const double* __restrict x, const double* __restrict y, const double* __restrict z,
+                                  const double* __restrict m, const double* __restrict rad, double* __restrict fx,
+                                  double* __restrict fy, double* __restrict fz, std::size_t nBewegt, std::size_t n) {
+    for (std::size_t i = 0; i < nBewegt; ++i) {
+        const double xi = x[i], yi = y[i], zi = z[i], mi = m[i], ri = rad[i];
+        double sx = 0, sy = 0, sz = 0;
+        for (std::size_t j = i + 1; j < n; ++j) {
+            double dx = xi - x[j];
+            const double dy = yi - y[j], dz = zi - z[j];
+            double r2 = dx * dx + dy * dy + dz * dz;
+            // Coincident bodies: both are pushed the same way along x, as each sees +1e-50 there.
+            const bool gleich = r2 < KLEINSTES_ABSTANDSQUADRAT;
+            r2 = gleich ? KLEINSTES_ABSTANDSQUADRAT : r2;
+            const double dxj = gleich ? -KLEINSTER_X_ABSTAND : dx;
+            dx = gleich ? KLEINSTER_X_ABSTAND : dx;
+            const double rs = ri + rad[j];
+            const double rr = rs * rs;
+            const double r = std::sqrt(r2);
+            // Apart: G m m / r2; touching: a repulsion of constant size. Both divided by r for the direction.
+            const bool frei = rr < r2;
+            const double zaehler = frei ? GRAVITATION : -KONTAKT_KONSTANTE;
+            const double nenner = frei ? r2 * r : rr * r;
+            const double s = zaehler * mi * m[j] / nenner;
+            sx -= dx * s;
+            sy -= dy * s;
+            sz -= dz * s;
+            fx[j] += dxj * s;
+            fy[j] += dy * s;
+            fz[j] += dz * s;
+        }
+        fx[i] += sx;
+        fy[i] += sy;
+        fz[i] += sz;
+    }
+}
+
+UMW_IMMER_INLINE void helio(const double* __restrict x, const double* __restrict y, const double* __restrict z,
+                            double* __restrict ax, double* __restrict ay, double* __restrict az, std::size_t n,
+                            const double* __restrict px, const double* __restrict py, const double* __restrict pz,
+                            const double* __restrict mu, std::size_t nStoerer, double gmSonne) {
+    // The Sun is pulled by the perturbers too and the frame follows it: the same indirect term for all.
+    double ix = 0, iy = 0, iz = 0;
+    for (std::size_t s = 0; s < nStoerer; ++s) {
+        const double rp = std::sqrt(px[s] * px[s] + py[s] * py[s] + pz[s] * pz[s]);
+        const double f = mu[s] / (rp * rp * rp);
+        ix += f * px[s];
+        iy += f * py[s];
+        iz += f * pz[s];
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const double rho = std::sqrt(x[i] * x[i] + y[i] * y[i] + z[i] * z[i]);
+        const double f = -gmSonne / (rho * rho * rho);
+        ax[i] = f * x[i] - ix;
+        ay[i] = f * y[i] - iy;
+        az[i] = f * z[i] - iz;
+    }
+    for (std::size_t s = 0; s < nStoerer; ++s) {
+        const double sx = px[s], sy = py[s], sz = pz[s], m = mu[s];
+        for (std::size_t i = 0; i < n; ++i) {
+            const double dx = x[i] - sx, dy = y[i] - sy, dz = z[i] - sz;
+            const double d = std::sqrt(dx * dx + dy * dy + dz * dz);
+            const double direkt = m / (d * d * d);
+            ax[i] -= direkt * dx;
+            ay[i] -= direkt * dy;
+            az[i] -= direkt * dz;
+        }
+    }
+}
+
+}  // namespace
+
+UMW_VEKTOR_KLONE
+void nKoerperPaarKraefte(const NKoerperFelder& k, std::size_t nBewegt, std::size_t n) {
+    paarKraefte(k.x, k.y, k.z, k.masse, k.radius, k.fx, k.fy, k.fz, nBewegt, n);
+}
+
+UMW_VEKTOR_KLONE
+void helioBeschleunigungen(const HelioFelder& k, std::size_t n, const StoererFelder& p, std::size_t nStoerer,
+                           double gmSonne) {
+    helio(k.x, k.y, k.z, k.ax, k.ay, k.az, n, p.x, p.y, p.z, p.mu, nStoerer, gmSonne);
+}
+
+}  // namespace umw

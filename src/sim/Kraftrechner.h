@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "model/Listen.h"
+
+namespace umw {
+
+// Evaluates a force law over the integration thread's bodies. Keeps its scratch arrays between calls,
+// so steady-state steps allocate nothing; one object per thread.
+class Kraftrechner {
+public:
+    // Acceleration at the current positions into ax, ay, az of every body with bewegungsArt 2; under the
+    // N-body law also its kraft. Nothing moves.
+    void beschleunigungen(const KoerperZeiger& koerper, const KoerperZeiger& stoerer, bool heliozentrisch);
+    // The bodies with bewegungsArt 2 of the last evaluation, in array order.
+    const KoerperZeiger& bewegte() const { return bewegt_; }
+
+private:
+    void nKoerper();
+    void heliozentrisch(const KoerperZeiger& stoerer);
+
+    KoerperZeiger bewegt_;
+    KoerperZeiger ruhend_;
+    std::vector<double> x_, y_, z_, masse_, radius_, fx_, fy_, fz_;
+    std::vector<double> sx_, sy_, sz_, sMu_;
+};
+
+}  // namespace umw
