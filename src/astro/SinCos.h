@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace umw {
 
@@ -19,7 +21,11 @@ inline void schnellSinCos(double x, double& s, double& c) {
         c = std::cos(x);
         return;
     }
-    const double q = std::nearbyint(x * ZWEI_DURCH_PI);
+    // Rounding to the nearest integer by adding 1.5 * 2^52: nearbyint is a library call
+    // on the x86-64 baseline. The low bits of the sum are then the quadrant.
+    constexpr double RUNDUNG = 6755399441055744.0;
+    const double summe = x * ZWEI_DURCH_PI + RUNDUNG;
+    const double q = summe - RUNDUNG;
     const double r = ((x - q * PI2_1) - q * PI2_2) - q * PI2_3;
     const double r2 = r * r;
     // Taylor coefficients 1/n! with alternating signs.
@@ -38,25 +44,15 @@ inline void schnellSinCos(double x, double& s, double& c) {
                    r2 * (1.0 / 40320 +
                          r2 * (-1.0 / 3628800 + r2 * (1.0 / 479001600.0 +
                                                       r2 * (-1.0 / 87178291200.0 + r2 * (1.0 / 20922789888000.0)))))));
-    const long long quadrant = static_cast<long long>(q) & 3;
-    switch (quadrant) {
-        case 0:
-            s = ps;
-            c = pc;
-            break;
-        case 1:
-            s = pc;
-            c = -ps;
-            break;
-        case 2:
-            s = -ps;
-            c = -pc;
-            break;
-        default:
-            s = -pc;
-            c = ps;
-            break;
-    }
+    // Quadrant by table look-up instead of a branch: the quadrants of the series' arguments
+    // are random, and mispredicted branches would cost more than the polynomials.
+    std::uint64_t bits;
+    std::memcpy(&bits, &summe, sizeof bits);
+    const unsigned quadrant = static_cast<unsigned>(bits) & 3u;
+    const double werte[2] = {ps, pc};
+    constexpr double VORZEICHEN[2] = {1.0, -1.0};
+    s = werte[quadrant & 1u] * VORZEICHEN[quadrant >> 1];
+    c = werte[(quadrant & 1u) ^ 1u] * VORZEICHEN[((quadrant + 1u) >> 1) & 1u];
 }
 
 inline double schnellSin(double x) {
