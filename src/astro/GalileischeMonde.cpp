@@ -26,18 +26,20 @@ const char* const SPALTEN[SLOTS] = {"l1",  "l2",  "l3",  "l4", "pi1", "pi2", "pi
 constexpr double MITTLERER_ABSTAND[4] = {5.90569, 9.39657, 14.98832, 26.36273};
 constexpr double K_LICHTZEIT[4] = {17295, 21819, 27558, 36548};
 
+// At most four angles per argument in the table; a fixed count keeps the sum free of
+// data-dependent branches (unused places multiply slot 0 by 0).
+constexpr int MAX_WINKEL_JE_TERM = 4;
+
 struct Term {
     double koeffizient;
     bool kosinus;
     double konstante;  // radians
-    int anzahl = 0;
-    int slot[SLOTS];
-    double faktor[SLOTS];
+    int slot[MAX_WINKEL_JE_TERM];
+    double faktor[MAX_WINKEL_JE_TERM];
 
     double argument(const double* w) const {
-        double a = konstante;
-        for (int k = 0; k < anzahl; ++k) a += faktor[k] * w[slot[k]];
-        return a;
+        return konstante + faktor[0] * w[slot[0]] + faktor[1] * w[slot[1]] + faktor[2] * w[slot[2]] +
+               faktor[3] * w[slot[3]];
     }
     double wert(const double* w) const {
         double s, c;
@@ -76,13 +78,14 @@ Theorie laden() {
         term.koeffizient = t.wert(z, sKoef);
         term.kosinus = std::string(t.text(z, sFunk)) == "cos";
         term.konstante = t.wert(z, sKonst) * RAD_PRO_GRAD;
+        int anzahl = 0;
         for (int s = 0; s < SLOTS; ++s) {
             const double f = t.wert(z, sp[s]);
-            if (f != 0) {
-                term.slot[term.anzahl] = s;
-                term.faktor[term.anzahl] = f;
-                ++term.anzahl;
-            }
+            if (f == 0) continue;
+            if (anzahl == MAX_WINKEL_JE_TERM) throw std::invalid_argument("Galilei-Term mit zu vielen Winkeln");
+            term.slot[anzahl] = s;
+            term.faktor[anzahl] = f;
+            ++anzahl;
         }
         const std::string g = t.text(z, sGroesse);
         if (g == "lon") {
