@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Beispiele.h"
+#include "astro/BahnGeometrie.h"
 #include "astro/MittlereElemente.h"
 #include "astro/Planeten.h"
 #include "astro/Pluto.h"
@@ -159,5 +160,23 @@ TEST(MittlereElemente, ErdeHatNurInJ2000TafelNeigungUndKnoten) {
     for (int p = 0; p < PLANETEN_ANZAHL; ++p) {
         const MittlereElemente m = mittlereElementeJ2000(static_cast<Planet>(p), J2000);
         EXPECT_NEAR(m.a, planetOrt(static_cast<Planet>(p), J2000).radius, m.a * m.e * 1.1 + 0.01) << p;
+    }
+}
+
+TEST(Planeten, SonneFuerAnderesAequinoktiumStimmtMitDerReiheDesDatumsUeberein) {
+    // Equinox of the date: the of-date series with the FK5 correction and the mean obliquity
+    // of the date must give the same vector as the J2000 series precessed to the date.
+    for (double jd : {2415020.5, 2448908.5, 2488070.0}) {
+        const Kugel sonne = sonneGeometrisch(jd);
+        const double T = (jd - J2000) / 36525.0;
+        const double lStrich = (sonne.laenge - 1.397 * T - 0.00031 * T * T) * RAD_PRO_GRAD;
+        const double lon = (sonne.laenge - 0.09033 / 3600.0) * RAD_PRO_GRAD;
+        const double lat = (sonne.breite + 0.03916 / 3600.0 * (std::cos(lStrich) - std::sin(lStrich))) * RAD_PRO_GRAD;
+        const double eps = bahn::mittlereSchiefe(jd) * RAD_PRO_GRAD;
+        const double R = sonne.radius;
+        const Rechtwinklig s = sonneRechtwinklig(jd, jd);
+        EXPECT_NEAR(s.x, R * std::cos(lat) * std::cos(lon), 2e-7) << jd;
+        EXPECT_NEAR(s.y, R * (std::cos(lat) * std::sin(lon) * std::cos(eps) - std::sin(lat) * std::sin(eps)), 2e-7);
+        EXPECT_NEAR(s.z, R * (std::cos(lat) * std::sin(lon) * std::sin(eps) + std::sin(lat) * std::cos(eps)), 2e-7);
     }
 }
