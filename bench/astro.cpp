@@ -54,6 +54,17 @@ void planet(benchmark::State& state) {
 }
 BENCHMARK(planet)->DenseRange(0, PLANETEN_ANZAHL - 1);
 
+void achtPlanetenZusammen(benchmark::State& state) {
+    std::array<Kugel, PLANETEN_ANZAHL> orte;
+    double jd = START;
+    for (auto _ : state) {
+        allePlaneten(jd, orte);
+        benchmark::DoNotOptimize(orte);
+        jd += SCHRITT;
+    }
+}
+BENCHMARK(achtPlanetenZusammen);
+
 void erdeJ2000Reihe(benchmark::State& state) {
     double jd = START;
     for (auto _ : state) {

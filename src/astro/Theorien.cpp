@@ -5,7 +5,7 @@
 namespace umw {
 
 void theorieOrte(double jd, TheorieOrte& orte, GalileiOptionen galilei) {
-    for (int p = 0; p < PLANETEN_ANZAHL; ++p) orte.planet[p] = planetOrt(static_cast<Planet>(p), jd);
+    allePlaneten(jd, orte.planet);
     orte.pluto = plutoOrt(jd);
     orte.mond = mondOrt(jd);
     orte.galilei = galileischeMonde(jd, galilei);

@@ -180,3 +180,17 @@ TEST(Planeten, SonneFuerAnderesAequinoktiumStimmtMitDerReiheDesDatumsUeberein) {
         EXPECT_NEAR(s.z, R * (std::cos(lat) * std::sin(lon) * std::sin(eps) + std::sin(lat) * std::cos(eps)), 2e-7);
     }
 }
+
+TEST(Planeten, AlleAufEinmalGleichEinzeln) {
+    for (double jd : {2415020.5, 2451545.0, 2460000.123}) {
+        std::array<Kugel, PLANETEN_ANZAHL> einzeln;
+        for (int p = 0; p < PLANETEN_ANZAHL; ++p) einzeln[p] = planetOrt(static_cast<Planet>(p), jd);
+        std::array<Kugel, PLANETEN_ANZAHL> alle;
+        allePlaneten(jd, alle);
+        for (int p = 0; p < PLANETEN_ANZAHL; ++p) {
+            EXPECT_EQ(alle[p].laenge, einzeln[p].laenge) << p;
+            EXPECT_EQ(alle[p].breite, einzeln[p].breite) << p;
+            EXPECT_EQ(alle[p].radius, einzeln[p].radius) << p;
+        }
+    }
+}
