@@ -211,6 +211,7 @@ TEST(KonfigLesen, SchluesselTreffenIhreFelder) {
          }},
         {"RaketenMotorGasGeschwindigkeit 4500", [](const Kfg& k) { return k.motorGasGeschwindigkeit == 4500; }},
         {"LaengeFaktor 1000", [](const Kfg& k) { return k.laengenEinheit == 1000; }},
+        {"BasisAbstand 1e+50", [](const Kfg& k) { return k.basisAbstand == 1e50; }},
         {"GeschwindigkeitEinheit km/s", [](const Kfg& k) { return k.geschwEinheitName == "km/s"; }},
         {"StandPunktL\xE4nge 7.5", [](const Kfg& k) { return k.standpunktLaenge == 7.5; }},
         {"EphemAnzahl 300", [](const Kfg& k) { return k.punkteJeLauf == 300; }},
