@@ -93,6 +93,10 @@ bool allesSchreiben(int fd, std::string_view inhalt) {
 bool istGueltigesUtf8(std::string_view bytes) {
     char32_t z;
     for (std::size_t i = 0; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         const int n = utf8Folge(bytes, i, z);
         if (n == 0) return false;
         i += n;
@@ -120,6 +124,10 @@ bool utf8ZuLatin1(std::string_view utf8, std::string& latin1) {
     latin1.reserve(utf8.size());
     char32_t z;
     for (std::size_t i = 0; i < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+            latin1 += utf8[i++];
+            continue;
+        }
         const int n = utf8Folge(utf8, i, z);
         if (n == 0 || z > 0xFF) return false;
         latin1 += static_cast<char>(z);
