@@ -59,6 +59,23 @@ TEST(Textzeilen, ZeilenumbruecheZaehlenEinZeichen) {
     EXPECT_EQ(z.ende(1), 22);
 }
 
+TEST(Textzeilen, Utf16PositionenDerFensterKomponente) {
+    const Textzeilen z("/* \xF0\x9F\x98\x80\xF0\x9F\x98\x80 */\nEuler;\xF0\x9F\x98\x80x");
+    struct F {
+        int offset, utf16;
+    };
+    // Offsets 3, 4 and 15 are emojis; the second line starts at offset 9, UTF-16 position 11.
+    for (const F f : {F{0, 0}, F{3, 3}, F{4, 5}, F{5, 7}, F{8, 10}, F{9, 11}, F{15, 17}, F{16, 19}, F{17, 20}}) {
+        EXPECT_EQ(z.utf16Position(f.offset), f.utf16) << f.offset;
+        EXPECT_EQ(z.offsetVonUtf16(f.utf16), f.offset) << f.utf16;
+    }
+    EXPECT_EQ(z.offsetVonUtf16(4), 3);  // inside a surrogate pair
+    EXPECT_EQ(z.offsetVonUtf16(-1), 0);
+    EXPECT_EQ(z.offsetVonUtf16(18), 15);
+    EXPECT_EQ(z.offsetVonUtf16(999), 17);
+    EXPECT_EQ(z.utf16Position(999), 20);
+}
+
 TEST(Textzeilen, FehlerbereichePassenZuZeilen) {
     // The parser's offsets and the line helper agree on the same text.
     const std::string text = "// Kopf\r\nEuler;\r\n  /* ä */ Planett, 1;\r\n";

@@ -90,11 +90,42 @@ std::u32string editorText(std::string_view utf8) {
 
 Textzeilen::Textzeilen(std::string_view utf8) : Textzeilen(editorText(utf8)) {}
 
+namespace {
+int utf16Einheiten(char32_t c) {
+    return c > 0xFFFF ? 2 : 1;
+}
+}  // namespace
+
 Textzeilen::Textzeilen(std::u32string editortext) : text_(std::move(editortext)) {
     anfaenge_.push_back(0);
+    anfaenge16_.push_back(0);
+    int u = 0;
     for (size_t i = 0; i < text_.size(); ++i) {
-        if (text_[i] == U'\n') anfaenge_.push_back(static_cast<int>(i + 1));
+        u += utf16Einheiten(text_[i]);
+        if (text_[i] == U'\n') {
+            anfaenge_.push_back(static_cast<int>(i + 1));
+            anfaenge16_.push_back(u);
+        }
     }
+}
+
+int Textzeilen::utf16Position(int offset) const {
+    offset = std::clamp(offset, 0, static_cast<int>(text_.size()));
+    const int z = zeileVon(offset);
+    int u = anfaenge16_[z];
+    for (int i = anfaenge_[z]; i < offset; ++i) u += utf16Einheiten(text_[i]);
+    return u;
+}
+
+int Textzeilen::offsetVonUtf16(int position) const {
+    auto it = std::upper_bound(anfaenge16_.begin(), anfaenge16_.end(), position);
+    const size_t z = it == anfaenge16_.begin() ? 0 : static_cast<size_t>(it - anfaenge16_.begin()) - 1;
+    int u = anfaenge16_[z];
+    int i = anfaenge_[z];
+    // A position inside a surrogate pair belongs to its character.
+    while (i < static_cast<int>(text_.size()) && u + utf16Einheiten(text_[i]) <= position)
+        u += utf16Einheiten(text_[i++]);
+    return i;
 }
 
 int Textzeilen::zeileVon(int offset) const {

@@ -31,9 +31,15 @@ public:
     std::string zeile(int zeile, int maxZeichen) const;
     const std::u32string& text() const { return text_; }
 
+    // Qt's text widgets count positions in UTF-16 units: a character beyond U+FFFF (an emoji in a comment)
+    // takes two. These convert between such positions and the parser's offsets.
+    int utf16Position(int offset) const;
+    int offsetVonUtf16(int position) const;
+
 private:
     std::u32string text_;
     std::vector<int> anfaenge_;
+    std::vector<int> anfaenge16_;  // line starts in UTF-16 units
 };
 
 }  // namespace umw
