@@ -9,7 +9,7 @@ namespace umw {
 
 bool istGueltigesUtf8(std::string_view bytes);
 std::string latin1ZuUtf8(std::string_view latin1);
-// False (and latin1 unspecified) when a character lies beyond U+00FF or the text is no valid UTF-8.
+// False (latin1 then holds a partial result) when a character lies beyond U+00FF or the text is no valid UTF-8.
 bool utf8ZuLatin1(std::string_view utf8, std::string& latin1);
 
 // File bytes to UTF-8: UTF-8 when the bytes are valid UTF-8 and hold a non-ASCII character
