@@ -59,8 +59,10 @@ void CumlaufrechenwerkDoc::rechenschrittweiteSetzen(double betrag) {
 bool CumlaufrechenwerkDoc::laufVorbereiten() {
     if (!kopien.empty() || rechenThread_.existiert()) return false;
     const double punktAbstand = rechenschritteJePunkt * rechenschritt;
+    bool zuRechnen = false;
     for (const auto& k : koerper) {
         if (k->ephemeriden != nullptr) {
+            zuRechnen = true;
             k->punktAbstand = punktAbstand;
             // One allocation per run instead of repeated growth (which briefly doubles the memory).
             try {
@@ -89,8 +91,10 @@ bool CumlaufrechenwerkDoc::laufVorbereiten() {
         lauf_.zeitZone = zeitZone;
         lauf_.punkteJeLauf = punkteJeLauf;
         lauf_.rechenGrenze = weiterZeit;
-        lauf_.rechnetNoch = true;
-        rechenThread_.starten();
+        // Without a body to integrate the thread would end at once; not starting it spares the
+        // first ticks from waiting for it.
+        lauf_.rechnetNoch = zuRechnen;
+        if (zuRechnen) rechenThread_.starten();
     }
     return true;
 }
