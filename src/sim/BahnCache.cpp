@@ -1,6 +1,7 @@
 #include "sim/BahnCache.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "model/Konstanten.h"
@@ -80,7 +81,7 @@ void BahnCache::exakt(Eintrag& e, double jd, double p[3]) {
     p[2] = e.rechner->z;
 }
 
-bool BahnCache::fit(Eintrag& e, double jdA, double spanne, double& fehler) {
+bool BahnCache::fit(Eintrag& e, double jdA, double spanne, double& fehler, double& rundung) {
     Segment& s = e.versuch;
     s.jdA = jdA;
     s.jdB = jdA + spanne;
@@ -100,12 +101,14 @@ bool BahnCache::fit(Eintrag& e, double jdA, double spanne, double& fehler) {
     }
     // Check points: the extrema of the node polynomial, both ends included.
     fehler = 0;
+    rundung = 0;
     for (int k = 0; k <= 4; ++k) {
         const double jd = std::min(s.jdB, s.mitte + s.halb * std::cos(PI * k / 4));
         double soll[3], ist[3];
         exakt(e, jd, soll);
         s.auswerten(jd, ist);
         fehler = std::max(fehler, std::hypot(ist[0] - soll[0], ist[1] - soll[1], ist[2] - soll[2]));
+        rundung = std::max(rundung, 16 * DBL_EPSILON * std::hypot(soll[0], soll[1], soll[2]));
     }
     if (!(fehler <= TOLERANZ_M)) return false;  // also NaN
     std::swap(e.segment, e.versuch);
@@ -116,12 +119,13 @@ void BahnCache::anpassen(Eintrag& e, double jd) {
     double spanne = std::min(e.spanne, MAX_SPANNE_TAGE);
     const int versuche = e.fehlschlaege > 0 ? 1 : 6;
     for (int versuch = 0; versuch < versuche && spanne >= mindestSpanne_; ++versuch) {
-        double fehler = 0;
-        if (fit(e, jd, spanne, fehler)) {
+        double fehler = 0, rundung = 0;
+        if (fit(e, jd, spanne, fehler, rundung)) {
             e.exakt = false;
             e.fehlschlaege = 0;
-            // The interpolation error grows like spanne^KNOTEN.
-            const double faktor = std::pow(ZIEL_M / std::max(fehler, 1e-6), 1.0 / KNOTEN);
+            // The interpolation error grows like spanne^KNOTEN; what the rounding of the
+            // positions contributes says nothing about the span.
+            const double faktor = std::pow(ZIEL_M / std::max(fehler - rundung, 1e-9), 1.0 / KNOTEN);
             e.spanne = std::min(spanne * std::clamp(faktor, 0.5, 2.0), MAX_SPANNE_TAGE);
             return;
         }

@@ -57,7 +57,7 @@ private:
     Eintrag& eintrag(std::size_t slot, const massekoerper& k);
     void exakt(Eintrag& e, double jd, double p[3]);
     void anpassen(Eintrag& e, double jd);
-    bool fit(Eintrag& e, double jdA, double spanne, double& fehler);
+    bool fit(Eintrag& e, double jdA, double spanne, double& fehler, double& rundung);
 
     double mindestSpanne_;
     BahnAuswertung auswertung_;
