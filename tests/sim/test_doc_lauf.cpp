@@ -184,7 +184,8 @@ TEST(DocLauf, StopMittenImLaufUndNeustart) {
     EXPECT_GT(gezeigt, 0);
     const double vorn = doc.laufzeit;
     EXPECT_GT(vorn, 0);
-    ASSERT_TRUE(doc.vorwaerts());  // halts
+    ASSERT_TRUE(doc.vorwaerts());      // halts
+    ASSERT_TRUE(warteBis(doc, vorn));  // a slow thread would hold the display where it is
     ASSERT_TRUE(doc.zurueck());
     for (int i = 0; i < 50; ++i) doc.tick();
     EXPECT_LT(doc.laufzeit, vorn);
