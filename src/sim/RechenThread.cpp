@@ -146,6 +146,7 @@ void RechenThread::rechnen() {
         }
     };
 
+    double jd = welt(0).jd;
     if (f.ephemeriden && h > 0) {
         for (int j = 1; j <= b.punkteJeLauf; ++j) {
             for (int k = 1; k <= b.rechenschritteJePunkt; ++k) {
@@ -154,10 +155,10 @@ void RechenThread::rechnen() {
                     rungeKuttaSchritt(kopien, b.stoerer, b.heliozentrisch, h);
                 else
                     schritt(kopien, b.stoerer, b.heliozentrisch, h);
-                const double jdVorher = welt(t).jd;
+                const double jdVorher = jd;
                 t += h;
+                jd = welt(t).jd;
                 if (f.platzieren) {
-                    const double jd = welt(t).jd;
                     for (std::size_t i = 0; i < kopien.size(); ++i) {
                         if (!platzieren[i]) continue;
                         // A body placed again after a pause gets its velocity from one step, not the pause.

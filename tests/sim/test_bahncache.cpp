@@ -75,9 +75,9 @@ TEST(BahnCache, BleibtUnterEinemMeterUndSpartAuswertungen) {
         void (*f)(massekoerper&, double);
         double hoechstensAnteil;  // exact evaluations per placement
     };
-    for (const Fall& fall : {Fall{"Io", io, 0.2}, Fall{"Merkur", merkur, 0.05}}) {
+    for (const Fall& fall : {Fall{"Io", io, 0.1}, Fall{"Merkur", merkur, 0.03}}) {
         SCOPED_TRACE(fall.name);
-        const Ergebnis e = durchlaufen(fall.f, 120);
+        const Ergebnis e = durchlaufen(fall.f, 400);
         EXPECT_LT(e.maxFehler, 1.0);
         EXPECT_LT(e.auswertungen, fall.hoechstensAnteil * e.platzierungen);
     }
