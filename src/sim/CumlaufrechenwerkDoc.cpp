@@ -172,7 +172,9 @@ void CumlaufrechenwerkDoc::rechenGrenzeSetzen(double grenze) {
 }
 
 std::string CumlaufrechenwerkDoc::rechenFehler() const {
-    return rechenThread_.speicherVoll() ? "Kein freier Arbeitsspeicher" : "";
+    if (rechenThread_.speicherVoll()) return MELDUNG_KEIN_SPEICHER;
+    if (rechenThread_.abgebrochen()) return MELDUNG_RECHNUNG_ABGEBROCHEN;
+    return "";
 }
 
 void CumlaufrechenwerkDoc::zeitVorruecken() {

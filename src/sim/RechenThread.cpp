@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -95,6 +96,7 @@ void RechenThread::starten() {
     fertig_.store(0);
     gesamt_.store(block_.punkteJeLauf);
     speicherVoll_.store(false);
+    abgebrochen_.store(false);
     thread_ = std::thread(&RechenThread::laufen, this);
 }
 
@@ -113,6 +115,8 @@ void RechenThread::laufen() {
         rechnen();
     } catch (const std::bad_alloc&) {
         speicherVoll_.store(true);
+    } catch (const std::exception&) {
+        abgebrochen_.store(true);
     }
     std::lock_guard<DokumentSperre> g(sperre_);
     block_.rechnetNoch = false;

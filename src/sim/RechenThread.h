@@ -33,6 +33,8 @@ public:
     int intervalleGesamt() const { return gesamt_.load(); }
     // The last run ended early because its states did not fit into memory.
     bool speicherVoll() const { return speicherVoll_.load(); }
+    // The last run ended early on another failure.
+    bool abgebrochen() const { return abgebrochen_.load(); }
 
 private:
     void laufen();
@@ -46,6 +48,7 @@ private:
     std::atomic<int> fertig_{0};
     std::atomic<int> gesamt_{0};
     std::atomic<bool> speicherVoll_{false};
+    std::atomic<bool> abgebrochen_{false};
 };
 
 }  // namespace umw
