@@ -42,12 +42,13 @@ struct BahnCache::Segment {
 };
 
 struct BahnCache::Eintrag {
-    std::unique_ptr<massekoerper> rechner;  // private body for exact evaluations
+    std::unique_ptr<massekoerper> rechner;  // private body for exact evaluations, with k's orbit
     Segment segment;
     Segment versuch;
-    bool exakt = false;    // segment range is placed exactly
-    double spanne = 2.0;   // days, for the next fit
-    int fehlschlaege = 0;  // fallbacks in a row; each doubles the exact stretch
+    bool exakt = false;            // segment range is placed exactly
+    double spanne = 2.0;           // days, for the next fit
+    int fehlschlaege = 0;          // fallbacks in a row; each doubles the exact stretch
+    double letzte = std::nan("");  // the previous query
 };
 
 BahnCache::BahnCache(double mindestSpanneTage, BahnAuswertung exakt)
@@ -62,9 +63,21 @@ void BahnCache::standardAuswertung(massekoerper& k, double jd) {
         ausElementen(k, jd, 0);
 }
 
+namespace {
+
+// The fields an exact placement reads; a script batch may change them during a run.
+bool gleicheBahn(const massekoerper& a, const massekoerper& b) {
+    return a.art == b.art && a.bewegungsArt == b.bewegungsArt && a.grosseHalbachse == b.grosseHalbachse &&
+           a.exzentrizitaet == b.exzentrizitaet && a.inklination == b.inklination && a.perihel == b.perihel &&
+           a.knoten == b.knoten && a.perihelZeit == b.perihelZeit && a.perihelAbstand == b.perihelAbstand;
+}
+
+}  // namespace
+
 BahnCache::Eintrag& BahnCache::eintrag(std::size_t slot, const massekoerper& k) {
     if (slot >= eintraege_.size()) eintraege_.resize(slot + 1);
     auto& e = eintraege_[slot];
+    if (e && !gleicheBahn(*e->rechner, k)) e.reset();
     if (!e) {
         e = std::make_unique<Eintrag>();
         e->rechner = massekoerper::kopieFuerThread(k);
@@ -115,12 +128,12 @@ bool BahnCache::fit(Eintrag& e, double jdA, double spanne, double& fehler, doubl
     return true;
 }
 
-void BahnCache::anpassen(Eintrag& e, double jd) {
+void BahnCache::anpassen(Eintrag& e, double jd, bool rueckwaerts) {
     double spanne = std::min(e.spanne, MAX_SPANNE_TAGE);
     const int versuche = e.fehlschlaege > 0 ? 1 : 6;
     for (int versuch = 0; versuch < versuche && spanne >= mindestSpanne_; ++versuch) {
         double fehler = 0, rundung = 0;
-        if (fit(e, jd, spanne, fehler, rundung)) {
+        if (fit(e, rueckwaerts ? jd - spanne : jd, spanne, fehler, rundung)) {
             e.exakt = false;
             e.fehlschlaege = 0;
             // The interpolation error grows like spanne^KNOTEN; what the rounding of the
@@ -137,14 +150,25 @@ void BahnCache::anpassen(Eintrag& e, double jd) {
     e.exakt = true;
     const double strecke = std::max(mindestSpanne_, 1e-6) * std::ldexp(1.0, std::min(e.fehlschlaege, 10));
     ++e.fehlschlaege;
-    e.segment.jdA = jd;
-    e.segment.jdB = jd + strecke;
+    e.segment.jdA = rueckwaerts ? jd - strecke : jd;
+    e.segment.jdB = rueckwaerts ? jd : jd + strecke;
     e.spanne = 2 * std::max(mindestSpanne_, 1e-6);
 }
 
 void BahnCache::position(std::size_t slot, const massekoerper& k, double jd, double p[3]) {
     Eintrag& e = eintrag(slot, k);
-    if (!(jd >= e.segment.jdA && jd <= e.segment.jdB)) anpassen(e, jd);
+    const double letzte = e.letzte;
+    e.letzte = jd;
+    if (!(jd >= e.segment.jdA && jd <= e.segment.jdB)) {
+        // Queries that leap across several spans (a fast display, a time jump) would pay a fit
+        // for one position: place those exactly.
+        if (std::fabs(jd - letzte) * 8 > e.spanne || fitsFrei_ == 0) {
+            exakt(e, jd, p);
+            return;
+        }
+        if (fitsFrei_ > 0) --fitsFrei_;
+        anpassen(e, jd, e.segment.jdB >= e.segment.jdA && jd < e.segment.jdA);
+    }
     if (e.exakt)
         exakt(e, jd, p);
     else

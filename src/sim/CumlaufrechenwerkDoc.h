@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/AstroObject.h"
@@ -12,6 +14,7 @@
 #include "model/Konstanten.h"
 #include "model/Linie.h"
 #include "model/Listen.h"
+#include "sim/BahnCache.h"
 #include "sim/DokumentSperre.h"
 #include "sim/Fortsetzung.h"
 #include "sim/Laufblock.h"
@@ -149,7 +152,10 @@ private:
     Uebersetzer* uebersetzer_ = nullptr;
     int timerIntervall_ = TIMER_INTERVALL_MS;
     bool letzterTickErfolgreich_ = true;
-    std::vector<char> nichtInterpoliert_;        // per body, reused every tick
+    std::vector<char> nichtInterpoliert_;  // per body, reused every tick
+    // Positions of theory and element bodies for the ticks; slots by body, as views re-sort the list.
+    std::unique_ptr<BahnCache> anzeigeCache_;
+    std::unordered_map<const massekoerper*, std::size_t> anzeigeSlots_;
     RechenThread rechenThread_{sperre_, lauf_};  // last: joined before the rest goes
 };
 

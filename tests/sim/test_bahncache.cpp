@@ -90,6 +90,57 @@ TEST(BahnCache, UnglatteBewegungFaelltAufExakteWerteZurueck) {
     EXPECT_LT(e.auswertungen, 1.5 * e.platzierungen);
 }
 
+TEST(BahnCache, RueckwaertsSpruengeUndBudget) {
+    struct Fall {
+        const char* name;
+        double schrittTage;  // negative: backwards
+        int fitsJeAbfrage;   // negative: unlimited
+        double hoechstensAnteil;
+    };
+    const Fall faelle[] = {
+        {"rückwärts", -H / SEKUNDEN_PRO_TAG, -1, 0.03},
+        {"Sprünge", 50, -1, 1.2},  // one fit at the start, then exact
+        {"ohne Budget", H / SEKUNDEN_PRO_TAG, 0, 1.0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        BahnCache cache(BahnCache::KNOTEN * H / SEKUNDEN_PRO_TAG, merkur);
+        massekoerper k, exakt;
+        double maxFehler = 0;
+        long n = 0;
+        for (double jd = J2000; std::fabs(jd - J2000) < 5000 && n < 30000; jd += f.schrittTage, ++n) {
+            cache.fitsErlauben(f.fitsJeAbfrage);
+            cache.platzieren(0, k, jd, 1);
+            merkur(exakt, jd);
+            maxFehler = std::max(maxFehler, std::hypot(k.x - exakt.x, k.y - exakt.y, k.z - exakt.z));
+        }
+        EXPECT_LT(maxFehler, 1.0);
+        EXPECT_LE(cache.exakteAuswertungen(), f.hoechstensAnteil * n + 40);
+        if (f.fitsJeAbfrage == 0) {
+            EXPECT_EQ(cache.exakteAuswertungen(), n);
+            EXPECT_EQ(maxFehler, 0);
+        }
+    }
+}
+
+TEST(BahnCache, GeaenderteBahnelementeGeltenSofort) {
+    // A circle whose radius is the body's semi-major axis.
+    auto kreis = [](massekoerper& k, double jd) {
+        k.x = k.grosseHalbachse * AE * std::cos(jd / 100);
+        k.y = k.grosseHalbachse * AE * std::sin(jd / 100);
+        k.z = 0;
+    };
+    BahnCache cache(0.4, kreis);
+    massekoerper k;
+    k.grosseHalbachse = 1;
+    double jd = J2000;
+    for (int i = 0; i < 10; ++i, jd += 0.1) cache.platzieren(0, k, jd, 1);
+    EXPECT_NEAR(std::hypot(k.x, k.y), AE, 1.0);
+    k.bahnSetzen(2, 0);
+    cache.platzieren(0, k, jd, 1);
+    EXPECT_NEAR(std::hypot(k.x, k.y), 2 * AE, 1.0);
+}
+
 TEST(BahnCache, GeschwindigkeitAusVerschiebung) {
     BahnCache cache(0.4, merkur);
     massekoerper k;

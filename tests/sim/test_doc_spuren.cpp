@@ -28,12 +28,13 @@ TEST(DocSpuren, IntervallUndStandDesVorigenTicks) {
     massekoerper& k = platzierterKoerper(doc, "Mond", BEWEGUNG_THEORIE);
     k.datum.jd = 12;
     k.zeitZone = 5;
+    k.x = 3e10;
     doc.tick();
     ASSERT_EQ(doc.spurPunkte.size(), 1u);
     // Taken before the update: the date the body had before this tick.
     EXPECT_EQ(doc.spurPunkte[0]->datum.jd, 12);
     EXPECT_EQ(doc.spurPunkte[0]->zeitZone, 5);
-    EXPECT_EQ(doc.spurPunkte[0]->x, k.x);
+    EXPECT_EQ(doc.spurPunkte[0]->x, 3e10);
     const double nachErstemTick = k.datum.jd;
     doc.tick();
     doc.tick();
