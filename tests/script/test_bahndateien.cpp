@@ -214,7 +214,7 @@ TEST(KleinplanetenLesen, HoechstensDreitausendZeilenKometenOhneGrenze) {
 }
 
 TEST(KleinplanetenLesen, LeereZeileBeendetDasLesen) {
-    for (const std::string& leer : {"", "\r"}) {
+    for (const char* leer : {"", "\r"}) {
         const std::string text = kp("A").zeile() + "\n" + kp("B").zeile() + "\n" + leer + "\n" + kp("C").zeile() + "\n";
         EXPECT_EQ(namen(bahnTextLesen(BahnDateiArt::kleinplaneten, text, LeseModus::streng)),
                   (std::vector<std::string>{"A", "B"}));
