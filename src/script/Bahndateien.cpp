@@ -11,6 +11,7 @@
 #include "astro/Kalender.h"
 #include "model/Konstanten.h"
 #include "script/BahndateienFelder.h"
+#include "script/parser/Zahlen.h"
 
 namespace umw {
 
@@ -199,11 +200,23 @@ void bahnenLesen(BahnDateiArt art, ZeilenLeser& leser, Lauf& lauf) {
     }
 }
 
+// A field of a two-line element set, read like every number of the script: trailing blanks
+// cut, then the whole rest within the bounds. An empty field is no number here.
+bool tleZahl(std::string_view feld, double unten, double oben, double& wert) {
+    while (!feld.empty() && feld.back() == ' ') feld.remove_suffix(1);
+    if (feld.empty()) return false;
+    std::string meldung;
+    const double v = TextZuZahl(std::string(feld), false, unten, oben, meldung);
+    if (!meldung.empty()) return false;
+    wert = v;
+    return true;
+}
+
 // Element line 2 at the published two-line element columns.
 void tleZeile2Zerlegen(std::string_view z2, int nummer, BahnDatensatz& d, std::vector<std::string>& fehler) {
     auto lesen = [&](std::size_t start, std::size_t laenge, double unten, double oben, double& wert,
                      const char* meldung) {
-        const bool gut = bahnfeld::zahl(bahnfeld::ausschnitt(z2, start, laenge), wert) && wert >= unten && wert <= oben;
+        const bool gut = tleZahl(bahnfeld::ausschnitt(z2, start, laenge), unten, oben, wert);
         if (!gut) fehler.push_back(mitZeile(meldung, nummer));
         return gut;
     };
@@ -213,7 +226,7 @@ void tleZeile2Zerlegen(std::string_view z2, int nummer, BahnDatensatz& d, std::v
     const std::string_view eFeld = bahnfeld::ausschnitt(z2, 26, 7);
     bool eGut = !eFeld.empty();
     for (char c : eFeld) eGut = eGut && c >= '0' && c <= '9';
-    if (!eGut || !bahnfeld::zahl("0." + std::string(eFeld), d.exzentrizitaet) || d.exzentrizitaet > 0.9999)
+    if (!eGut || !tleZahl("0." + std::string(eFeld), 0, 0.9999, d.exzentrizitaet))
         fehler.push_back(mitZeile(F_EXZENTRIZITAET, nummer));
     lesen(34, 8, -360, 360, d.perihel, F_SAT_PERIGAEUM);
     lesen(43, 8, -360, 360, d.mittlereAnomalie, F_ANOMALIE);
@@ -224,11 +237,11 @@ void tleZeile2Zerlegen(std::string_view z2, int nummer, BahnDatensatz& d, std::v
 
 // Epoch from element line 1: two-digit year at 18, day of the year with fraction at 20.
 bool tleEpoche(std::string_view z1, double& jd) {
-    int jahr = 0;
-    double tag = 0;
-    std::string_view jahrFeld = bahnfeld::ausschnitt(z1, 18, 2);
-    if (!bahnfeld::ganzzahl(jahrFeld, jahr) || jahr < 0 || jahr > 100) return false;
-    if (!bahnfeld::zahl(bahnfeld::ausschnitt(z1, 20, 12), tag) || tag < 0 || tag > 367) return false;
+    std::string meldung;
+    int jahr = TextZuGanzzahl(std::string(bahnfeld::ausschnitt(z1, 18, 2)), 0, 100, meldung);
+    if (!meldung.empty()) return false;
+    const double tag = TextZuZahl(std::string(bahnfeld::ausschnitt(z1, 20, 12)), false, 0, 367, meldung);
+    if (!meldung.empty()) return false;
     jahr += jahr > 56 ? 1900 : 2000;
     if (jahr > 2100) return false;
     jd = kalenderZuJD(jahr, 1, 1.0, true) + tag - 1.0;
