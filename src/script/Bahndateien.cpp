@@ -54,6 +54,10 @@ std::string mitZeile(const char* text, int zeile) {
     return text + std::to_string(zeile) + "\n";
 }
 
+BahnMeldung zeilenMeldung(const char* text, int zeile) {
+    return {zeile, mitZeile(text, zeile)};
+}
+
 std::string neudefinition(int zeile, const std::string& name) {
     return NEUDEFINITION + std::to_string(zeile) + "\nName: " + name;
 }
@@ -105,9 +109,9 @@ public:
         ergebnis_.abgebrochen = true;
     }
     // Takes the record or its messages. False when reading must stop.
-    bool abschliessen(BahnDatensatz&& d, std::vector<std::string>& fehler) {
+    bool abschliessen(BahnDatensatz&& d, std::vector<BahnMeldung>& fehler) {
         if (!fehler.empty()) {
-            for (auto& f : fehler) melden(d.zeile, std::move(f));
+            for (auto& f : fehler) ergebnis_.meldungen.push_back(std::move(f));
             fehler.clear();
             if (modus_ == LeseModus::streng) {
                 ergebnis_.abgebrochen = true;
@@ -128,46 +132,54 @@ private:
     BahnDateiErgebnis ergebnis_;
 };
 
+// What a field may hold beyond being a number: a negative eccentricity, or a semi-major axis,
+// perihelion distance or mean motion of 0, would give positions that are not numbers.
+enum class Grenze { keine, nichtNegativ, positiv };
+
 void feldLesen(std::string_view zeile, std::size_t start, std::size_t laenge, double& wert, const char* meldung,
-               int nummer, std::vector<std::string>& fehler) {
-    if (!bahnfeld::zahl(bahnfeld::ausschnitt(zeile, start, laenge), wert)) fehler.push_back(mitZeile(meldung, nummer));
+               int nummer, std::vector<BahnMeldung>& fehler, Grenze grenze = Grenze::keine) {
+    bool gut = bahnfeld::zahl(bahnfeld::ausschnitt(zeile, start, laenge), wert);
+    if (gut && grenze == Grenze::nichtNegativ) gut = wert >= 0;
+    if (gut && grenze == Grenze::positiv) gut = wert > 0;
+    if (!gut) fehler.push_back(zeilenMeldung(meldung, nummer));
 }
 
-void elementeAbschliessen(BahnDatensatz& d, int nummer, std::vector<std::string>& fehler) {
-    if (d.exzentrizitaet > EXZENTRIZITAET_GRENZE) fehler.push_back(mitZeile(EXZENTRIZITAET_ZU_GROSS, nummer));
+void elementeAbschliessen(BahnDatensatz& d, int nummer, std::vector<BahnMeldung>& fehler) {
+    if (d.exzentrizitaet > EXZENTRIZITAET_GRENZE) fehler.push_back(zeilenMeldung(EXZENTRIZITAET_ZU_GROSS, nummer));
     d.art = d.exzentrizitaet <= PARABEL_AB ? ART_ELLIPSE : ART_PARABEL;
 }
 
 // Minor-planet line: MPCORB columns.
-void kleinplanetZerlegen(std::string_view zeile, int nummer, BahnDatensatz& d, std::vector<std::string>& fehler) {
+void kleinplanetZerlegen(std::string_view zeile, int nummer, BahnDatensatz& d, std::vector<BahnMeldung>& fehler) {
     double epoche = 0, m = 0, n = 0;
     if (!bahnfeld::gepackteEpoche(bahnfeld::ausschnitt(zeile, 20, 5), epoche))
-        fehler.push_back(mitZeile(F_EPOCHE, nummer));
+        fehler.push_back(zeilenMeldung(F_EPOCHE, nummer));
     feldLesen(zeile, 26, 9, m, F_ANOMALIE, nummer, fehler);
     feldLesen(zeile, 37, 9, d.perihel, F_PERIHEL, nummer, fehler);
     feldLesen(zeile, 48, 9, d.knoten, F_KNOTEN, nummer, fehler);
     feldLesen(zeile, 59, 9, d.inklination, F_INKLINATION, nummer, fehler);
-    feldLesen(zeile, 70, 9, d.exzentrizitaet, F_EXZENTRIZITAET, nummer, fehler);
-    // A mean motion of 0 would put the perihelion time at infinity.
-    if (!bahnfeld::zahl(bahnfeld::ausschnitt(zeile, 80, 11), n) || n <= 0)
-        fehler.push_back(mitZeile(F_BEWEGUNG, nummer));
-    feldLesen(zeile, 92, 11, d.grosseHalbachse, F_HALBACHSE, nummer, fehler);
+    feldLesen(zeile, 70, 9, d.exzentrizitaet, F_EXZENTRIZITAET, nummer, fehler, Grenze::nichtNegativ);
+    feldLesen(zeile, 80, 11, n, F_BEWEGUNG, nummer, fehler, Grenze::positiv);
+    feldLesen(zeile, 92, 11, d.grosseHalbachse, F_HALBACHSE, nummer, fehler, Grenze::positiv);
     d.perihelAbstand = (1.0 - d.exzentrizitaet) * d.grosseHalbachse;
     if (n > 0) d.perihelZeit = epoche - m / n;
+    // A tiny motion against a large anomaly overflows.
+    if (!std::isfinite(d.perihelZeit)) fehler.push_back(zeilenMeldung(F_BEWEGUNG, nummer));
     d.name = koerperName(bahnfeld::ausschnitt(zeile, KLEINPLANET_NAME_AB));
     elementeAbschliessen(d, nummer, fehler);
 }
 
 // Comet line: columns of the published comet element list.
-void kometZerlegen(std::string_view zeile, int nummer, BahnDatensatz& d, std::vector<std::string>& fehler) {
+void kometZerlegen(std::string_view zeile, int nummer, BahnDatensatz& d, std::vector<BahnMeldung>& fehler) {
     if (!bahnfeld::periheldatum(bahnfeld::ausschnitt(zeile, 14, 16), d.perihelZeit))
-        fehler.push_back(mitZeile(F_EPOCHE, nummer));
-    feldLesen(zeile, 30, 9, d.perihelAbstand, F_PERIHELABSTAND, nummer, fehler);
-    feldLesen(zeile, 41, 8, d.exzentrizitaet, F_EXZENTRIZITAET, nummer, fehler);
+        fehler.push_back(zeilenMeldung(F_EPOCHE, nummer));
+    feldLesen(zeile, 30, 9, d.perihelAbstand, F_PERIHELABSTAND, nummer, fehler, Grenze::positiv);
+    feldLesen(zeile, 41, 8, d.exzentrizitaet, F_EXZENTRIZITAET, nummer, fehler, Grenze::nichtNegativ);
     feldLesen(zeile, 51, 8, d.perihel, F_PERIHEL, nummer, fehler);
     feldLesen(zeile, 61, 8, d.knoten, F_KNOTEN, nummer, fehler);
     feldLesen(zeile, 71, 8, d.inklination, F_INKLINATION, nummer, fehler);
     d.grosseHalbachse = d.exzentrizitaet != 1.0 ? d.perihelAbstand / (1.0 - d.exzentrizitaet) : 0.0;
+    if (!std::isfinite(d.grosseHalbachse)) fehler.push_back(zeilenMeldung(F_PERIHELABSTAND, nummer));
     d.name = koerperName(bahnfeld::ausschnitt(zeile, 102, 40));
     elementeAbschliessen(d, nummer, fehler);
 }
@@ -176,7 +188,7 @@ void bahnenLesen(BahnDateiArt art, ZeilenLeser& leser, Lauf& lauf) {
     const bool kleinplaneten = art == BahnDateiArt::kleinplaneten;
     const std::size_t mindestlaenge = kleinplaneten ? KLEINPLANET_MINDESTLAENGE : KOMET_MINDESTLAENGE;
     std::string zeile;
-    std::vector<std::string> fehler;
+    std::vector<BahnMeldung> fehler;
     for (;;) {
         leser.naechste(zeile);
         const int nummer = leser.nummer();
@@ -191,7 +203,7 @@ void bahnenLesen(BahnDateiArt art, ZeilenLeser& leser, Lauf& lauf) {
                 kleinplanetZerlegen(zeile, nummer, d, fehler);
             else
                 kometZerlegen(zeile, nummer, d, fehler);
-            if (lauf.nameVergeben(d.name)) fehler.push_back(neudefinition(nummer, d.name));
+            if (lauf.nameVergeben(d.name)) fehler.push_back({nummer, neudefinition(nummer, d.name)});
             if (!lauf.abschliessen(std::move(d), fehler)) return;
         }
         // An empty line ends the file as well as its real end.
@@ -213,11 +225,11 @@ bool tleZahl(std::string_view feld, double unten, double oben, double& wert) {
 }
 
 // Element line 2 at the published two-line element columns.
-void tleZeile2Zerlegen(std::string_view z2, int nummer, BahnDatensatz& d, std::vector<std::string>& fehler) {
+void tleZeile2Zerlegen(std::string_view z2, int nummer, BahnDatensatz& d, std::vector<BahnMeldung>& fehler) {
     auto lesen = [&](std::size_t start, std::size_t laenge, double unten, double oben, double& wert,
                      const char* meldung) {
         const bool gut = tleZahl(bahnfeld::ausschnitt(z2, start, laenge), unten, oben, wert);
-        if (!gut) fehler.push_back(mitZeile(meldung, nummer));
+        if (!gut) fehler.push_back(zeilenMeldung(meldung, nummer));
         return gut;
     };
     lesen(8, 8, 0, 180, d.inklination, F_INKLINATION);
@@ -227,12 +239,12 @@ void tleZeile2Zerlegen(std::string_view z2, int nummer, BahnDatensatz& d, std::v
     bool eGut = !eFeld.empty();
     for (char c : eFeld) eGut = eGut && c >= '0' && c <= '9';
     if (!eGut || !tleZahl("0." + std::string(eFeld), 0, 0.9999, d.exzentrizitaet))
-        fehler.push_back(mitZeile(F_EXZENTRIZITAET, nummer));
+        fehler.push_back(zeilenMeldung(F_EXZENTRIZITAET, nummer));
     lesen(34, 8, -360, 360, d.perihel, F_SAT_PERIGAEUM);
     lesen(43, 8, -360, 360, d.mittlereAnomalie, F_ANOMALIE);
     // A mean motion of 0 would give an infinite orbit.
     if (lesen(52, 11, 0, 500, d.mittlereBewegung, F_SAT_BEWEGUNG) && d.mittlereBewegung == 0)
-        fehler.push_back(mitZeile(F_SAT_BEWEGUNG, nummer));
+        fehler.push_back(zeilenMeldung(F_SAT_BEWEGUNG, nummer));
 }
 
 // Epoch from element line 1: two-digit year at 18, day of the year with fraction at 20.
@@ -250,7 +262,7 @@ bool tleEpoche(std::string_view z1, double& jd) {
 
 void satellitenLesen(ZeilenLeser& leser, Lauf& lauf) {
     std::string name, z1, z2;
-    std::vector<std::string> fehler;
+    std::vector<BahnMeldung> fehler;
     for (;;) {
         leser.naechste(name);
         const int nameZeile = leser.nummer();
@@ -285,10 +297,14 @@ void satellitenLesen(ZeilenLeser& leser, Lauf& lauf) {
         d.zeile = nameZeile;
         d.art = ART_ERDSATELLIT;
         d.name = koerperName(name);
-        if (!tleEpoche(z1, d.epoche)) fehler.push_back(mitZeile(F_EPOCHE, letzteZeile));
+        if (!tleEpoche(z1, d.epoche)) fehler.push_back(zeilenMeldung(F_EPOCHE, letzteZeile));
         tleZeile2Zerlegen(z2, letzteZeile, d, fehler);
-        if (fehler.empty()) erdSatellitenBahn(d);
-        if (lauf.nameVergeben(d.name)) fehler.push_back(neudefinition(nameZeile, d.name));
+        if (fehler.empty()) {
+            erdSatellitenBahn(d);
+            if (!std::isfinite(d.grosseHalbachse) || !std::isfinite(d.perihelZeit))
+                fehler.push_back(zeilenMeldung(F_SAT_BEWEGUNG, letzteZeile));
+        }
+        if (lauf.nameVergeben(d.name)) fehler.push_back({nameZeile, neudefinition(nameZeile, d.name)});
         if (!lauf.abschliessen(std::move(d), fehler)) return;
     }
 }

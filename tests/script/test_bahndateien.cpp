@@ -312,6 +312,40 @@ TEST(KleinplanetenLesen, NeudefinitionUndZuGrosseExzentrizitaet) {
     EXPECT_EQ(namen(r2), std::vector<std::string>{"H"});
 }
 
+// Values that read as numbers but give no orbit are read errors of their field.
+TEST(KleinplanetenLesen, WerteOhneBahnSindLesefehler) {
+    struct Fall {
+        void (*aendern)(Kleinplanet&);
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {[](Kleinplanet& k) { k.a = "-2.7"; }, "Lesefehler in Datei bei Bahnelement große Halbachse Zeile1\n"},
+        {[](Kleinplanet& k) { k.a = "0"; }, "Lesefehler in Datei bei Bahnelement große Halbachse Zeile1\n"},
+        {[](Kleinplanet& k) { k.e = "-0.1"; }, "Lesefehler in Datei bei Bahnelement Exzentrizität Zeile1\n"},
+        {[](Kleinplanet& k) { k.n = "-0.2"; },
+         "Lesefehler in Datei bei Bahnelement Änderung de Mittleren Anomalie Zeile1\n"},
+        {[](Kleinplanet& k) {
+             k.m = "1e300";
+             k.n = "1e-300";
+         },
+         "Lesefehler in Datei bei Bahnelement Änderung de Mittleren Anomalie Zeile1\n"},
+    };
+    for (const auto& f : faelle) {
+        Kleinplanet k;
+        f.aendern(k);
+        const auto r = bahnTextLesen(BahnDateiArt::kleinplaneten, k.zeile(), LeseModus::tolerant);
+        EXPECT_EQ(texte(r), std::vector<std::string>{f.meldung});
+        EXPECT_TRUE(r.datensaetze.empty());
+    }
+    Komet q0 = komet("Q");
+    q0.q = "0";
+    Komet eNeg = komet("E");
+    eNeg.e = "-0.5";
+    const auto r = bahnTextLesen(BahnDateiArt::kometen, crlf({q0.zeile(), eNeg.zeile()}), LeseModus::tolerant);
+    EXPECT_EQ(texte(r), (std::vector<std::string>{"Lesefehler in Datei bei Bahnelement Perihelabstand in Zeile1\n",
+                                                  "Lesefehler in Datei bei Bahnelement Exzentrizität Zeile2\n"}));
+}
+
 TEST(KometenLesen, ElementeUndParabel) {
     Komet k;
     Komet parabel = komet("C/Parabel");
@@ -442,12 +476,14 @@ TEST(SatellitenLesen, FehlerhafteElementeJeNachModus) {
         {ISS_1, mit(ISS_2, 34, "        "), "Lesefehler in Datei bei Bahnelement Argument des Perigäums Zeile6\n"},
         {ISS_1, mit(ISS_2, 43, "39,5332 "), "Lesefehler in Datei bei Bahnelement Mittlere Anomalie in Zeile6\n"},
         {ISS_1, mit(ISS_2, 52, " 0.00000000"), "Lesefehler in Datei bei Bahnelement Mittlere Bewegung Zeile6\n"},
+        {ISS_1, mit(ISS_2, 52, "    1e-300"), "Lesefehler in Datei bei Bahnelement Mittlere Bewegung Zeile6\n"},
     };
     for (const auto& f : faelle) {
         const std::string text = crlf({"A", ISS_1, ISS_2, "B", f.z1, f.z2, "C", ISS_1, ISS_2});
         const auto tolerant = bahnTextLesen(BahnDateiArt::satelliten, text, LeseModus::tolerant);
         EXPECT_EQ(texte(tolerant), std::vector<std::string>{f.meldung});
         EXPECT_EQ(namen(tolerant), (std::vector<std::string>{"A", "C"})) << f.meldung;
+        EXPECT_EQ(tolerant.meldungen.at(0).zeile, 6);
         EXPECT_FALSE(tolerant.abgebrochen);
         const auto streng = bahnTextLesen(BahnDateiArt::satelliten, text, LeseModus::streng);
         EXPECT_EQ(texte(streng), std::vector<std::string>{f.meldung});
