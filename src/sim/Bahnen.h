@@ -9,7 +9,12 @@ namespace umw {
 void ausTheorie(massekoerper& k, double jd, double dt);
 // The same for bewegungsArt 0 by its orbital elements (art 16, 17, 19).
 void ausElementen(massekoerper& k, double jd, double dt);
+// Every body of the list with the matching bewegungsArt; each theory and the Earth's position
+// are evaluated once per instant, not per body.
 void alleAusTheorie(const KoerperZeiger& koerper, double jd, double dt);
 void alleAusElementen(const KoerperZeiger& koerper, double jd, double dt);
+
+// Half the interval of the central difference that gives the velocity when dt is 0, seconds.
+inline constexpr double GESCHWINDIGKEIT_HALBES_INTERVALL = 60.0;
 
 }  // namespace umw
