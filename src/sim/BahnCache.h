@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "model/massekoerper.h"
+
+namespace umw {
+
+// The integration thread places every theory body after every sub-step. Evaluating the theories
+// that often dominates a run, so the thread places them from a polynomial fitted to a few exact
+// positions instead. Switch it off here to fall back to exact placement.
+inline constexpr bool BAHN_CACHE_AKTIV = true;
+
+// Sets the body's position for the universal Julian Date jd (its velocity does not matter).
+using BahnAuswertung = std::function<void(massekoerper&, double jd)>;
+
+// The timer tick places the bodies that have no recorded states the same way.
+inline constexpr bool ANZEIGE_CACHE_AKTIV = true;
+
+// Interpolates the positions of bodies on theory or element orbits. Each body (a slot) has one
+// segment [jdA, jdB] (reaching forwards or, when the queries run backwards, backwards): KNOTEN exact positions at
+// Chebyshev points and the barycentric interpolating polynomial through them, in the variable (jd - mitte) / halb
+// computed from the very double jd that an exact placement would get, so the rounding of jd cannot add an error. Every
+// fit is checked against exact positions at five more points (the extrema of the node polynomial, where the error is
+// largest); a fit that misses TOLERANZ_M is refitted over a shorter span, and the next span is chosen from the error
+// just seen. Where no span works (a body with a jump), the slot falls back to exact placement for a while; so do
+// queries that leap across spans. A slot whose orbit fields change starts afresh. Used by one thread only.
+class BahnCache {
+public:
+    static constexpr int KNOTEN = 32;
+    static constexpr double TOLERANZ_M = 0.05;  // largest accepted error at a check point
+    static constexpr double ZIEL_M = 0.01;      // error the span control aims at
+    static constexpr double MAX_SPANNE_TAGE = 200.0;
+
+    // mindestSpanneTage: below this span a fit costs more than exact placement (KNOTEN sub-steps).
+    explicit BahnCache(double mindestSpanneTage, BahnAuswertung exakt = standardAuswertung);
+    ~BahnCache();
+    BahnCache(const BahnCache&) = delete;
+    BahnCache& operator=(const BahnCache&) = delete;
+
+    // Position of body k (identified by slot, stable for the cache's life) at jd.
+    void position(std::size_t slot, const massekoerper& k, double jd, double p[3]);
+    // Moves k to its position at jd; velocity = displacement / dt, zero when dt is 0.
+    void platzieren(std::size_t slot, massekoerper& k, double jd, double dt);
+
+    long exakteAuswertungen() const { return auswertungen_; }
+
+    // At most n new fits until the next call (negative: no limit); beyond them queries are
+    // placed exactly. Keeps a display tick from fitting thousands of bodies at once.
+    void fitsErlauben(int n) { fitsFrei_ = n; }
+
+    // Theory for bewegungsArt 1, elements for 0.
+    static void standardAuswertung(massekoerper& k, double jd);
+
+private:
+    struct Segment;
+    struct Eintrag;
+
+    Eintrag& eintrag(std::size_t slot, const massekoerper& k);
+    void exakt(Eintrag& e, double jd, double p[3]);
+    void anpassen(Eintrag& e, double jd, bool rueckwaerts);
+    bool fit(Eintrag& e, double jdA, double spanne, double& fehler, double& rundung);
+
+    double mindestSpanne_;
+    BahnAuswertung auswertung_;
+    std::vector<std::unique_ptr<Eintrag>> eintraege_;
+    long auswertungen_ = 0;
+    int fitsFrei_ = -1;
+};
+
+}  // namespace umw

@@ -1,0 +1,332 @@
+#include "sim/CumlaufrechenwerkDoc.h"
+
+#include <cmath>
+#include <mutex>
+#include <new>
+
+#include "astro/Kalender.h"
+#include "sim/Bahnen.h"
+#include "sim/Interpolation.h"
+#include "sim/Meldungen.h"
+#include "sim/Spuren.h"
+
+namespace umw {
+
+namespace {
+
+// Fits for the display that one tick may start (each costs KNOTEN + 5 exact placements).
+constexpr int ANZEIGE_FITS_JE_TICK = 16;
+constexpr double ANZEIGE_MINDESTSPANNE_TAGE = 0.01;
+
+}  // namespace
+
+CumlaufrechenwerkDoc::CumlaufrechenwerkDoc() : anzeigeCache_(std::make_unique<BahnCache>(ANZEIGE_MINDESTSPANNE_TAGE)) {
+    startDatum = jetztLokal();
+    datenBerechnen();
+}
+
+CumlaufrechenwerkDoc::~CumlaufrechenwerkDoc() {
+    rechenThread_.beenden();
+}
+
+void CumlaufrechenwerkDoc::uebersetzungsVorgabenSetzen() {
+    zeitSchritt = 1.0;
+    schrittweite = 1.0;
+    spurIntervall = 100;
+    karthesisch = true;
+    motorGasGeschwindigkeit = 3000;
+    verfahren = 1;
+    zeitZone = 1;
+    standPunktLaenge = 13.4;
+    standPunktBreite = 52.5333;
+    heliozentrisch = false;
+    punkteJeLauf = 5000;
+    rechenschritt = 1000;
+    rechenschritteJePunkt = 100;
+    datenBerechnen();
+}
+
+void CumlaufrechenwerkDoc::datenBerechnen() {
+    const Uhrzeit u = uhr(startDatum, laufzeit, zeitZone);
+    lokalDatum = u.lokal;
+    weltDatum = u.welt;
+}
+
+void CumlaufrechenwerkDoc::zeitSetzen(const Kalenderdatum& lokal, int zone) {
+    zeitZone = zone;
+    laufzeit = (lokal.jd - startDatum.jd) * SEKUNDEN_PRO_TAG;
+    datenBerechnen();
+}
+
+void CumlaufrechenwerkDoc::rechenschrittweiteSetzen(double betrag) {
+    const double b = std::copysign(std::fabs(betrag), zeitSchritt);
+    zeitSchritt = b;
+    schrittweite = b;
+}
+
+bool CumlaufrechenwerkDoc::laufVorbereiten() {
+    if (!kopien.empty() || rechenThread_.existiert()) return false;
+    const double punktAbstand = rechenschritteJePunkt * rechenschritt;
+    bool zuRechnen = false;
+    for (const auto& k : koerper) {
+        if (k->ephemeriden != nullptr) {
+            zuRechnen = true;
+            k->punktAbstand = punktAbstand;
+            // One allocation per run instead of repeated growth (which briefly doubles the memory).
+            try {
+                k->ephemeriden->reserve(k->ephemeriden->size() + static_cast<std::size_t>(punkteJeLauf) + 1);
+            } catch (const std::exception&) {
+                // Grow as the states come; the thread reports when memory runs out.
+            }
+        }
+        k->punktAnzahl = punkteJeLauf;
+        auto c = massekoerper::kopieFuerThread(*k);
+        k->kopie = c.get();
+        kopien.push_back(std::move(c));
+    }
+    {
+        std::lock_guard<DokumentSperre> g(sperre_);
+        lauf_.kopien = zeigerVon(kopien);
+        lauf_.stoerer.clear();
+        for (massekoerper* t : theorieKoerper)
+            if (t->kopie != nullptr) lauf_.stoerer.push_back(t->kopie);
+        lauf_.rechenschritt = rechenschritt;
+        lauf_.verfahren = verfahren;
+        lauf_.rechenZeit = 0;
+        lauf_.rechenschritteJePunkt = rechenschritteJePunkt;
+        lauf_.startDatum = startDatum;
+        lauf_.heliozentrisch = heliozentrisch;
+        lauf_.zeitZone = zeitZone;
+        lauf_.punkteJeLauf = punkteJeLauf;
+        lauf_.rechenGrenze = weiterZeit;
+        // Without a body to integrate the thread would end at once; not starting it spares the
+        // first ticks from waiting for it.
+        lauf_.rechnetNoch = zuRechnen;
+        if (zuRechnen) rechenThread_.starten();
+    }
+    return true;
+}
+
+void CumlaufrechenwerkDoc::laufBeenden() {
+    // The thread needs the lock to see the request; a caller that holds it lends it meanwhile.
+    const int tiefe = sperre_.ganzFreigeben();
+    rechenThread_.beenden();
+    sperre_.wiederNehmen(tiefe);
+    {
+        std::lock_guard<DokumentSperre> g(sperre_);
+        lauf_.kopien.clear();
+        lauf_.stoerer.clear();
+        lauf_.rechenZeit = 0;
+        lauf_.rechnetNoch = false;
+        lauf_.rechenGrenze = KEINE_ZEIT;
+    }
+    // Referring lists first, copies before the bodies whose states they share.
+    beschriftungen.clear();
+    gezeichneteKoerper.clear();
+    theorieKoerper.clear();
+    elementKoerper.clear();
+    spurPunkte.clear();
+    kopien.clear();
+    koerper.clear();
+    sterne.clear();
+    himmelsObjekte.clear();
+    linien.clear();
+    boegen.clear();
+    texte.clear();
+    anzeigeSlots_.clear();
+    anzeigeCache_ = std::make_unique<BahnCache>(ANZEIGE_MINDESTSPANNE_TAGE);
+    standardsZuruecksetzen();
+}
+
+void CumlaufrechenwerkDoc::standardsZuruecksetzen() {
+    laufzeit = 0;
+    pauseZeit = KEINE_ZEIT;
+    weiterZeit = KEINE_ZEIT;
+    weiterSumme = 0;
+    laeuft = false;
+    uebersetzt = false;
+    startDatum = jetztLokal();
+    spurZaehler = 0;
+    zeitEinheit = laengenEinheit = geschwEinheit = 1;
+    zeitEinheitName = "s";
+    laengenEinheitName = "m";
+    geschwEinheitName = "m/s";
+    beschaeftigt = false;
+    letzterTickErfolgreich_ = true;
+    datenBerechnen();
+}
+
+void CumlaufrechenwerkDoc::fuerUebersetzungLeeren() {
+    inhaltLoeschen();
+    laeuft = false;
+    uebersetzt = false;
+    laufModus = LAUF_KEINER;
+}
+
+double CumlaufrechenwerkDoc::rechenZeit() {
+    std::lock_guard<DokumentSperre> g(sperre_);
+    return lauf_.rechenZeit;
+}
+
+bool CumlaufrechenwerkDoc::rechnetNoch() {
+    std::lock_guard<DokumentSperre> g(sperre_);
+    return lauf_.rechnetNoch;
+}
+
+void CumlaufrechenwerkDoc::rechenGrenzeSetzen(double grenze) {
+    {
+        std::lock_guard<DokumentSperre> g(sperre_);
+        lauf_.rechenGrenze = grenze;
+    }
+    rechenThread_.wecken();
+}
+
+std::string CumlaufrechenwerkDoc::rechenFehler() const {
+    if (rechenThread_.speicherVoll()) return MELDUNG_KEIN_SPEICHER;
+    if (rechenThread_.abgebrochen()) return MELDUNG_RECHNUNG_ABGEBROCHEN;
+    return "";
+}
+
+void CumlaufrechenwerkDoc::zeitVorruecken() {
+    laufzeit += zeitSchritt;
+    datenBerechnen();
+}
+
+bool CumlaufrechenwerkDoc::zustandAktualisieren() {
+    nichtInterpoliert_.resize(koerper.size());
+    {
+        std::lock_guard<DokumentSperre> g(sperre_);
+        // Never show a time the thread has not reached; the caller retries on its next tick.
+        if (lauf_.rechnetNoch && laufzeit > lauf_.rechenZeit) return false;
+        // Before the update, so the points show the previous tick's state.
+        if (spurZaehler <= 0) {
+            spurpunkteAufzeichnen(spurPunkte, koerper);
+            spurZaehler = spurIntervall > 0 ? spurIntervall : 1;
+        }
+        --spurZaehler;
+        for (std::size_t i = 0; i < koerper.size(); ++i)
+            nichtInterpoliert_[i] = !zustandInterpolieren(*koerper[i], weltDatum.jd, laufzeit, zeitZone);
+    }
+    anzeigeCache_->fitsErlauben(ANZEIGE_FITS_JE_TICK);
+    for (std::size_t i = 0; i < koerper.size(); ++i) {
+        if (!nichtInterpoliert_[i]) continue;
+        massekoerper& k = *koerper[i];
+        // An integrated body outside its states stays where it was.
+        if (k.bewegungsArt != BEWEGUNG_THEORIE && k.bewegungsArt != BEWEGUNG_ELEMENTE) continue;
+        if constexpr (ANZEIGE_CACHE_AKTIV) {
+            const auto slot = anzeigeSlots_.try_emplace(&k, anzeigeSlots_.size()).first->second;
+            anzeigeCache_->platzieren(slot, k, weltDatum.jd, zeitSchritt);
+        } else if (k.bewegungsArt == BEWEGUNG_THEORIE) {
+            ausTheorie(k, weltDatum.jd, zeitSchritt);
+        } else {
+            ausElementen(k, weltDatum.jd, zeitSchritt);
+        }
+        k.datum = weltDatum;
+        k.zeitZone = zeitZone;
+    }
+    for (const auto& s : sterne) {
+        s->datum = weltDatum;
+        s->zeitZone = zeitZone;
+    }
+    return true;
+}
+
+bool CumlaufrechenwerkDoc::tick() {
+    if (beschaeftigt) return false;
+    if (letzterTickErfolgreich_) zeitVorruecken();
+    const bool aktualisiert = zustandAktualisieren();
+    letzterTickErfolgreich_ = aktualisiert;
+
+    if (laufzeit > weiterZeit) {
+        std::unique_lock<DokumentSperre> g(sperre_);
+        weiterZeit = KEINE_ZEIT;
+        const bool weiter = uebersetzer_ != nullptr && uebersetzer_->weiterUebersetzen(*this);
+        if (weiter) {
+            lauf_.rechenGrenze = weiterZeit;
+            g.unlock();
+            rechenThread_.wecken();
+            return aktualisiert;
+        }
+        g.unlock();
+        stop();
+        return true;
+    }
+    if (laufzeit >= pauseZeit) {
+        pauseZeit = KEINE_ZEIT;
+        laeuft = false;
+    }
+    return aktualisiert;
+}
+
+bool CumlaufrechenwerkDoc::uebersetzenFallsNoetig() {
+    if (uebersetzt) return true;
+    return uebersetzer_ != nullptr && uebersetzer_->uebersetzen(*this);
+}
+
+bool CumlaufrechenwerkDoc::laufen(int modus, double richtung) {
+    if (!uebersetzenFallsNoetig()) return false;
+    if (!laeuft) {
+        laeuft = true;
+        timerIntervall_ = TIMER_INTERVALL_MS;
+        zeitSchritt = std::copysign(std::fabs(schrittweite), richtung);
+        laufModus = modus;
+    } else {
+        laeuft = false;
+        if (laufModus == LAUF_VORWAERTS)
+            schrittweite = std::fabs(zeitSchritt);
+        else if (laufModus == LAUF_RUECKWAERTS)
+            schrittweite = -std::fabs(zeitSchritt);
+        laufModus = LAUF_KEINER;
+    }
+    return true;
+}
+
+bool CumlaufrechenwerkDoc::vorwaerts() {
+    return laufen(LAUF_VORWAERTS, 1.0);
+}
+
+bool CumlaufrechenwerkDoc::zurueck() {
+    return laufen(LAUF_RUECKWAERTS, -1.0);
+}
+
+bool CumlaufrechenwerkDoc::vorwaertsEchtzeit() {
+    if (!uebersetzenFallsNoetig()) return false;
+    zeitSchritt = 1.0;
+    laeuft = !laeuft;
+    if (laeuft) timerIntervall_ = TIMER_INTERVALL_ECHTZEIT_MS;
+    laufModus = laeuft ? LAUF_ECHTZEIT : LAUF_KEINER;
+    return true;
+}
+
+bool CumlaufrechenwerkDoc::einzelschritt(double richtung) {
+    if (laeuft) return false;
+    if (!uebersetzenFallsNoetig()) return false;
+    zeitSchritt = std::copysign(std::fabs(schrittweite), richtung);
+    tick();
+    return true;
+}
+
+bool CumlaufrechenwerkDoc::schrittVor() {
+    return einzelschritt(1.0);
+}
+
+bool CumlaufrechenwerkDoc::schrittZurueck() {
+    return einzelschritt(-1.0);
+}
+
+void CumlaufrechenwerkDoc::stop() {
+    fuerUebersetzungLeeren();
+    if (nachStopUebersetzen && uebersetzer_ != nullptr) uebersetzer_->uebersetzen(*this);
+}
+
+std::optional<std::string> CumlaufrechenwerkDoc::impulseNegieren() {
+    if (koerper.empty()) return std::string(MELDUNG_KEINE_PLANETEN);
+    for (const auto& k : koerper) {
+        k->vx = -k->vx;
+        k->vy = -k->vy;
+        k->vz = -k->vz;
+    }
+    return std::nullopt;
+}
+
+}  // namespace umw

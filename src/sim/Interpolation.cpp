@@ -1,0 +1,50 @@
+#include "sim/Interpolation.h"
+
+#include <cmath>
+
+namespace umw {
+
+bool zustandInterpolieren(massekoerper& k, double jdWelt, double laufzeit, int zeitZone) {
+    if (k.ephemeriden == nullptr) return false;
+    const EphemeridenListe& e = *k.ephemeriden;
+    const long n = static_cast<long>(e.size()) - 1;
+    if (n < 1) return false;
+    if (jdWelt < e[0].datum.jd || jdWelt > e[static_cast<std::size_t>(n)].datum.jd) return false;
+    if (!(k.punktAbstand > 0)) return false;
+
+    const double q = laufzeit / k.punktAbstand;
+    // The index follows from laufzeit, the range test from the date; after a time-zone change
+    // they can disagree, so never read outside the states.
+    if (!(std::fabs(q) < 1e15)) return false;
+    long i = static_cast<long>(std::trunc(q));
+    double u = (laufzeit - static_cast<double>(i) * k.punktAbstand) / k.punktAbstand;
+    if (i >= n) {
+        i -= 1;
+        u += 1;
+    }
+    if (i < 0 || i + 1 > n) return false;
+
+    const EphemeridenPunkt& a = e[static_cast<std::size_t>(i)];
+    const EphemeridenPunkt& b = e[static_cast<std::size_t>(i + 1)];
+    auto mix = [u](double p, double r) { return p + (r - p) * u; };
+    k.x = mix(a.x, b.x);
+    k.y = mix(a.y, b.y);
+    k.z = mix(a.z, b.z);
+    k.vx = mix(a.vx, b.vx);
+    k.vy = mix(a.vy, b.vy);
+    k.vz = mix(a.vz, b.vz);
+    k.schubX = mix(a.schubX, b.schubX);
+    k.schubY = mix(a.schubY, b.schubY);
+    k.schubZ = mix(a.schubZ, b.schubZ);
+    k.masse = mix(a.masse, b.masse);
+    const EphemeridenPunkt& naechster = u < 0.5 ? a : b;
+    k.steuerModus = naechster.steuerModus;
+    k.motorAn = naechster.motorAn;
+    k.istRakete = naechster.istRakete;
+    k.datum.jd = mix(a.datum.jd, b.datum.jd);
+    k.datum.gregorianisch = a.datum.gregorianisch;
+    k.zeitZone = zeitZone;
+    return true;
+}
+
+}  // namespace umw

@@ -1,0 +1,200 @@
+#include "sim/RechenThread.h"
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <mutex>
+#include <new>
+#include <vector>
+
+#include "astro/Kalender.h"
+#include "sim/BahnCache.h"
+#include "sim/Bahnen.h"
+#include "sim/Gravitation.h"
+#include "sim/Raketen.h"
+
+namespace umw {
+
+namespace {
+
+struct Fakten {
+    bool ephemeriden = false;
+    bool rakete = false;      // some engine fires
+    bool platzieren = false;  // some copy moves by theory or elements
+};
+
+// Which copies the thread places after every sub-step. Theory bodies always: they perturb (or,
+// under the N-body law, attract). Element bodies act on an integrated body only under the
+// N-body law or as a rocket's target or swing-by body; the rest would be placed for nothing,
+// and thousands of minor planets would stall the run.
+Fakten faktenBestimmen(const Laufblock& b, std::vector<char>& platzieren) {
+    Fakten f;
+    const KoerperZeiger& kopien = b.kopien;
+    platzieren.assign(kopien.size(), 0);
+    auto markieren = [&](const massekoerper* master) {
+        if (master == nullptr || master->kopie == nullptr) return;
+        const auto it = std::find(kopien.begin(), kopien.end(), master->kopie);
+        if (it != kopien.end()) platzieren[static_cast<std::size_t>(it - kopien.begin())] = 1;
+    };
+    for (std::size_t i = 0; i < kopien.size(); ++i) {
+        const massekoerper& c = *kopien[i];
+        if (c.ephemeriden != nullptr) f.ephemeriden = true;
+        if (c.istRakete && c.motorAn) f.rakete = true;
+        if (c.bewegungsArt == BEWEGUNG_THEORIE || (c.bewegungsArt == BEWEGUNG_ELEMENTE && !b.heliozentrisch))
+            platzieren[i] = 1;
+        if (c.istRakete) {
+            markieren(c.zielKoerper);
+            markieren(c.swingByKoerper);
+        }
+    }
+    for (std::size_t i = 0; i < kopien.size(); ++i) {
+        const int art = kopien[i]->bewegungsArt;
+        if (art != BEWEGUNG_THEORIE && art != BEWEGUNG_ELEMENTE) platzieren[i] = 0;
+        if (platzieren[i]) f.platzieren = true;
+    }
+    return f;
+}
+
+void datumSetzen(const KoerperZeiger& kopien, const Kalenderdatum& welt, int zeitZone) {
+    for (massekoerper* c : kopien) {
+        c->datum = welt;
+        c->zeitZone = zeitZone;
+    }
+}
+
+void aufzeichnen(const KoerperZeiger& kopien) {
+    for (const massekoerper* c : kopien) {
+        if (c->ephemeriden == nullptr) continue;
+        EphemeridenPunkt p;
+        p.x = c->x;
+        p.y = c->y;
+        p.z = c->z;
+        p.vx = c->vx;
+        p.vy = c->vy;
+        p.vz = c->vz;
+        p.ax = c->ax;
+        p.ay = c->ay;
+        p.az = c->az;
+        p.schubX = c->schubX;
+        p.schubY = c->schubY;
+        p.schubZ = c->schubZ;
+        p.masse = c->masse;
+        p.steuerModus = c->steuerModus;
+        p.motorAn = c->motorAn;
+        p.istRakete = c->istRakete;
+        p.datum = c->datum;
+        p.zeitZone = c->zeitZone;
+        c->ephemeriden->push_back(p);
+    }
+}
+
+}  // namespace
+
+void RechenThread::starten() {
+    if (thread_.joinable()) return;
+    stop_.store(false);
+    fertig_.store(0);
+    gesamt_.store(block_.punkteJeLauf);
+    speicherVoll_.store(false);
+    abgebrochen_.store(false);
+    thread_ = std::thread(&RechenThread::laufen, this);
+}
+
+void RechenThread::beenden() {
+    if (!thread_.joinable()) return;
+    stop_.store(true);
+    // Passing through the lock orders the request before a wait the thread may be entering.
+    { std::lock_guard<DokumentSperre> g(sperre_); }
+    weckruf_.notify_all();
+    thread_.join();
+    stop_.store(false);
+}
+
+void RechenThread::laufen() {
+    try {
+        rechnen();
+    } catch (const std::bad_alloc&) {
+        speicherVoll_.store(true);
+    } catch (const std::exception&) {
+        abgebrochen_.store(true);
+    }
+    std::lock_guard<DokumentSperre> g(sperre_);
+    block_.rechnetNoch = false;
+}
+
+void RechenThread::rechnen() {
+    std::unique_lock<DokumentSperre> sperre(sperre_);
+    const Laufblock b = block_;
+    const KoerperZeiger& kopien = b.kopien;
+    const double h = b.rechenschritt;
+    auto welt = [&b](double t) { return uhr(b.startDatum, t, b.zeitZone).welt; };
+
+    double t = 0;
+    datumSetzen(kopien, welt(0), b.zeitZone);
+    aufzeichnen(kopien);
+
+    std::vector<char> platzieren;
+    std::vector<char> warPlatziert;
+    Fakten f = faktenBestimmen(b, platzieren);
+    warPlatziert = platzieren;
+    BahnCache cache(BahnCache::KNOTEN * h / SEKUNDEN_PRO_TAG);
+
+    auto platziere = [&](std::size_t i, double jd, double dt) {
+        massekoerper& c = *kopien[i];
+        if constexpr (BAHN_CACHE_AKTIV) {
+            cache.platzieren(i, c, jd, dt);
+        } else if (c.bewegungsArt == BEWEGUNG_THEORIE) {
+            ausTheorie(c, jd, dt);
+        } else {
+            ausElementen(c, jd, dt);
+        }
+    };
+
+    double jd = welt(0).jd;
+    if (f.ephemeriden && h > 0) {
+        for (int j = 1; j <= b.punkteJeLauf; ++j) {
+            for (int k = 1; k <= b.rechenschritteJePunkt; ++k) {
+                if (f.rakete) raketenSchritt(kopien, h);
+                if (b.verfahren == 2)
+                    rungeKuttaSchritt(kopien, b.stoerer, b.heliozentrisch, h);
+                else
+                    schritt(kopien, b.stoerer, b.heliozentrisch, h);
+                const double jdVorher = jd;
+                t += h;
+                jd = welt(t).jd;
+                if (f.platzieren) {
+                    for (std::size_t i = 0; i < kopien.size(); ++i) {
+                        if (!platzieren[i]) continue;
+                        // A body placed again after a pause gets its velocity from one step, not the pause.
+                        if (!warPlatziert[i]) {
+                            platziere(i, jdVorher, 0);
+                            warPlatziert[i] = 1;
+                        }
+                        platziere(i, jd, h);
+                    }
+                }
+                if (stop_.load()) break;
+                if (t >= block_.rechenGrenze) {
+                    block_.rechenZeit = t;
+                    while (!(t < block_.rechenGrenze) && !stop_.load())
+                        weckruf_.wait_for(sperre, std::chrono::milliseconds(100));
+                    // The batch translated meanwhile may have switched engines or targets.
+                    f = faktenBestimmen(b, platzieren);
+                    for (std::size_t i = 0; i < platzieren.size(); ++i)
+                        if (!platzieren[i]) warPlatziert[i] = 0;
+                }
+            }
+            datumSetzen(kopien, welt(t), b.zeitZone);
+            aufzeichnen(kopien);
+            block_.rechenZeit = t;
+            fertig_.store(j);
+            if (stop_.load()) break;
+            sperre.unlock();
+            // Let a waiting user-interface thread in before taking the lock again.
+            while (sperre_.wartende() > 0 && !stop_.load()) std::this_thread::yield();
+            sperre.lock();
+        }
+    }
+}
+
+}  // namespace umw
