@@ -3,6 +3,8 @@
 namespace umw {
 
 // Placeholder until this command group lands.
-bool ladeBefehl(int, Uebersetzung&) { return false; }
+bool ladeBefehl(int, Uebersetzung&) {
+    return false;
+}
 
 }  // namespace umw
