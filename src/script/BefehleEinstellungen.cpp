@@ -3,8 +3,6 @@
 namespace umw {
 
 // Placeholder until this command group lands.
-bool einstellungsBefehl(int, Uebersetzung&) {
-    return false;
-}
+bool einstellungsBefehl(int, Uebersetzung&) { return false; }
 
 }  // namespace umw

@@ -3,8 +3,6 @@
 namespace umw {
 
 // Placeholder until this command group lands.
-bool kameraBefehl(int, Uebersetzung&) {
-    return false;
-}
+bool kameraBefehl(int, Uebersetzung&) { return false; }
 
 }  // namespace umw

@@ -3,8 +3,6 @@
 namespace umw {
 
 // Placeholder until this command group lands.
-bool ladeBefehl(int, Uebersetzung&) {
-    return false;
-}
+bool ladeBefehl(int, Uebersetzung&) { return false; }
 
 }  // namespace umw
