@@ -178,6 +178,7 @@ void RechenThread::rechnen() {
                     block_.rechenZeit = t;
                     while (!(t < block_.rechenGrenze) && !stop_.load())
                         weckruf_.wait_for(sperre, std::chrono::milliseconds(100));
+                    if (stop_.load()) break;
                     // The batch translated meanwhile may have switched engines or targets.
                     f = faktenBestimmen(b, platzieren);
                     for (std::size_t i = 0; i < platzieren.size(); ++i)

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace umw {
+
+// Text encodings of the files the program writes and reads. Inside the program text is UTF-8.
+
+bool istGueltigesUtf8(std::string_view bytes);
+std::string latin1ZuUtf8(std::string_view latin1);
+// False (latin1 then holds a partial result) when a character lies beyond U+00FF or the text is no valid UTF-8.
+bool utf8ZuLatin1(std::string_view utf8, std::string& latin1);
+
+// File bytes to UTF-8: UTF-8 when the bytes are valid UTF-8 and hold a non-ASCII character
+// (a leading byte-order mark is dropped), otherwise ISO 8859-1.
+std::string textDekodieren(std::string_view bytes);
+// UTF-8 text to file bytes: ISO 8859-1 when every character fits, otherwise UTF-8 unchanged.
+// utf8Geschrieben tells which form was chosen.
+std::string textKodieren(std::string_view utf8, bool* utf8Geschrieben = nullptr);
+
+// Reads a whole file. Returns the German error text, empty on success.
+std::string dateiLesen(const std::string& pfad, std::string& inhalt);
+
+// Replaces the file by the given bytes through a temporary file in the same folder and a rename,
+// so a failure half-way leaves the previous file as it was. Returns the German error text.
+std::string dateiAtomarSchreiben(const std::string& pfad, std::string_view inhalt);
+
+// File name proposed in a save dialog: cut before the first of " #%;/\".
+std::string namenKuerzen(const std::string& name);
+// Proposal from a document title: the title up to its first ".", cut as above, with endung appended.
+std::string namenVorschlag(const std::string& titel, const std::string& endung);
+
+}  // namespace umw

@@ -1,0 +1,332 @@
+#include <cstdio>
+#include <functional>
+#include <set>
+
+#include "DateiHilfen.h"
+#include "files/Dateien.h"
+#include "files/Konfiguration.h"
+#include "files/KonfigurationSchluessel.h"
+
+using namespace umw;
+using Kfg = Konfiguration;
+
+namespace {
+
+std::string untereGrenze(double g) {
+    char b[120];
+    std::snprintf(b, sizeof b, "Parameter muß größer oder gleich der unteren Grenze  %LG sein", (long double)g);
+    return b;
+}
+std::string obereGrenze(double g) {
+    char b[120];
+    std::snprintf(b, sizeof b, "Parameter muß kleiner oder gleich der oberen Grenze  %LG sein", (long double)g);
+    return b;
+}
+std::string fehler(const std::string& schluessel, const std::string& meldung) {
+    return std::string("Fehler in Konfigurationsdatei\n") + schluessel + ": " + meldung;
+}
+
+// Written text as UTF-8, for comparing lines.
+std::string geschrieben(const Konfiguration& k) {
+    return textDekodieren(konfigurationAlsText(k));
+}
+
+bool hatZeile(const std::string& text, const std::string& zeile) {
+    return text.find("\r\n" + zeile + "\r\n") != std::string::npos;
+}
+
+}  // namespace
+
+TEST(KonfigSchluessel, TabelleVollstaendigUndEindeutig) {
+    const auto& t = konfigSchluessel();
+    EXPECT_EQ(t.size(), 203u);
+    std::set<std::string> namen;
+    int anzahl[4] = {0, 0, 0, 0};
+    for (const auto& s : t) {
+        EXPECT_TRUE(namen.insert(s.name).second) << "doppelt: " << s.name;
+        EXPECT_EQ(konfigSchluesselSuchen(s.name), &s);
+        ++anzahl[static_cast<int>(s.bereich)];
+    }
+    EXPECT_EQ(anzahl[0], 2);                                      // application
+    EXPECT_EQ(anzahl[1], 49);                                     // document, with the five reserved keys
+    EXPECT_EQ(anzahl[2], 88);                                     // per view
+    EXPECT_EQ(anzahl[3], 64);                                     // old print colours and the view header
+    EXPECT_EQ(konfigSchluesselSuchen("zeitintervall"), nullptr);  // case matters
+
+    // Every stored key reaches a field of its own, in every view.
+    Konfiguration k;
+    std::set<const void*> ziele;
+    int gespeichert = 0;
+    for (int v = 0; v < ANSICHTEN_ANZAHL; ++v) {
+        for (const auto& s : t) {
+            if (!s.zugriff || (v > 0 && s.bereich != KonfigBereich::Ansicht)) continue;
+            const KonfigZiel z = s.zugriff(k, k.ansicht[v], s.index);
+            const void* adresse = std::visit(
+                [](auto p) -> const void* {
+                    if constexpr (std::is_same_v<decltype(p), std::monostate>) {
+                        return nullptr;
+                    } else {
+                        return p;
+                    }
+                },
+                z);
+            ASSERT_NE(adresse, nullptr) << s.name;
+            EXPECT_TRUE(ziele.insert(adresse).second) << "Feld doppelt belegt: " << s.name;
+            ++gespeichert;
+        }
+    }
+    EXPECT_EQ(gespeichert, 2 + 44 + 4 * 88);
+}
+
+TEST(KonfigSchreiben, AufbauDerStandardDatei) {
+    const std::string bytes = konfigurationAlsText(Konfiguration{});
+    // ISO 8859-1 on disk: "Ä" of "SimulationStändigAnzeigen" is one byte.
+    EXPECT_NE(bytes.find("SimulationSt\xE4ndigAnzeigen false\r\n"), std::string::npos);
+    EXPECT_EQ(bytes.find("\xC3"), std::string::npos);
+
+    const std::string t = textDekodieren(bytes);
+    EXPECT_EQ(t.rfind("[Konfigurationsdatei Umlaufrechenwerk.exe]\r\n\r\n[Applikationsweite Einstellungen]\r\n\r\n"
+                      "SimulationStändigAnzeigen false\r\nDebugModus false\r\n\r\n[Dokumentweite Einstellungen]\r\n\r\n"
+                      "ZeitIntervall 1.000000\r\nZwischenRechnungen 100\r\nKarthesisch true\r\n",
+                      0),
+              0u);
+    for (const char* zeile :
+         {"AugenAbstandsFaktor 0.4", "BasisAbstand 10", "Rot 255", "Grün 180", "Blau 0", "ZeitEinheit s",
+          "GeschwindigkeitEinheit m/s", "StandPunktLänge 13.4", "StandPunktBreite 52.5333", "EphemAnzahl 5000",
+          "EphemZeitIntervall 1000", "Links3DRot 255", "Rechts3DGrün 255", "Ansichten 1", "AnsichtsName ",
+          "PlanetFüllungGrün 150", "ÄquatorÄquatorialKoordinatensystemBlau 240"}) {
+        EXPECT_TRUE(hatZeile(t, zeile)) << zeile;
+    }
+    EXPECT_NE(t.find("Ansichten 1\r\nTeilungsVerhältnisRechtsOben "), std::string::npos);
+    EXPECT_NE(t.find("\r\n\r\n[Einstellungen Ansicht 3]\r\n\r\nAnzeigeSpuren true\r\nAnzeigeNamen true\r\n"),
+              std::string::npos);
+    EXPECT_TRUE(t.ends_with("\r\nKameraRecord false\r\nKameraPlay false\r\n"));
+    EXPECT_EQ(t.find("Print"), std::string::npos);  // read for old files, never written
+
+    // 4 header lines, 2 + 3 + 49 for the first sections, 3 + 88 per view; every line ends in CR LF.
+    std::size_t zeilen = 0, lf = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '\n') ++lf;
+        if (t.compare(i, 2, "\r\n") == 0) ++zeilen;
+    }
+    EXPECT_EQ(zeilen, 4u + 2 + 3 + 49 + 4 * 91);
+    EXPECT_EQ(lf, zeilen);
+}
+
+TEST(KonfigSchreiben, Zahlenformate) {
+    Konfiguration k;
+    k.schrittweite = -2.5;  // written as its magnitude
+    k.basisAbstand = 1e50;
+    k.motorGasGeschwindigkeit = 123456789;
+    k.standpunktBreite = -0.0001;
+    k.ansicht[0].beschleunigung = 1e-5;
+    k.ansicht[1].ansichtAbhaengigVon = 3;
+    const std::string t = geschrieben(k);
+    for (const char* zeile :
+         {"ZeitIntervall 2.500000", "BasisAbstand 1e+50", "RaketenMotorGasGeschwindigkeit 1.23457e+08",
+          "StandPunktBreite -0.0001", "Beschleunigung 1e-05", "AnsichtAbhängigVon 3"}) {
+        EXPECT_TRUE(hatZeile(t, zeile)) << zeile;
+    }
+}
+
+// Gives every stored key a value other than its default, inside its bounds and exact in "%g".
+Konfiguration allesVeraendert() {
+    Konfiguration k;
+    int n = 0;
+    for (int v = 0; v < ANSICHTEN_ANZAHL; ++v) {
+        for (const auto& s : konfigSchluessel()) {
+            if (!s.zugriff || (v > 0 && s.bereich != KonfigBereich::Ansicht)) continue;
+            ++n;
+            const KonfigZiel z = s.zugriff(k, k.ansicht[v], s.index);
+            if (auto p = std::get_if<bool*>(&z)) {
+                **p = !**p;
+            } else if (auto p = std::get_if<std::string*>(&z)) {
+                **p += "x ä" + std::to_string(n);
+            } else if (auto p = std::get_if<int*>(&z)) {
+                **p = **p == static_cast<int>(s.oben) ? static_cast<int>(s.unten) : static_cast<int>(s.oben);
+            } else if (auto p = std::get_if<std::uint8_t*>(&z)) {
+                **p = static_cast<std::uint8_t>((**p + 1 + n % 200) % 256);
+            } else if (auto p = std::get_if<double*>(&z)) {
+                const double neu = (n % 8 + 1) * 0.125;  // inside every real key's bounds
+                **p = **p == neu ? neu / 2 : neu;
+            }
+        }
+    }
+    return k;
+}
+
+using KonfigDatei = TempOrdner;
+
+TEST_F(KonfigDatei, RundreiseAllerSchluessel) {
+    const Konfiguration k = allesVeraendert();
+    ASSERT_EQ(konfigurationSchreiben(pfad("a.ini"), k), "");
+    Konfiguration gelesen;
+    EXPECT_EQ(konfigurationLesen(pfad("a.ini"), gelesen), "");
+    EXPECT_TRUE(gelesen == k);
+    EXPECT_EQ(geschrieben(gelesen), geschrieben(k));
+    EXPECT_FALSE(gelesen == Konfiguration{});
+}
+
+TEST_F(KonfigDatei, NameAusserhalbLatin1WirdUtf8GeschriebenUndGelesen) {
+    Konfiguration k;
+    k.ansicht[2].ansichtsName = "Blick → Mond, 5 €";
+    k.zeitEinheitName = "Jahr";
+    ASSERT_EQ(konfigurationSchreiben(pfad("a.ini"), k), "");
+    EXPECT_NE(lesen(pfad("a.ini")).find("SimulationStändigAnzeigen"), std::string::npos);
+    Konfiguration gelesen;
+    EXPECT_EQ(konfigurationLesen(pfad("a.ini"), gelesen), "");
+    EXPECT_TRUE(gelesen == k);
+}
+
+TEST_F(KonfigDatei, Dateifehler) {
+    Konfiguration k;
+    k.zeitZone = 5;
+    EXPECT_EQ(konfigurationLesen(pfad("fehlt.ini"), k), "Konfigurationsdatei lässt sich nicht öffnen oder lesen");
+    EXPECT_EQ(k.zeitZone, 5);
+    EXPECT_EQ(konfigurationSchreiben(pfad("fehlt/a.ini"), k), "Fehler beim Schreiben der Konfigurationsdatei");
+
+    // A write that fails half-way keeps the previous file whole.
+    ASSERT_EQ(konfigurationSchreiben(pfad("a.ini"), k), "");
+    const std::string vorher = lesen(pfad("a.ini"));
+    k.ansicht[3].ansichtsName = std::string(20000, 'n');
+    {
+        DateiGroessenGrenze grenze(8000);
+        EXPECT_EQ(konfigurationSchreiben(pfad("a.ini"), k), "Fehler beim Schreiben der Konfigurationsdatei");
+    }
+    EXPECT_EQ(lesen(pfad("a.ini")), vorher);
+    EXPECT_EQ(dateienImOrdner(), 1u);
+}
+
+TEST(KonfigLesen, SchluesselTreffenIhreFelder) {
+    struct Fall {
+        std::string text;  // file bytes, ISO 8859-1
+        std::function<bool(const Konfiguration&)> gesetzt;
+    };
+    const Fall faelle[] = {
+        {"ZeitIntervall 2.5", [](const Kfg& k) { return k.schrittweite == 2.5; }},
+        {"ZwischenRechnungen 7", [](const Kfg& k) { return k.spurIntervall == 7; }},
+        {"Gr\xFCn 12",
+         [](const Kfg& k) {
+             return k.farbe3D == Farbe{255, 12, 0};
+         }},
+        {"RaketenMotorGasGeschwindigkeit 4500", [](const Kfg& k) { return k.motorGasGeschwindigkeit == 4500; }},
+        {"LaengeFaktor 1000", [](const Kfg& k) { return k.laengenEinheit == 1000; }},
+        {"BasisAbstand 1e+50", [](const Kfg& k) { return k.basisAbstand == 1e50; }},
+        {"GeschwindigkeitEinheit km/s", [](const Kfg& k) { return k.geschwEinheitName == "km/s"; }},
+        {"StandPunktL\xE4nge 7.5", [](const Kfg& k) { return k.standpunktLaenge == 7.5; }},
+        {"EphemAnzahl 300", [](const Kfg& k) { return k.punkteJeLauf == 300; }},
+        {"EphemZwischenRechnungen 3", [](const Kfg& k) { return k.rechenschritteJePunkt == 3; }},
+        {"EphemZeitIntervall 60", [](const Kfg& k) { return k.rechenschritt == 60; }},
+        {"Rechts3DBlau 9",
+         [](const Kfg& k) {
+             return k.rechts3D == Farbe{0, 255, 9};
+         }},
+        {"SimulationSt\xE4ndigAnzeigen true", [](const Kfg& k) { return k.simulationStaendigAnzeigen; }},
+        {"AnsichtAbh\xE4ngigVon 2", [](const Kfg& k) { return k.ansicht[0].ansichtAbhaengigVon == 2; }},
+        {"[Einstellungen Ansicht 4]\r\n\xC4quatorEkliptikKoordinatensystemGr\xFCn 77",
+         [](const Kfg& k) {
+             return k.ansicht[3].farben[FARBE_EKLIPTIK_AEQUATOR] == Farbe{200, 77, 0};
+         }},
+        {"[Einstellungen Ansicht 2]\r\nKleinPlanetenEkliptikBlau 5",
+         [](const Kfg& k) {
+             return k.ansicht[1].farben[FARBE_KLEINPLANETEN_EKLIPTIK] == Farbe{150, 100, 5};
+         }},
+        {"[Einstellungen Ansicht 3]\r\nDreheVertikal -0.25",
+         [](const Kfg& k) { return k.ansicht[2].dreheVertikal == -0.25; }},
+        // the same key in UTF-8, as a Linux editor saves it
+        {"StandPunktLänge 7.5\nAnsichtAbhängigVon 2",
+         [](const Kfg& k) { return k.standpunktLaenge == 7.5 && k.ansicht[0].ansichtAbhaengigVon == 2; }},
+    };
+    for (const Fall& f : faelle) {
+        Konfiguration k;
+        EXPECT_EQ(konfigurationAusText(f.text + "\r\n", k), "") << f.text;
+        EXPECT_TRUE(f.gesetzt(k)) << f.text;
+    }
+}
+
+TEST(KonfigLesen, FehlerhafteZeilen) {
+    struct Fall {
+        std::string text;
+        std::string meldung;
+        std::function<bool(const Konfiguration&)> ergebnis;
+    };
+    const Fall faelle[] = {
+        {"ZeitIntervall 2\nZeitIntervall 0", fehler("ZeitIntervall", untereGrenze(0.00001)),
+         [](const Kfg& k) { return k.schrittweite == 2; }},
+        {"ZeitZone 24", fehler("ZeitZone", obereGrenze(23)), [](const Kfg& k) { return k.zeitZone == 1; }},
+        {"ZeitZone 5.7", "", [](const Kfg& k) { return k.zeitZone == 5; }},
+        {"ZeitZone abc", fehler("ZeitZone", "Parameter kann nicht in eine Zahl umgewandelt werden"),
+         [](const Kfg& k) { return k.zeitZone == 1; }},
+        {"SanftModeDauer 99.95", "", [](const Kfg& k) { return k.sanftModeDauer == 100; }},
+        {"SanftModeDauer 99.85", "", [](const Kfg& k) { return k.sanftModeDauer == 99; }},
+        {"TexturFeinheit 5000.2", fehler("TexturFeinheit", obereGrenze(5000)),
+         [](const Kfg& k) { return k.texturFeinheit == 100; }},
+        {"Karthesisch True", fehler("Karthesisch", "Wert darf nur true oder false sein"),
+         [](const Kfg& k) { return k.karthesisch; }},
+        // a few view switches keep the faulty value as false or 0
+        {"[Einstellungen Ansicht 2]\nAnzeigeSpuren ja", fehler("AnzeigeSpuren", "Wert darf nur true oder false sein"),
+         [](const Kfg& k) { return !k.ansicht[1].anzeigeSpuren && k.ansicht[0].anzeigeSpuren; }},
+        {"Beschleunigung schnell", fehler("Beschleunigung", "Parameter kann nicht in eine Zahl umgewandelt werden"),
+         [](const Kfg& k) { return k.ansicht[0].beschleunigung == 0; }},
+        {"AnzeigeSternBildGrenzen nein", fehler("AnzeigeSternBildGrenzen", "Wert darf nur true oder false sein"),
+         [](const Kfg& k) { return k.ansicht[0].anzeigeSternBildGrenzen; }},
+        {"HintergrundBlau 256", fehler("HintergrundBlau", obereGrenze(255)),
+         [](const Kfg& k) { return k.ansicht[0].farben[FARBE_HINTERGRUND].blau == 0; }},
+        {"[Einstellungen Ansicht 7]\nAnsichtsName x", fehler("[Einstellungen", "Kann Ansichtsnummer nicht finden"),
+         [](const Kfg& k) { return k.ansicht[0].ansichtsName.empty(); }},
+        {"[Einstellungen Ansicht 3]\nAnsichtsName a\n[Einstellungen Ansicht 12]\nAnsichtsName b", "",
+         [](const Kfg& k) { return k.ansicht[2].ansichtsName == "a" && k.ansicht[0].ansichtsName == "b"; }},
+        {"AnsichtsName vorn\n[Einstellungen Ansicht 2]\nAnsichtsName zwei", "",
+         [](const Kfg& k) { return k.ansicht[0].ansichtsName == "vorn" && k.ansicht[1].ansichtsName == "zwei"; }},
+        // earlier lines keep their effect, later lines are not read
+        {"3D-Darstellung true\nRot 300\nZeitZone 4", fehler("Rot", obereGrenze(255)),
+         [](const Kfg& k) { return k.darstellung3D && k.farbe3D.rot == 255 && k.zeitZone == 1; }},
+        {"ZeitEinheit \nAnsichtsName ", "",
+         [](const Kfg& k) { return k.zeitEinheitName.empty() && k.ansicht[0].ansichtsName.empty(); }},
+        {"AnsichtsName  zwei Blanks ", "", [](const Kfg& k) { return k.ansicht[0].ansichtsName == " zwei Blanks "; }},
+        // ignored: other headers, unknown keys, lines without a blank, old print colours, splitter ratios
+        {"[Dokumentweite Einstellungen]\nunbekannt 5\nZeitZone\nPrintHintergrundRot 12\n"
+         "TeilungsVerh\xE4ltnisGesamt 0.3\n\n\r\n",
+         "", [](const Kfg& k) { return k == Kfg(); }},
+        {"PrintSternbildGrenzeRot 300", fehler("PrintSternbildGrenzeRot", obereGrenze(255)),
+         [](const Kfg& k) { return k == Kfg(); }},
+        // NaN passes every bounds check; it must not reach an integer field
+        {"ZeitZone nan\nEphemAnzahl inf", fehler("ZeitZone", "Parameter kann nicht in eine Zahl umgewandelt werden"),
+         [](const Kfg& k) { return k.zeitZone == 1; }},
+    };
+    for (const Fall& f : faelle) {
+        Konfiguration k;
+        EXPECT_EQ(konfigurationAusText(f.text, k), f.meldung) << f.text;
+        EXPECT_TRUE(f.ergebnis(k)) << f.text;
+    }
+}
+
+TEST(KonfigSchreiben, ZeilenumbruchImNamenErzeugtKeineZeile) {
+    Konfiguration k;
+    k.ansicht[0].ansichtsName = "a\r\nZeitZone 5\nb";
+    Konfiguration gelesen;
+    EXPECT_EQ(konfigurationAusText(konfigurationAlsText(k), gelesen), "");
+    EXPECT_EQ(gelesen.zeitZone, 1);
+    EXPECT_EQ(gelesen.ansicht[0].ansichtsName, "a  ZeitZone 5 b");
+}
+
+TEST(AnsichtEinstellungen, ZuruecksetzenBehaeltAbhaengigkeitRecorderUndFarben) {
+    AnsichtEinstellungen a;
+    a.anzeigeSpuren = false;
+    a.ansichtsName = "x";
+    a.beschleunigung = 3;
+    a.ansichtAbhaengigVon = 2;
+    a.dreheHorizontal = 0.5;
+    a.sichtZumUrsprung = false;
+    a.kameraRecord = true;
+    a.farben[FARBE_SPUREN] = {10, 200, 30};
+    a.zuruecksetzen();
+    EXPECT_TRUE(a.anzeigeSpuren);
+    EXPECT_EQ(a.ansichtsName, "");
+    EXPECT_EQ(a.beschleunigung, 1.0);
+    EXPECT_EQ(a.ansichtAbhaengigVon, 2);
+    EXPECT_EQ(a.dreheHorizontal, 0.5);
+    EXPECT_FALSE(a.sichtZumUrsprung);
+    EXPECT_TRUE(a.kameraRecord);
+    EXPECT_EQ(a.farben[FARBE_SPUREN], (Farbe{10, 200, 30}));
+}
