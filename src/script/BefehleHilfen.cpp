@@ -96,13 +96,13 @@ double radiusAusMasse(double masse) {
     return std::exp(std::log(0.75 * masse / PI / 5600.0) / 3.0);
 }
 
-Kalenderdatum startDatumWelt(const CumlaufrechenwerkDoc& doc) {
-    return uhr(doc.startDatum, 0, doc.zeitZone).welt;
+Kalenderdatum jetztWelt(const CumlaufrechenwerkDoc& doc) {
+    return uhr(doc.startDatum, doc.laufzeit, doc.zeitZone).welt;
 }
 
 bool koerperEinfuegen(CumlaufrechenwerkDoc& doc, std::unique_ptr<massekoerper> k, Zusatzliste zusatz) {
     k->zeitZone = doc.zeitZone;
-    k->datum = startDatumWelt(doc);
+    k->datum = jetztWelt(doc);
     try {
         // Room first, so that the appends below cannot fail half-way.
         doc.koerper.reserve(doc.koerper.size() + 1);
@@ -123,7 +123,7 @@ bool koerperEinfuegen(CumlaufrechenwerkDoc& doc, std::unique_ptr<massekoerper> k
 }
 
 void bahnKoerperPlatzieren(CumlaufrechenwerkDoc& doc, bool theorie) {
-    const double jd = startDatumWelt(doc).jd;
+    const double jd = jetztWelt(doc).jd;
     if (theorie) alleAusTheorie(doc.theorieKoerper, jd, 0);
     alleAusElementen(doc.elementKoerper, jd, 0);
     doc.heliozentrisch = true;

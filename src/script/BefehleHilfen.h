@@ -45,8 +45,9 @@ CHimmelsObjekt* himmelsObjektSuchen(CumlaufrechenwerkDoc& doc, const std::string
 // Radius of a sphere of density 5600 kg/m^3 and the given mass.
 double radiusAusMasse(double masse);
 
-// The start date in universal time, which every new body takes as its datum.
-Kalenderdatum startDatumWelt(const CumlaufrechenwerkDoc& doc);
+// The shown instant in universal time: the start date while the first batch is translated, the
+// time of the continuation in a batch after "WeiterNach". New bodies take it as their datum.
+Kalenderdatum jetztWelt(const CumlaufrechenwerkDoc& doc);
 
 // Which lists a new body joins besides the body list, the drawn-body list and the label list.
 enum class Zusatzliste { keine, theorie, elemente };
@@ -56,7 +57,7 @@ enum class Zusatzliste { keine, theorie, elemente };
 bool koerperEinfuegen(CumlaufrechenwerkDoc& doc, std::unique_ptr<massekoerper> k, Zusatzliste zusatz);
 
 // After a body on a theory or on elements was created: places the theory bodies (when asked)
-// and the element bodies at the start date and switches to the heliocentric force law.
+// and the element bodies for the shown instant and switches to the heliocentric force law.
 void bahnKoerperPlatzieren(CumlaufrechenwerkDoc& doc, bool theorie);
 
 }  // namespace befehlshilfe

@@ -113,5 +113,15 @@ TEST(BefehlErdSatellit, BahnAusUmlaeufenProTag) {
     EXPECT_EQ(b.koerper("S3")->radius, 5e6);
 }
 
+TEST(BefehlKleinPlanet, ImLaufFuerDieGezeigteZeit) {
+    // A batch after "WeiterNach" creates the body for the shown instant, not for the start.
+    Befehle b;
+    b.doc.zeitZone = 2;
+    b.doc.laufzeit = 86400;
+    ASSERT_EQ(b.meldung("KleinPlanet, Vesta, 2.36, 0.089, 7.1, 151.2, 103.8, 2451545.0, 2.6e20;"), "");
+    EXPECT_NEAR(b.koerper("Vesta")->datum.jd, 2451546.0 - 2.0 / 24, 1e-9);
+    EXPECT_EQ(b.koerper("Vesta")->zeitZone, 2);
+}
+
 }  // namespace
 }  // namespace umw
