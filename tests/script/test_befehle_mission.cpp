@@ -4,59 +4,14 @@
 
 #include <chrono>
 #include <cmath>
-#include <functional>
 #include <mutex>
 #include <thread>
 
-#include "sim/Fortsetzung.h"
+#include "script/Uebersetzer.h"
 #include "test_befehle_hilfen.h"
 
 namespace umw {
 namespace {
-
-// Translates a script into the document the way the run commands and the timer expect.
-class Skriptlauf : public Uebersetzer {
-public:
-    std::string text;
-    std::function<void(CumlaufrechenwerkDoc&)> einstellungen;
-    std::vector<CError> fehler;
-    bool sperreBeimWeiter = true;
-
-    bool uebersetzen(CumlaufrechenwerkDoc& doc) override {
-        doc.fuerUebersetzungLeeren();
-        doc.uebersetzungsVorgabenSetzen();
-        kontext_ = {};
-        if (einstellungen) einstellungen(doc);
-        parser_.ParsInit(text);
-        charge(doc, false);
-        doc.uebersetzt = true;
-        doc.laufVorbereiten();
-        return true;
-    }
-    bool weiterUebersetzen(CumlaufrechenwerkDoc& doc) override {
-        sperreBeimWeiter = sperreBeimWeiter && doc.sperre().gehaltenVonMir();
-        if (!parser_.ParsHasCommand()) return false;
-        charge(doc, true);
-        return true;
-    }
-
-private:
-    void charge(CumlaufrechenwerkDoc& doc, bool fortsetzung) {
-        while (parser_.ParsHasCommand()) {
-            int anzahl = 0, a = 0, e = 0;
-            const int nr = parser_.ParsGetCommand(anzahl, a, e);
-            Uebersetzung u{parser_, doc, kontext_, "", anzahl, parser_.ParsCommandStart(), parser_.ParsCommandEnd(),
-                           a,       e};
-            u.fortsetzung = fortsetzung;
-            if (nr > 0 && !koerperBefehl(nr, u)) raketenBefehl(nr, u);
-            parser_.fehlerZuruecksetzen();
-            if (!parser_.ParsNextCommand() || u.stop) break;
-        }
-        for (CError& e : parser_.fehlerAbgeben()) fehler.push_back(std::move(e));
-    }
-    CParser parser_;
-    UebersetzungsKontext kontext_;
-};
 
 // Ticks until the shown time reaches t; false when the thread does not get there.
 bool laufenBis(CumlaufrechenwerkDoc& doc, double t) {
@@ -72,9 +27,17 @@ double geschwindigkeit(const EphemeridenPunkt& p) {
     return std::sqrt(p.vx * p.vx + p.vy * p.vy + p.vz * p.vz);
 }
 
+// The error lines of the last batch (the summary line last).
+std::string ausgabe(const SkriptUebersetzer& s) {
+    std::string t;
+    for (const Ausgabezeile& z : s.ausgabe()) t += z.text + "\n";
+    return t;
+}
+
 TEST(BefehleMission, RaketeAusNachWeiterNachStopptDenSchubZurRechtenZeit) {
-    Skriptlauf s;
-    s.text =
+    const char* skript =
+        "StartDatum, 1, 1, 2000, 12, 0, 0;\n"
+        "Ephemeride, 200, 10, 6;\n"  // a state every 60 s
         "Planet, Sonde, 1e9, 0, 0, 0, 0, 0, 1000;\n"
         "RaketenMotor, 3000;\n"
         "Rakete, Sonde, 1, 0, 0, 100, 500;\n"  // 0.1 m/s^2, 2 g of fuel a second
@@ -82,22 +45,21 @@ TEST(BefehleMission, RaketeAusNachWeiterNachStopptDenSchubZurRechtenZeit) {
         "RaketeAus, Sonde;\n"
         "WeiterNach, 1800;\n"
         "RaketeVorn, Sonde, -20;\n";  // brake along the flight path from 5400 s on
-    s.einstellungen = [](CumlaufrechenwerkDoc& doc) {
-        doc.startDatum = ausJD(2451545.0, true);
-        doc.rechenschritt = 10;
-        doc.rechenschritteJePunkt = 6;  // a state every 60 s
-        doc.punkteJeLauf = 200;
-        doc.datenBerechnen();
-    };
     CumlaufrechenwerkDoc doc;
+    SkriptUebersetzer s(doc);
+    s.textSetzen(skript);
     doc.uebersetzerSetzen(&s);
-    ASSERT_TRUE(s.uebersetzen(doc));
-    ASSERT_TRUE(s.fehler.empty()) << s.fehler[0].meldung;
+    int autoStart = 0;
+    ASSERT_TRUE(s.neuUebersetzen(autoStart));
+    ASSERT_EQ(s.fehlerhaft(), 0) << ausgabe(s);
     EXPECT_EQ(doc.weiterZeit, 3600);
     doc.zeitSchritt = 60;
+    ASSERT_TRUE(laufenBis(doc, 3700));
+    EXPECT_EQ(s.ohneFehler(), 2) << ausgabe(s);
+    EXPECT_EQ(s.fehlerhaft(), 0) << ausgabe(s);
     ASSERT_TRUE(laufenBis(doc, 12000));
-    ASSERT_TRUE(s.fehler.empty()) << s.fehler[0].meldung;
-    EXPECT_TRUE(s.sperreBeimWeiter);
+    EXPECT_EQ(s.ohneFehler(), 1) << ausgabe(s);
+    EXPECT_EQ(s.fehlerhaft(), 0) << ausgabe(s);
     EXPECT_EQ(doc.weiterSumme, 5400);
 
     const massekoerper& sonde = *doc.koerper[0];
@@ -120,6 +82,39 @@ TEST(BefehleMission, RaketeAusNachWeiterNachStopptDenSchubZurRechtenZeit) {
     EXPECT_NEAR(geschwindigkeit(e[200]), e[200].vx, 1e-9);
     // The fuel of the running copy went on from where the integration had brought it.
     EXPECT_NEAR(sonde.kopie->treibstoff, 500 - 120 - 44, 1e-6);
+}
+
+TEST(BefehleMission, SteuerungImLaufZielt) {
+    // Two feather-light bodies hardly attract each other; from 600 s on the probe steers across
+    // its flight path toward the target, which the engine finds through the target's copy.
+    const char* skript =
+        "Ephemeride, 40, 10, 3;\n"
+        "Planet, Sonde, 0, 0, 0, 1000, 0, 0, 1000;\n"
+        "Planet, Ziel, 0, 1e9, 0, 0, 0, 0, 1;\n"
+        "Rakete, Sonde, 1, 0, 0, 1e-10, 100;\n"
+        "RaketeAus, Sonde;\n"
+        "WeiterNach, 600;\n"
+        "RaketeSteuerung, Sonde, Ziel, 50;\n";
+    CumlaufrechenwerkDoc doc;
+    SkriptUebersetzer s(doc);
+    s.textSetzen(skript);
+    doc.uebersetzerSetzen(&s);
+    int autoStart = 0;
+    ASSERT_TRUE(s.neuUebersetzen(autoStart));
+    ASSERT_EQ(s.fehlerhaft(), 0) << ausgabe(s);
+    doc.zeitSchritt = 30;
+    ASSERT_TRUE(laufenBis(doc, 1200));
+    EXPECT_EQ(s.fehlerhaft(), 0) << ausgabe(s);
+
+    std::lock_guard<DokumentSperre> g(doc.sperre());
+    const EphemeridenListe& e = *doc.koerper[0]->ephemeriden;
+    ASSERT_EQ(e.size(), 41u);
+    EXPECT_NEAR(e[20].vy, 0, 1e-9);  // engine off until 600 s
+    EXPECT_EQ(e[21].steuerModus, 2);
+    EXPECT_TRUE(e[21].motorAn);
+    EXPECT_NEAR(e[40].vy, 3000 * std::log(1000.0 / 990.0), 0.05);  // 10 kg burnt
+    EXPECT_NEAR(e[40].vx, 1000, 1);
+    EXPECT_EQ(doc.koerper[0]->kopie->zielKoerper, doc.koerper[1].get());
 }
 
 }  // namespace
