@@ -7,18 +7,21 @@
 #include <mutex>
 #include <thread>
 
+#include "model/Konstanten.h"
 #include "script/Uebersetzer.h"
+#include "sim/Bahnen.h"
 #include "test_befehle_hilfen.h"
 
 namespace umw {
 namespace {
 
-// Ticks until the shown time reaches t; false when the thread does not get there.
+// Ticks until the shown time reaches t, then waits for the thread to get there too; false when
+// it does not.
 bool laufenBis(CumlaufrechenwerkDoc& doc, double t) {
     const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (doc.laufzeit < t) {
+    while (doc.laufzeit < t || (doc.rechnetNoch() && doc.rechenZeit() < t)) {
         if (std::chrono::steady_clock::now() > ende) return false;
-        if (!doc.tick()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (doc.laufzeit >= t || !doc.tick()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
 }
@@ -115,6 +118,46 @@ TEST(BefehleMission, SteuerungImLaufZielt) {
     EXPECT_NEAR(e[40].vy, 3000 * std::log(1000.0 / 990.0), 0.05);  // 10 kg burnt
     EXPECT_NEAR(e[40].vx, 1000, 1);
     EXPECT_EQ(doc.koerper[0]->kopie->zielKoerper, doc.koerper[1].get());
+}
+
+// Disabled until the integration thread moves the perturbers with the Runge-Kutta stages: they
+// stay at the step's start while the satellite's stages move up to 1,800 km along with the Earth,
+// and the orbit falls to about 3,670 km from the centre. Placed at the stage times, the same
+// integration keeps the radius within 0.1%.
+TEST(BefehleMission, DISABLED_SatellitUmDieErdeBleibtAufSeinerBahn) {
+    const double v = std::sqrt(GRAVITATION * 5.9737e24 / 7e6);  // circular speed at 7,000 km
+    char planet[120];
+    std::snprintf(planet, sizeof planet, "Planet, Satellit, 7e6, 0, 0, 0, %.3f, 0, 1000;\n", v);
+    const std::string skript = std::string(
+                                   "StartDatum, 1, 1, 2000, 12, 0, 0;\n"
+                                   "SonnenSystem, Sonne;\n"
+                                   "SonnenSystem, Erde;\n"
+                                   "SonnenSystem, Mond;\n"
+                                   "Relativ, Erde;\n") +
+                               planet +
+                               "RungeKutta4;\n"
+                               "Ephemeride, 1000, 1, 60;\n";
+    CumlaufrechenwerkDoc doc;
+    SkriptUebersetzer s(doc);
+    s.textSetzen(skript);
+    int autoStart = 0;
+    ASSERT_TRUE(s.neuUebersetzen(autoStart));
+    ASSERT_EQ(s.fehlerhaft(), 0) << ausgabe(s);
+    doc.zeitSchritt = 6000;
+    ASSERT_TRUE(laufenBis(doc, 60000));
+
+    std::lock_guard<DokumentSperre> g(doc.sperre());
+    const massekoerper* satellit = doc.koerper.back().get();
+    ASSERT_EQ(satellit->name, "Satellit");
+    const EphemeridenListe& e = *satellit->ephemeriden;
+    ASSERT_EQ(e.size(), 1001u);
+    massekoerper erde("Erde", 0, 0, 0, 0, 0, 0, 5.9737e24, 6378140);
+    erde.art = ART_ERDE;
+    erde.bewegungsArt = BEWEGUNG_THEORIE;
+    for (std::size_t j = 0; j < e.size(); ++j) {
+        ausTheorie(erde, e[j].datum.jd, 0);
+        ASSERT_NEAR(betrag(e[j].x - erde.x, e[j].y - erde.y, e[j].z - erde.z), 7e6, 7e4) << j;
+    }
 }
 
 }  // namespace
