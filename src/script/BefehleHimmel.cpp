@@ -1,0 +1,159 @@
+// Fixed sky decoration: stars, deep-sky objects, lines, texts and constellation-boundary arcs.
+#include <array>
+#include <cmath>
+#include <memory>
+#include <new>
+
+#include "astro/Rahmen.h"
+#include "model/Konstanten.h"
+#include "model/Koordinaten.h"
+#include "script/BefehleHilfen.h"
+#include "script/BefehleKoerperIntern.h"
+#include "script/BefehleMeldungen.h"
+#include "script/parser/BefehlsTabelle.h"
+#include "script/parser/Meldungen.h"
+#include "sim/CumlaufrechenwerkDoc.h"
+
+namespace umw::koerperbefehle {
+
+using namespace befehlshilfe;
+
+namespace {
+
+constexpr double BOGEN_HOECHSTENS_GRAD = 10;  // span of one arc segment
+
+constexpr std::array<const char*, 6> HIMMELSOBJEKT_TYPEN = {"KugelSternhaufen",    "OffenerSternhaufen", "Galaxie",
+                                                            "PlanetarischerNebel", "DiffuserNebel",      "Allgemein"};
+
+// Appends to an owning list and, when given, to the label list: both or neither.
+template <class T>
+bool anhaengen(Uebersetzung& u, Besitzliste<T>& liste, std::unique_ptr<T> o, bool beschriften) {
+    try {
+        liste.reserve(liste.size() + 1);
+        if (beschriften) u.doc.beschriftungen.reserve(u.doc.beschriftungen.size() + 1);
+    } catch (const std::bad_alloc&) {
+        u.fehler(meldung::KEIN_ARBEITSSPEICHER);
+        return false;
+    }
+    if (beschriften) u.doc.beschriftungen.push_back(o.get());
+    liste.push_back(std::move(o));
+    return true;
+}
+
+template <class T, class... Args>
+void anlegen(Uebersetzung& u, Besitzliste<T>& liste, bool beschriften, Args&&... args) {
+    std::unique_ptr<T> o;
+    try {
+        o = std::make_unique<T>(std::forward<Args>(args)...);
+    } catch (const std::bad_alloc&) {
+        u.fehler(meldung::KEIN_ARBEITSSPEICHER);
+        return;
+    }
+    anhaengen(u, liste, std::move(o), beschriften);
+}
+
+// A point of the arc: B1875.0 right ascension (degrees) and declination, precessed to J2000.
+void bogenPunkt(double raGrad, double dek, double r, double out[3]) {
+    const Aequatorial a = praezession(raGrad / 15.0, dek, JD_B1875, J2000);
+    kugelZuRechtwinklig(a.rektaszension * 15.0, a.deklination, r, out[0], out[1], out[2]);
+}
+
+}  // namespace
+
+std::vector<Bogen> bogenTeilen(const std::string& name, double ra1, double dek1, double ra2, double dek2, double r) {
+    // The short way across 0h.
+    if (std::fabs(ra1 - ra2) > 12) {
+        if (ra1 > ra2)
+            ra1 -= 24;
+        else
+            ra2 -= 24;
+    }
+    const double a1 = ra1 * 15, a2 = ra2 * 15;
+    const double da = a2 - a1, dd = dek2 - dek1;
+    const int n = static_cast<int>(std::ceil(std::sqrt(da * da + dd * dd) / BOGEN_HOECHSTENS_GRAD));
+    std::vector<Bogen> segmente;
+    segmente.reserve(n);
+    for (int k = 1; k <= n; ++k) {
+        const double f0 = static_cast<double>(k - 1) / n;
+        const double anteil[4] = {f0, f0 + 1.0 / (3.0 * n), f0 + 2.0 / (3.0 * n), static_cast<double>(k) / n};
+        double p[4][3];
+        for (int j = 0; j < 4; ++j) bogenPunkt(a1 + da * anteil[j], dek1 + dd * anteil[j], r, p[j]);
+        segmente.emplace_back(name, p[0], p[1], p[2], p[3]);
+    }
+    return segmente;
+}
+
+void stern(Uebersetzung& u) {
+    if (!anzahlPasst(u, befehl::Stern)) return;
+    const std::string name = u.text(1);
+    if (u.fehlerGesetzt()) return;
+    if (sternSuchen(u.doc, name) != nullptr) {
+        u.fehler(koerpermeldung::DOPPELTER_STERN);
+        return;
+    }
+    const vektor p = positionLesen(u, 2);
+    const double helligkeit = u.zahl(5, -5, 20);
+    if (u.fehlerGesetzt()) return;
+    anlegen<CStern>(u, u.doc.sterne, true, name, p.x, p.y, p.z, helligkeit);
+}
+
+void himmelsObjekt(Uebersetzung& u) {
+    if (!anzahlPasst(u, befehl::HimmelsObjekt)) return;
+    const std::string name = u.text(1);
+    if (u.fehlerGesetzt()) return;
+    if (himmelsObjektSuchen(u.doc, name) != nullptr) {
+        u.fehler(koerpermeldung::DOPPELTES_HIMMELSOBJEKT);
+        return;
+    }
+    const vektor p = positionLesen(u, 2);
+    const double helligkeit = u.zahl(5, -5, 19);
+    const double radius = laengeLesen(u, 6, 1e-5, 1e30);
+    const std::string wort = u.text(7);
+    if (u.fehlerGesetzt()) return;
+    int typ = -1;
+    for (int i = 0; i < static_cast<int>(HIMMELSOBJEKT_TYPEN.size()); ++i)
+        if (wort == HIMMELSOBJEKT_TYPEN[i]) typ = i;
+    if (typ < 0) {
+        u.fehler(koerpermeldung::HIMMELSOBJEKT_TYP);
+        return;
+    }
+    anlegen<CHimmelsObjekt>(u, u.doc.himmelsObjekte, true, name, p.x, p.y, p.z, helligkeit, radius, typ);
+}
+
+void linie(Uebersetzung& u) {
+    if (!anzahlPasst(u, befehl::Linie)) return;
+    const std::string name = u.text(1);
+    const vektor a = positionLesen(u, 2);
+    const vektor b = positionLesen(u, 5);
+    if (u.fehlerGesetzt()) return;
+    anlegen<Linie>(u, u.doc.linien, false, name, a.x, a.y, a.z, b.x, b.y, b.z);
+}
+
+void text(Uebersetzung& u) {
+    if (!anzahlPasst(u, befehl::Text)) return;
+    const std::string inhalt = u.text(1);
+    const vektor p = positionLesen(u, 2);
+    if (u.fehlerGesetzt()) return;
+    anlegen<AstroObject>(u, u.doc.texte, true, inhalt, p.x, p.y, p.z);
+}
+
+void bogen(Uebersetzung& u) {
+    if (!anzahlPasst(u, befehl::Bogen)) return;
+    const std::string name = u.text(1);
+    const double ra1 = u.zahl(2, 0, 24);
+    const double dek1 = u.zahl(3, -90, 90);
+    const double ra2 = u.zahl(4, 0, 24);
+    const double dek2 = u.zahl(5, -90, 90);
+    const double r = laengeLesen(u, 6, 1e-40, 1e40);
+    if (u.fehlerGesetzt()) return;
+    try {
+        std::vector<Bogen> segmente = bogenTeilen(name, ra1, dek1, ra2, dek2, r);
+        u.doc.boegen.reserve(u.doc.boegen.size() + segmente.size());
+        for (Bogen& b : segmente) u.doc.boegen.push_back(std::make_unique<Bogen>(std::move(b)));
+    } catch (const std::bad_alloc&) {
+        // The segments appended so far stay, as the arc is drawn piece by piece anyway.
+        u.fehler(meldung::KEIN_ARBEITSSPEICHER);
+    }
+}
+
+}  // namespace umw::koerperbefehle
