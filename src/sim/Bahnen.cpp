@@ -29,19 +29,16 @@ bool endlich(const vektor& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-// New position p; the velocity from the displacement over dt, or, with dt 0, from the positions
-// vor and nach that lie `sekunden` apart. A position that cannot be computed (elements without
-// a finite orbit) leaves the body where it is, at rest, so no NaN reaches the forces.
-void setzen(massekoerper& k, const vektor& p, double dt, const vektor& vor, const vektor& nach, double sekunden) {
+vektor differenz(const vektor& von, const vektor& bis, double sekunden) {
+    return {(bis.x - von.x) / sekunden, (bis.y - von.y) / sekunden, (bis.z - von.z) / sekunden};
+}
+
+// A position that cannot be computed (elements without a finite orbit) leaves the body where
+// it is, at rest, so that no NaN reaches the forces.
+void uebernehmen(massekoerper& k, const vektor& p, vektor v) {
     if (!endlich(p)) {
         k.vx = k.vy = k.vz = 0;
         return;
-    }
-    vektor v{0, 0, 0};
-    if (dt != 0) {
-        v = vektor{(p.x - k.x) / dt, (p.y - k.y) / dt, (p.z - k.z) / dt};
-    } else {
-        v = vektor{(nach.x - vor.x) / sekunden, (nach.y - vor.y) / sekunden, (nach.z - vor.z) / sekunden};
     }
     if (!endlich(v)) v = vektor{0, 0, 0};
     k.x = p.x;
@@ -52,17 +49,13 @@ void setzen(massekoerper& k, const vektor& p, double dt, const vektor& vor, cons
     k.vz = v.z;
 }
 
-// ---- theory bodies
-
-void ausStaenden(massekoerper& k, const TheorieStand& jetzt, const TheorieStand* vor, const TheorieStand* nach,
-                 double dt, double sekunden) {
-    const vektor& p = jetzt.ort[k.art];
-    if (dt != 0) {
-        setzen(k, p, dt, p, p, 0);
-    } else {
-        setzen(k, p, dt, vor->ort[k.art], nach->ort[k.art], sekunden);
-    }
+// Position p; velocity = displacement / dt, or with dt 0 the central difference of vor and nach.
+void setzen(massekoerper& k, const vektor& p, double dt, const vektor& vor, const vektor& nach, double sekunden) {
+    const vektor alt{k.x, k.y, k.z};
+    uebernehmen(k, p, dt != 0 ? differenz(alt, p, dt) : differenz(vor, nach, sekunden));
 }
+
+// ---- theory bodies
 
 bool theorieKoerper(const massekoerper& k) {
     return k.bewegungsArt == BEWEGUNG_THEORIE && istTheorieArt(k.art);
@@ -78,7 +71,7 @@ void theorieSetzen(std::span<massekoerper* const> koerper, std::uint32_t arten, 
         theorieStandBerechnen(t.nach, arten, nach);
     }
     for (massekoerper* k : koerper)
-        if (theorieKoerper(*k)) ausStaenden(*k, jetzt, &vor, &nach, dt, t.sekunden);
+        if (theorieKoerper(*k)) setzen(*k, jetzt.ort[k->art], dt, vor.ort[k->art], nach.ort[k->art], t.sekunden);
 }
 
 // ---- element bodies
@@ -143,7 +136,7 @@ struct ErdeZuDenZeitpunkten {
 void elementSetzen(massekoerper& k, const Zeitpunkte& t, double dt, ErdeZuDenZeitpunkten& erde) {
     const vektor p = elementOrt(k, t.jd, erde.jetzt);
     if (dt != 0) {
-        setzen(k, p, dt, p, p, 0);
+        setzen(k, p, dt, p, p, t.sekunden);
     } else {
         setzen(k, p, dt, elementOrt(k, t.vor, erde.vor), elementOrt(k, t.nach, erde.nach), t.sekunden);
     }

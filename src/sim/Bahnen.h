@@ -4,6 +4,8 @@
 
 namespace umw {
 
+// The Earth (art 3) is placed at erdeImSimulationssystem(jd) of astro/Geozentrisch.h, the same
+// position the geocentric output subtracts.
 // Places a body of bewegungsArt 1 by its planetary or lunar theory for the universal Julian Date jd.
 // Velocity = displacement / dt; with dt 0 the instantaneous velocity of the theory.
 void ausTheorie(massekoerper& k, double jd, double dt);

@@ -283,6 +283,14 @@ TEST(Bahnen, ErdSatellit) {
     const vektor vorher = ort(*sat);
     alleAusElementen({sat.get()}, epoche + 0.06 + 576.0 / 86400, 576);
     EXPECT_NEAR(betrag(geschw(*sat)), abstand(ort(*sat), vorher) / 576, 1e-6);
+
+    // in a list the Earth's positions are shared: the same as one satellite at a time
+    auto zweiter = satellit(2.0, 0.3, 98.0, epoche);
+    auto einzeln = satellit(2.0, 0.3, 98.0, epoche);
+    alleAusElementen({sat.get(), zweiter.get()}, epoche + 0.5, 0);
+    ausElementen(*einzeln, epoche + 0.5, 0);
+    EXPECT_LT(abstand(ort(*zweiter), ort(*einzeln)), 1e-3);
+    EXPECT_LT(abstand(geschw(*zweiter), geschw(*einzeln)), 1e-6);
 }
 
 // Other bodies are left alone, and elements without a finite orbit put no NaN into the simulation.
