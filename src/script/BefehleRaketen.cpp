@@ -60,12 +60,12 @@ void raketenMotor(Uebersetzung& u) {
     u.doc.motorGasGeschwindigkeit = v;
 }
 
-// Reads the parameters from 2 on with the given bounds; the second pass without bounds.
 struct RaketenWerte {
     vektor richtung;
     double schub, treibstoff;
 };
 
+// Parameters 2 on: the first pass checks the bounds, the second reads without them.
 bool raketenWerteLesen(Uebersetzung& u, bool pruefen, RaketenWerte& w) {
     constexpr double frei = std::numeric_limits<double>::infinity();
     auto zahl = [&](int n, double unten, double oben) {
