@@ -17,6 +17,7 @@
 #include "sim/BahnCache.h"
 #include "sim/DokumentSperre.h"
 #include "sim/Fortsetzung.h"
+#include "sim/Koordinatenliste.h"
 #include "sim/Laufblock.h"
 #include "sim/RechenThread.h"
 
@@ -84,6 +85,8 @@ public:
     bool beschaeftigt = false;  // a settings dialog is open: ticks do nothing
     // "Stop" translates again at once (the window program's option "Simulation ständig anzeigen").
     bool nachStopUebersetzen = false;
+    // How the output window lists coordinates ("Koordinaten" and the configuration set it).
+    ListenEinstellungen anzeige;
 
     DokumentSperre& sperre() { return sperre_; }
 
