@@ -9,6 +9,7 @@
 #include "files/KonfigurationDokument.h"
 #include "files/UmcLeser.h"
 #include "model/Konstanten.h"
+#include "sim/Bahnen.h"
 #include "sim/CumlaufrechenwerkDoc.h"
 #include "sim/Meldungen.h"
 
@@ -147,7 +148,12 @@ bool laufNachOeffnenVorbereiten(CumlaufrechenwerkDoc& doc) {
             t->massenVerhaeltnis = t->masse > 0 ? sonnenMasse / t->masse : std::numeric_limits<double>::infinity();
         }
     }
+    // The start date is the present, not the file's instant: theory and element bodies stand
+    // where they are then, as after their commands.
     doc.datenBerechnen();
+    const KoerperZeiger alle = zeigerVon(doc.koerper);
+    alleAusTheorie(alle, doc.weltDatum.jd, 0);
+    alleAusElementen(alle, doc.weltDatum.jd, 0);
     return doc.laufVorbereiten();
 }
 

@@ -582,3 +582,69 @@ TEST_F(Umc, SpeichernErsetztAtomarUndNichtWaehrendDesLaufs) {
     EXPECT_EQ(umcNamenVorschlag("umlaufrechenwer"), "umlaufrechenwer.umc");
     EXPECT_EQ(umcNamenVorschlag("Mein Plan.umw"), "Mein.umc");
 }
+
+// After an open the integrated bodies move: the configuration of the program's folder sets the
+// run, every integrated body gets a state list and the run is prepared.
+TEST_F(Umc, GeoeffneteSimulationLaeuft) {
+    CumlaufrechenwerkDoc quelle;
+    massekoerper& sonde = koerperDazu(quelle, "Sonde");
+    sonde.x = 1e11;
+    sonde.vy = 3e4;
+    ASSERT_EQ(dokumentSpeichern(quelle, pfad("lauf.umc")), "");
+    schreiben(pfad(KONFIGURATIONSDATEI), "EphemAnzahl 20\r\nEphemZwischenRechnungen 2\r\nEphemZeitIntervall 50\r\n");
+
+    CumlaufrechenwerkDoc doc;
+    doc.heliozentrisch = true;  // left over from an earlier translation
+    Konfiguration k;
+    k.darstellung3D = true;  // a view setting the document does not touch
+    const UmcErgebnis e = uebersetzteSimulationOeffnen(doc, pfad("lauf.umc"), k, ordner.string());
+    ASSERT_TRUE(e.geoeffnet);
+    EXPECT_EQ(doc.punkteJeLauf, 20);
+    EXPECT_EQ(k.punkteJeLauf, 20);
+    EXPECT_TRUE(k.darstellung3D);
+    EXPECT_FALSE(doc.heliozentrisch);
+    massekoerper& k0 = *doc.koerper[0];
+    ASSERT_NE(k0.ephemeriden, nullptr);
+    ASSERT_EQ(doc.kopien.size(), 1u);
+    EXPECT_EQ(k0.punktAbstand, 100);
+    ASSERT_TRUE(test::warteAufThread(doc));
+    EXPECT_EQ(k0.ephemeriden->size(), 21u);
+
+    doc.laufzeit = 1000;
+    doc.datenBerechnen();
+    ASSERT_TRUE(doc.zustandAktualisieren());
+    EXPECT_NEAR(k0.y, 3e7, 1e-3);
+    EXPECT_FALSE(laufNachOeffnenVorbereiten(doc));  // a run exists already
+}
+
+// Theory bodies choose the heliocentric law; the perturbers' mass ratios, which the file does not
+// keep, follow from the masses, so the integrated bodies stay finite.
+TEST_F(Umc, SonnensystemNachDemOeffnenHeliozentrisch) {
+    CumlaufrechenwerkDoc quelle;
+    massekoerper& sonne = koerperDazu(quelle, "Sonne");
+    sonne.art = ART_SONNE;
+    sonne.bewegungsArt = BEWEGUNG_THEORIE;
+    sonne.masse = 1.989e30;
+    massekoerper& jupiter = koerperDazu(quelle, "Jupiter");
+    jupiter.art = ART_JUPITER;
+    jupiter.bewegungsArt = BEWEGUNG_THEORIE;
+    jupiter.masse = 1.8987e27;
+    jupiter.x = 7.4e11;
+    massekoerper& sonde = koerperDazu(quelle, "Sonde");
+    sonde.x = 1.5e11;
+    sonde.vy = 3e4;
+    ASSERT_EQ(dokumentSpeichern(quelle, pfad("ss.umc")), "");
+
+    CumlaufrechenwerkDoc doc;
+    test::kleinerLauf(doc, 5);
+    ASSERT_TRUE(uebersetzteSimulationLesen(doc, pfad("ss.umc")).geoeffnet);
+    ASSERT_TRUE(laufNachOeffnenVorbereiten(doc));
+    EXPECT_TRUE(doc.heliozentrisch);
+    ASSERT_EQ(doc.theorieKoerper.size(), 1u);
+    EXPECT_NEAR(doc.theorieKoerper[0]->massenVerhaeltnis, 1047.56, 0.01);
+    EXPECT_EQ(doc.koerper[0]->ephemeriden, nullptr);
+    ASSERT_TRUE(test::warteAufThread(doc));
+    const EphemeridenPunkt& letzter = doc.koerper[2]->ephemeriden->back();
+    EXPECT_TRUE(std::isfinite(letzter.x) && std::isfinite(letzter.vy));
+    EXPECT_NE(letzter.vx, 0.0);
+}
