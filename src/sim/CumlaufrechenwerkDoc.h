@@ -85,8 +85,10 @@ public:
     bool beschaeftigt = false;  // a settings dialog is open: ticks do nothing
     // "Stop" translates again at once (the window program's option "Simulation ständig anzeigen").
     bool nachStopUebersetzen = false;
-    // How the output and properties windows show coordinates (configuration, "Koordinaten").
-    ListenEinstellungen listenEinstellungen;
+    // How the output window lists coordinates ("Koordinaten" and the configuration set it).
+    ListenEinstellungen anzeige;
+    // Older name of the same settings, still used by the setting commands.
+    ListenEinstellungen& listenEinstellungen = anzeige;
 
     DokumentSperre& sperre() { return sperre_; }
 
