@@ -173,6 +173,12 @@ bool CumlaufrechenwerkDoc::rechnetNoch() {
     return lauf_.rechnetNoch;
 }
 
+bool CumlaufrechenwerkDoc::aufRechenzeitWarten(double t) {
+    std::unique_lock<DokumentSperre> g(sperre_);
+    rechenThread_.fortschrittAbwarten(g, [&] { return !lauf_.rechnetNoch || lauf_.rechenZeit >= t; });
+    return lauf_.rechenZeit >= t;
+}
+
 void CumlaufrechenwerkDoc::rechenGrenzeSetzen(double grenze) {
     {
         std::lock_guard<DokumentSperre> g(sperre_);

@@ -117,6 +117,10 @@ public:
     // State of the integration thread.
     double rechenZeit();
     bool rechnetNoch();
+    // Blocks until the thread has integrated up to t or has ended (true when t was reached).
+    // For callers without a timer (batch runs, tests) instead of polling; the caller must not
+    // hold the lock.
+    bool aufRechenzeitWarten(double t);
     // Moves the limit at which the thread waits (after a script batch set a new weiterZeit).
     void rechenGrenzeSetzen(double grenze);
     bool threadExistiert() const { return rechenThread_.existiert(); }

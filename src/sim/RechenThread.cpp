@@ -120,6 +120,7 @@ void RechenThread::laufen() {
     }
     std::lock_guard<DokumentSperre> g(sperre_);
     block_.rechnetNoch = false;
+    fortschrittRuf_.notify_all();
 }
 
 void RechenThread::rechnen() {
@@ -176,6 +177,7 @@ void RechenThread::rechnen() {
                 if (stop_.load()) break;
                 if (t >= block_.rechenGrenze) {
                     block_.rechenZeit = t;
+                    fortschrittRuf_.notify_all();
                     while (!(t < block_.rechenGrenze) && !stop_.load())
                         weckruf_.wait_for(sperre, std::chrono::milliseconds(100));
                     if (stop_.load()) break;
@@ -188,6 +190,7 @@ void RechenThread::rechnen() {
             datumSetzen(kopien, welt(t), b.zeitZone);
             aufzeichnen(kopien);
             block_.rechenZeit = t;
+            fortschrittRuf_.notify_all();
             fertig_.store(j);
             if (stop_.load()) break;
             sperre.unlock();

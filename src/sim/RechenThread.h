@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "sim/DokumentSperre.h"
@@ -28,6 +29,13 @@ public:
     // Wakes a thread that waits at rechenGrenze (after the limit moved).
     void wecken() { weckruf_.notify_all(); }
 
+    // Blocks the caller (who holds the lock once, through l) until fertig() is true; woken
+    // whenever the thread publishes rechenZeit or ends.
+    template <class Bedingung>
+    void fortschrittAbwarten(std::unique_lock<DokumentSperre>& l, Bedingung fertig) {
+        fortschrittRuf_.wait(l, fertig);
+    }
+
     // Progress for the view: recorded intervals done of the run's total (readable without the lock).
     int intervalleFertig() const { return fertig_.load(); }
     int intervalleGesamt() const { return gesamt_.load(); }
@@ -44,6 +52,7 @@ private:
     Laufblock& block_;
     std::thread thread_;
     std::condition_variable_any weckruf_;
+    std::condition_variable_any fortschrittRuf_;
     std::atomic<bool> stop_{false};
     std::atomic<int> fertig_{0};
     std::atomic<int> gesamt_{0};

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "sim/DocHilfen.h"
+
+using namespace umw;
+using namespace umw::test;
+
+// The blocking wait returns once the thread got there, at the script's limit, or when it ended.
+TEST(RechenzeitWarten, KehrtBeimZielAnDerGrenzeUndAmEndeZurueck) {
+    CumlaufrechenwerkDoc doc;
+    kleinerLauf(doc, 50);  // 50 intervals of 1000 s
+    planet(doc, "A", 1.5e11, 30000, 1e24);
+    doc.weiterZeit = 20000;
+    ASSERT_TRUE(doc.laufVorbereiten());
+
+    EXPECT_TRUE(doc.aufRechenzeitWarten(5000));
+    EXPECT_GE(doc.rechenZeit(), 5000);
+
+    // Held at the limit: waiting for the limit itself returns, a later time needs a new limit.
+    EXPECT_TRUE(doc.aufRechenzeitWarten(20000));
+    EXPECT_EQ(doc.rechenZeit(), 20000);
+    EXPECT_TRUE(doc.rechnetNoch());
+    doc.rechenGrenzeSetzen(KEINE_ZEIT);
+
+    // Beyond the run's end the wait ends with the thread.
+    EXPECT_FALSE(doc.aufRechenzeitWarten(1e9));
+    EXPECT_FALSE(doc.rechnetNoch());
+    EXPECT_EQ(doc.rechenZeit(), 50000);
+}
+
+TEST(RechenzeitWarten, OhneThreadSofort) {
+    CumlaufrechenwerkDoc doc;
+    EXPECT_FALSE(doc.aufRechenzeitWarten(1));
+    kleinerLauf(doc);
+    platzierterKoerper(doc, "Mars", BEWEGUNG_THEORIE);
+    ASSERT_TRUE(doc.laufVorbereiten());
+    EXPECT_FALSE(doc.aufRechenzeitWarten(1));
+    EXPECT_TRUE(doc.aufRechenzeitWarten(0));
+}
