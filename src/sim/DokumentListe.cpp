@@ -1,0 +1,22 @@
+#include "sim/DokumentListe.h"
+
+#include "astro/Geozentrisch.h"
+#include "sim/CumlaufrechenwerkDoc.h"
+#include "sim/Koordinatenliste.h"
+
+namespace umw {
+
+std::vector<std::string> dokumentKoordinatenListe(CumlaufrechenwerkDoc& doc) {
+    doc.datenBerechnen();
+    ListenEinheiten einheiten;
+    einheiten.laenge = doc.laengenEinheit;
+    einheiten.geschwindigkeit = doc.geschwEinheit;
+    einheiten.laengeName = doc.laengenEinheitName;
+    einheiten.geschwindigkeitName = doc.geschwEinheitName;
+    // The heliocentric listing needs no Earth; the series are not cheap.
+    const vektor erdOrt = doc.anzeige.geozentrisch ? erdeImSimulationssystem(doc.weltDatum.jd) : vektor(0, 0, 0);
+    return koordinatenListe(doc.anzeige, einheiten, doc.startDatum, doc.laufzeit, doc.zeitZone, doc.gezeichneteKoerper,
+                            erdOrt);
+}
+
+}  // namespace umw

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace umw {
+
+class CumlaufrechenwerkDoc;
+
+// The coordinate listing of the document for its shown instant: its listing settings, its
+// output units, its drawn bodies, the Earth of the theory for the geocentric origin. Brings
+// lokalDatum and weltDatum up to laufzeit first.
+std::vector<std::string> dokumentKoordinatenListe(CumlaufrechenwerkDoc& doc);
+
+}  // namespace umw

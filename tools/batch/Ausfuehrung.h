@@ -1,0 +1,19 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "Befehlszeile.h"
+
+namespace umw::batch {
+
+// Where the tool writes: results (translation lines, listing) and messages.
+struct Ausgaben {
+    std::ostream& ergebnis;
+    std::ostream& meldung;
+};
+
+// Runs one call; programmOrdner is where script commands find their files. Returns the exit status.
+int ausfuehren(const Aufruf& aufruf, const std::string& programmOrdner, Ausgaben aus);
+
+}  // namespace umw::batch

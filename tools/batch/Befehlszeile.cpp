@@ -1,0 +1,113 @@
+#include "Befehlszeile.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace umw::batch {
+
+namespace {
+
+// Beyond this a run of ticks could not end in any reasonable time; "Pause" has the same bound.
+constexpr double GROESSTE_ZEIT = 1e20;
+
+std::string zitiert(const std::string& s) {
+    return "„" + s + "“";
+}
+
+bool zahlLesen(const std::string& text, double& wert) {
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return false;
+    errno = 0;
+    char* ende = nullptr;
+    wert = std::strtod(text.c_str(), &ende);
+    return errno == 0 && ende == text.c_str() + text.size() && std::isfinite(wert);
+}
+
+}  // namespace
+
+std::string befehlszeileLesen(const std::vector<std::string>& argumente, Aufruf& aufruf) {
+    aufruf = Aufruf{};
+    if (argumente.empty()) return "Kein Befehl angegeben.";
+    const std::string& befehl = argumente[0];
+    if (befehl == "--hilfe" || befehl == "-h") {
+        if (argumente.size() > 1) return "--hilfe erwartet keine weiteren Angaben.";
+        aufruf.befehl = Befehl::Hilfe;
+        return "";
+    }
+    if (befehl == "uebersetzen")
+        aufruf.befehl = Befehl::Uebersetzen;
+    else if (befehl == "simulieren")
+        aufruf.befehl = Befehl::Simulieren;
+    else
+        return "Unbekannter Befehl " + zitiert(befehl) + ".";
+
+    const bool simulieren = aufruf.befehl == Befehl::Simulieren;
+    bool bisGesetzt = false;
+    for (std::size_t i = 1; i < argumente.size(); ++i) {
+        const std::string& a = argumente[i];
+        // Options with a value take the next argument.
+        auto wert = [&](std::string& ziel) -> std::string {
+            if (i + 1 >= argumente.size()) return a + " erwartet einen Wert.";
+            ziel = argumente[++i];
+            if (ziel.empty()) return a + " erwartet einen Wert.";
+            return "";
+        };
+        if (simulieren && a == "--bis") {
+            std::string text;
+            if (auto f = wert(text); !f.empty()) return f;
+            if (!zahlLesen(text, aufruf.bis))
+                return "--bis erwartet eine Zeit in Sekunden, nicht " + zitiert(text) + ".";
+            if (std::fabs(aufruf.bis) > GROESSTE_ZEIT) return "--bis darf höchstens 1e20 Sekunden betragen.";
+            bisGesetzt = true;
+        } else if (simulieren && a == "--zurueck") {
+            aufruf.zurueck = true;
+        } else if (simulieren && a == "--konfiguration") {
+            if (auto f = wert(aufruf.konfiguration); !f.empty()) return f;
+        } else if (!simulieren && a == "--umc") {
+            if (auto f = wert(aufruf.umcAusgabe); !f.empty()) return f;
+        } else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
+            return "Unbekannte Option " + zitiert(a) + " für " + befehl + ".";
+        } else if (aufruf.datei.empty()) {
+            aufruf.datei = a;
+        } else {
+            return "Nur eine Datei kann angegeben werden, " + zitiert(a) + " ist zu viel.";
+        }
+    }
+    if (aufruf.datei.empty()) return befehl + " erwartet eine Skriptdatei.";
+    if (!simulieren && istUmcDatei(aufruf.datei))
+        return "uebersetzen erwartet ein Skript (.umw), keine übersetzte Simulation.";
+    // Running backwards the shown time falls below zero.
+    if (bisGesetzt && aufruf.zurueck && aufruf.bis > 0)
+        return "Mit --zurueck läuft die Zeit rückwärts: --bis muss 0 oder negativ sein.";
+    return "";
+}
+
+bool istUmcDatei(const std::string& pfad) {
+    if (pfad.size() < 4) return false;
+    std::string endung = pfad.substr(pfad.size() - 4);
+    for (char& c : endung) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return endung == ".umc";
+}
+
+std::string hilfeText() {
+    return "Aufruf:\n"
+           "  umlaufrechenwerk-batch uebersetzen SKRIPT.umw [--umc AUSGABE.umc]\n"
+           "  umlaufrechenwerk-batch simulieren SKRIPT.umw|SIMULATION.umc [--bis SEKUNDEN] [--zurueck]\n"
+           "                         [--konfiguration DATEI.ini]\n"
+           "  umlaufrechenwerk-batch --hilfe\n"
+           "\n"
+           "uebersetzen   übersetzt das Skript wie „Compilieren“ und gibt die Fehlerzeilen und die\n"
+           "              Zusammenfassung aus; mit --umc wird die übersetzte Simulation gespeichert.\n"
+           "simulieren    übersetzt das Skript (oder öffnet die übersetzte Simulation), lässt die Zeit\n"
+           "              wie „Vorwärts“ (mit --zurueck wie „Zurück“) in Schritten des Skripts laufen,\n"
+           "              bis die gezeigte Zeit --bis erreicht (Vorgabe 0: kein Schritt) oder eine\n"
+           "              „Pause“ sie anhält, und gibt die Koordinatenliste für diesen Zeitpunkt aus.\n"
+           "              --konfiguration liest vorher eine Konfigurationsdatei (.ini); sonst gelten\n"
+           "              die Vorgaben, die Umlaufrechenwerk.ini des Programmordners wird nicht gelesen.\n"
+           "\n"
+           "Rückgabewert: 0 Erfolg, 1 Übersetzung ohne Befehl, 2 Aufruf- oder Dateifehler,\n"
+           "3 Rechnung abgebrochen (kein freier Arbeitsspeicher).\n";
+}
+
+}  // namespace umw::batch

@@ -1,0 +1,39 @@
+// umlaufrechenwerk-batch: translates and runs simulation scripts without a window.
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "Ausfuehrung.h"
+#include "Befehlszeile.h"
+
+namespace {
+
+// The program's folder is the folder of the executable, as for the window program.
+std::string programmOrdner(const char* argv0) {
+    std::error_code fehler;
+    const auto exe = std::filesystem::canonical("/proc/self/exe", fehler);
+    if (!fehler) return exe.parent_path().string();
+    const auto p = std::filesystem::absolute(argv0 != nullptr ? argv0 : "", fehler);
+    if (!fehler && p.has_parent_path()) return p.parent_path().string();
+    return std::filesystem::current_path(fehler).string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string> argumente(argv + (argc > 0 ? 1 : 0), argv + argc);
+    umw::batch::Aufruf aufruf;
+    const std::string fehler = umw::batch::befehlszeileLesen(argumente, aufruf);
+    if (!fehler.empty()) {
+        std::cerr << "umlaufrechenwerk-batch: " << fehler << "\n„umlaufrechenwerk-batch --hilfe“ zeigt die Aufrufe.\n";
+        return umw::batch::AUFRUF_ODER_DATEI;
+    }
+    const int status = umw::batch::ausfuehren(aufruf, programmOrdner(argc > 0 ? argv[0] : nullptr),
+                                              umw::batch::Ausgaben{std::cout, std::cerr});
+    std::cout.flush();
+    return status;
+}
