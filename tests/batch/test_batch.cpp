@@ -1,0 +1,317 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Ergebnis {
+    int status = -1;
+    std::string aus;                  // standard output
+    std::string fehler;               // standard error
+    std::vector<std::string> zeilen;  // of the standard output
+};
+
+std::string lesen(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void schreiben(const fs::path& p, const std::string& inhalt) {
+    std::ofstream f(p, std::ios::binary);
+    f << inhalt;
+}
+
+std::vector<std::string> zerlegen(const std::string& text, char trenner) {
+    std::vector<std::string> teile;
+    std::stringstream s(text);
+    std::string t;
+    while (std::getline(s, t, trenner)) teile.push_back(t);
+    return teile;
+}
+
+// A scratch folder per test.
+fs::path ordner() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    fs::path p = fs::temp_directory_path() /
+                 ("umw_batch_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
+    fs::create_directories(p);
+    return p;
+}
+
+Ergebnis starten(const std::vector<std::string>& argumente) {
+    const fs::path dir = ordner();
+    const std::string aus = (dir / "stdout").string(), fehler = (dir / "stderr").string();
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_addopen(&aktionen, 1, aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&aktionen, 2, fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<std::string> alle{UMW_BATCH};
+    alle.insert(alle.end(), argumente.begin(), argumente.end());
+    std::vector<char*> argv;
+    for (auto& a : alle) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    Ergebnis e;
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, UMW_BATCH, &aktionen, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&aktionen);
+    if (rc != 0) return e;
+    int st = 0;
+    waitpid(pid, &st, 0);
+    e.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    e.aus = lesen(aus);
+    e.fehler = lesen(fehler);
+    e.zeilen = zerlegen(e.aus, '\n');
+    return e;
+}
+
+std::string skript(const std::string& name) {
+    return std::string(UMW_SKRIPTE) + "/" + name;
+}
+
+// The cells of the listing line of a body.
+std::vector<std::string> koerperZellen(const Ergebnis& e, const std::string& name) {
+    for (const auto& z : e.zeilen)
+        if (z.rfind(name + "\t", 0) == 0) return zerlegen(z, '\t');
+    return {};
+}
+
+std::vector<double> zahlen(const std::vector<std::string>& zellen) {
+    std::vector<double> w;
+    for (std::size_t i = 1; i < zellen.size(); ++i) w.push_back(std::stod(zellen[i]));
+    return w;
+}
+
+bool enthaelt(const std::string& text, const std::string& teil) {
+    return text.find(teil) != std::string::npos;
+}
+
+const double AE = 149597870691.0;
+
+}  // namespace
+
+TEST(BatchAufruf, FehlerhafteAufrufeMeldenDeutschMitStatus2) {
+    struct Fall {
+        std::vector<std::string> argumente;
+        const char* meldung;
+    };
+    const std::string kreis = skript("kreisbahn.umw");
+    const Fall faelle[] = {
+        {{}, "Kein Befehl"},
+        {{"rechnen", kreis}, "Unbekannter Befehl „rechnen“"},
+        {{"simulieren"}, "erwartet eine Skriptdatei"},
+        {{"simulieren", kreis, "--bis"}, "--bis erwartet einen Wert"},
+        {{"simulieren", kreis, "--bis", "1e3x"}, "--bis erwartet eine Zeit in Sekunden"},
+        {{"simulieren", kreis, "--bis", "nan"}, "--bis erwartet eine Zeit in Sekunden"},
+        {{"simulieren", kreis, "--zurueck", "--bis", "60"}, "--bis muss 0 oder negativ sein"},
+        {{"simulieren", kreis, kreis}, "Nur eine Datei"},
+        {{"uebersetzen", kreis, "--bis", "5"}, "Unbekannte Option „--bis“"},
+        {{"uebersetzen", "x.umc"}, "keine übersetzte Simulation"},
+        {{"simulieren", skript("gibtsnicht.umw")}, "lässt sich nicht öffnen"},
+        {{"uebersetzen", skript("gibtsnicht.umw")}, "lässt sich nicht öffnen"},
+        {{"simulieren", kreis, "--konfiguration", skript("gibtsnicht.ini")},
+         "Konfigurationsdatei lässt sich nicht öffnen oder lesen"},
+    };
+    for (const auto& f : faelle) {
+        const Ergebnis e = starten(f.argumente);
+        EXPECT_EQ(e.status, 2) << f.meldung;
+        EXPECT_TRUE(enthaelt(e.fehler, f.meldung)) << e.fehler;
+        EXPECT_TRUE(e.aus.empty()) << e.aus;
+    }
+
+    const Ergebnis h = starten({"--hilfe"});
+    EXPECT_EQ(h.status, 0);
+    EXPECT_TRUE(enthaelt(h.aus, "umlaufrechenwerk-batch simulieren")) << h.aus;
+}
+
+TEST(BatchUebersetzen, FehlerzeilenZusammenfassungUndStatus) {
+    const Ergebnis e = starten({"uebersetzen", skript("fehler.umw")});
+    EXPECT_EQ(e.status, 0);  // errors alone do not fail a translation
+    EXPECT_EQ(e.zeilen, (std::vector<std::string>{
+                            "Zeile 0:   Planet, Sonne, 0, 0, 0, 0, 0, 0;           8 Parameter werden erwartet",
+                            "Zeile 2:   Gibtsnicht, 1;           kein gültiger Befehl",
+                            "===============1 Befehl(e) ohne Fehler, 2 fehlerhafte(r) Befehl(e).=================",
+                        }));
+
+    const Ergebnis leer = starten({"uebersetzen", skript("leer.umw")});
+    EXPECT_EQ(leer.status, 1);
+    ASSERT_EQ(leer.zeilen.size(), 3u);
+    EXPECT_TRUE(enthaelt(leer.zeilen[0], "Semikolon fehlt"));
+    EXPECT_TRUE(enthaelt(leer.zeilen[1], "Kein Simulationstext vorhanden"));
+    EXPECT_TRUE(enthaelt(leer.zeilen[2], "0 Befehl(e) ohne Fehler, 2 fehlerhafte(r)"));
+
+    // The bundled example must translate cleanly: the start script runs it.
+    const Ergebnis b = starten({"uebersetzen", std::string(UMW_PROGRAMMORDNER) + "/Beispiel.umw"});
+    EXPECT_EQ(b.status, 0);
+    ASSERT_EQ(b.zeilen.size(), 1u) << b.aus;
+    EXPECT_TRUE(enthaelt(b.zeilen[0], " 0 fehlerhafte(r) Befehl(e)")) << b.aus;
+}
+
+// Ten days on a circular orbit of 1 AU: the listing shows the integrated state at that instant.
+TEST(BatchSimulieren, KreisbahnNachZehnTagen) {
+    const Ergebnis e = starten({"simulieren", skript("kreisbahn.umw"), "--bis", "864000"});
+    ASSERT_EQ(e.status, 0) << e.fehler;
+    ASSERT_EQ(e.zeilen.size(), 9u) << e.aus;
+    EXPECT_EQ(e.zeilen[1], "Koordinatensystem: heliozentrisch, äquatorial, Äquinoktium Jahr 2000");
+    EXPECT_EQ(e.zeilen[2], "Startzeit: 01.01.2000\t 12:00:00");
+    EXPECT_EQ(e.zeilen[3], "vergangen: 10 Tag(e) \t 00:00:00");
+    EXPECT_EQ(e.zeilen[4], "aktuell: 11.01.2000\t 12:00:00");
+    EXPECT_EQ(e.zeilen[5], "Jul. Datum UTC:\t2451555.000000");
+    EXPECT_EQ(e.zeilen[6], "Name\tX (m)\tY (m)\tZ (m)\tVx (m/s)\tVy (m/s)\tVz (m/s)\tMasse (kg)");
+
+    const std::vector<double> w = zahlen(koerperZellen(e, "Welt"));
+    ASSERT_EQ(w.size(), 7u);
+    const double winkel = 29789.0667 / AE * 864000;
+    EXPECT_NEAR(w[0], AE * std::cos(winkel), 1e-5 * AE);
+    EXPECT_NEAR(w[1], AE * std::sin(winkel), 1e-5 * AE);
+    EXPECT_NEAR(w[3], -29789.0667 * std::sin(winkel), 0.5);
+    EXPECT_NEAR(w[4], 29789.0667 * std::cos(winkel), 0.5);
+    EXPECT_EQ(w[6], 1e10);
+
+    // Without --bis nothing ticks: the start state.
+    const Ergebnis null = starten({"simulieren", skript("kreisbahn.umw")});
+    ASSERT_EQ(null.status, 0);
+    EXPECT_EQ(null.zeilen[3], "vergangen: 0 Tag(e) \t 00:00:00");
+    EXPECT_EQ(zahlen(koerperZellen(null, "Welt")), (std::vector<double>{AE, 0, 0, 0, 29789.0667, 0, 1e10}));
+}
+
+// Backwards from the start the integrated bodies have no states and stay where they are.
+TEST(BatchSimulieren, ZurueckVorDenStart) {
+    const Ergebnis e = starten({"simulieren", skript("kreisbahn.umw"), "--zurueck", "--bis", "-86400"});
+    ASSERT_EQ(e.status, 0) << e.fehler;
+    EXPECT_EQ(e.zeilen[4], "aktuell: 31.12.1999\t 12:00:00");
+    EXPECT_EQ(zahlen(koerperZellen(e, "Welt")), (std::vector<double>{AE, 0, 0, 0, 29789.0667, 0, 1e10}));
+}
+
+// An hour of thrust, then the continuation after "WeiterNach" switches the engine off.
+TEST(BatchSimulieren, RaketenmissionMitFortsetzung) {
+    const Ergebnis e = starten({"simulieren", skript("rakete.umw"), "--bis", "7200"});
+    ASSERT_EQ(e.status, 0) << e.fehler;
+    // The summaries of both batches come before the listing.
+    EXPECT_TRUE(enthaelt(e.zeilen[0], "8 Befehl(e) ohne Fehler, 0 fehlerhafte"));
+    EXPECT_TRUE(enthaelt(e.zeilen[1], "1 Befehl(e) ohne Fehler, 0 fehlerhafte"));
+    EXPECT_EQ(e.zeilen[5], "aktuell: 01.01.2000\t 14:00:00");
+    const std::vector<double> w = zahlen(koerperZellen(e, "Sonde"));
+    ASSERT_EQ(w.size(), 7u);
+    // 100 N at 3000 m/s burn 1/30 kg/s for 3600 s; without the switch-off it would be 760 kg.
+    EXPECT_NEAR(w[6], 880.0, 1e-6);
+    EXPECT_NEAR(w[3], 3000 * std::log(1000.0 / 880.0), 0.5);
+    EXPECT_NEAR(w[4], 0.0, 1e-9);
+}
+
+TEST(BatchSimulieren, PauseHaeltVorBisAn) {
+    const Ergebnis e = starten({"simulieren", skript("pause.umw"), "--bis", "86400"});
+    ASSERT_EQ(e.status, 0) << e.fehler;
+    EXPECT_EQ(e.zeilen[3], "vergangen: 0 Tag(e) \t 02:00:00");
+    EXPECT_EQ(e.zeilen[4], "aktuell: 01.01.2000\t 14:00:00");
+    // The configuration's defaults: geocentric, polar, sexagesimal.
+    EXPECT_EQ(e.zeilen[1], "Koordinatensystem: geozentrisch, äquatorial, Äquinoktium Jahr 2000");
+    EXPECT_EQ(e.zeilen[6], "Name\tLänge\tBreite\tEntfernung (m)\tv Länge\tv Breite\tV (m/s)\tMasse (kg)");
+}
+
+// A script ending in "WeiterNach": the continuation finds nothing and the simulation stops.
+TEST(BatchSimulieren, FortsetzungOhneBefehlHaeltAn) {
+    const Ergebnis e = starten({"simulieren", skript("weiter_am_ende.umw"), "--bis", "3600"});
+    EXPECT_EQ(e.status, 1);
+    ASSERT_EQ(e.zeilen.size(), 3u) << e.aus;
+    EXPECT_TRUE(enthaelt(e.zeilen[1], "Kein Simulationstext vorhanden"));
+    EXPECT_TRUE(enthaelt(e.fehler, "WeiterNach")) << e.fehler;
+    EXPECT_FALSE(enthaelt(e.aus, "Koordinatensystem"));
+
+    const Ergebnis leer = starten({"simulieren", skript("leer.umw"), "--bis", "60"});
+    EXPECT_EQ(leer.status, 1);
+    EXPECT_FALSE(enthaelt(leer.aus, "Koordinatensystem"));
+}
+
+// The Earth seen from itself: position about zero, velocity its heliocentric one.
+TEST(BatchSimulieren, GeozentrischeErdeUndKonfiguration) {
+    const fs::path dir = ordner();
+    schreiben(dir / "geo.ini", "AnzeigeGeoZentrisch true\r\nAnzeigeKarthesisch true\r\nAnzeigeGenau 0\r\n");
+    schreiben(dir / "helio.ini", "AnzeigeGeoZentrisch false\nAnzeigeKarthesisch true\nAnzeigeGenau 0\n");
+    const Ergebnis geo =
+        starten({"simulieren", skript("erde.umw"), "--bis", "3600", "--konfiguration", (dir / "geo.ini").string()});
+    const Ergebnis helio =
+        starten({"simulieren", skript("erde.umw"), "--bis", "3600", "--konfiguration", (dir / "helio.ini").string()});
+    ASSERT_EQ(geo.status, 0) << geo.fehler;
+    ASSERT_EQ(helio.status, 0) << helio.fehler;
+    EXPECT_EQ(geo.zeilen[1], "Koordinatensystem: geozentrisch, äquatorial, Äquinoktium Jahr 2000");
+    EXPECT_EQ(helio.zeilen[1], "Koordinatensystem: heliozentrisch, äquatorial, Äquinoktium Jahr 2000");
+
+    const std::vector<double> g = zahlen(koerperZellen(geo, "Erde"));
+    const std::vector<double> h = zahlen(koerperZellen(helio, "Erde"));
+    ASSERT_EQ(g.size(), 7u);
+    ASSERT_EQ(h.size(), 7u);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(g[i], 0.0, 1000.0) << i;
+    for (int i = 3; i < 7; ++i) EXPECT_EQ(g[i], h[i]) << i;
+    const double v = std::hypot(h[3], h[4], h[5]);
+    EXPECT_GT(v, 29000);
+    EXPECT_LT(v, 31000);
+    EXPECT_GT(std::hypot(h[0], h[1], h[2]), 0.98 * AE);
+
+    // The script's "Koordinaten" comes after the configuration and wins.
+    const Ergebnis kreis =
+        starten({"simulieren", skript("kreisbahn.umw"), "--konfiguration", (dir / "geo.ini").string()});
+    ASSERT_EQ(kreis.status, 0);
+    EXPECT_EQ(kreis.zeilen[1], "Koordinatensystem: heliozentrisch, äquatorial, Äquinoktium Jahr 2000");
+
+    schreiben(dir / "kaputt.ini", "AnzeigeEkliptik ja\n");
+    const Ergebnis k = starten({"simulieren", skript("erde.umw"), "--konfiguration", (dir / "kaputt.ini").string()});
+    EXPECT_EQ(k.status, 2);
+    EXPECT_TRUE(
+        enthaelt(k.fehler, "Fehler in Konfigurationsdatei\nAnzeigeEkliptik: Wert darf nur true oder false sein"))
+        << k.fehler;
+    EXPECT_TRUE(k.aus.empty());
+}
+
+// The translated simulation written by uebersetzen --umc runs like its script.
+TEST(BatchUmc, SpeichernOeffnenUndLaufen) {
+    const fs::path dir = ordner();
+    const std::string umc = (dir / "kreis.umc").string();
+    const Ergebnis u = starten({"uebersetzen", skript("kreisbahn.umw"), "--umc", umc});
+    ASSERT_EQ(u.status, 0) << u.fehler;
+    ASSERT_TRUE(fs::exists(umc));
+
+    // The step comes from the configuration here: the file holds none.
+    schreiben(dir / "helio.ini",
+              "ZeitIntervall 3600\nAnzeigeGeoZentrisch false\nAnzeigeKarthesisch true\nAnzeigeGenau 0\n");
+    const Ergebnis s = starten({"simulieren", umc, "--bis", "864000", "--konfiguration", (dir / "helio.ini").string()});
+    ASSERT_EQ(s.status, 0) << s.fehler;
+    EXPECT_EQ(s.zeilen[2], "vergangen: 10 Tag(e) \t 00:00:00");
+    const std::vector<double> w = zahlen(koerperZellen(s, "Welt"));
+    ASSERT_EQ(w.size(), 7u);
+    // The file keeps no integrator and no step: the defaults run it, coarser than the script.
+    const double winkel = 29789.0667 / AE * 864000;
+    EXPECT_NEAR(w[0], AE * std::cos(winkel), 1e-3 * AE);
+    EXPECT_NEAR(w[1], AE * std::sin(winkel), 1e-3 * AE);
+    EXPECT_FALSE(koerperZellen(s, "Sonne").empty());
+
+    // A failed translation writes nothing.
+    const std::string keine = (dir / "leer.umc").string();
+    EXPECT_EQ(starten({"uebersetzen", skript("leer.umw"), "--umc", keine}).status, 1);
+    EXPECT_FALSE(fs::exists(keine));
+
+    schreiben(dir / "kaputt.umc", "kein Archiv");
+    const Ergebnis k = starten({"simulieren", (dir / "kaputt.umc").string()});
+    EXPECT_EQ(k.status, 2);
+    EXPECT_FALSE(k.fehler.empty());
+    EXPECT_TRUE(k.aus.empty());
+
+    const Ergebnis nichtSchreibbar =
+        starten({"uebersetzen", skript("kreisbahn.umw"), "--umc", (dir / "fehlt" / "x.umc").string()});
+    EXPECT_EQ(nichtSchreibbar.status, 2);
+    EXPECT_FALSE(nichtSchreibbar.fehler.empty());
+}
