@@ -1,0 +1,68 @@
+// Whole runs of the command-line tool, as a batch job starts them (process start included).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path programmOrdner() {
+    return fs::canonical("/proc/self/exe").parent_path();
+}
+
+// Runs the tool with its output discarded; the exit status, or -1 when it could not start.
+int werkzeug(std::vector<std::string> argumente) {
+    const std::string pfad = (programmOrdner() / "umlaufrechenwerk-batch").string();
+    argumente.insert(argumente.begin(), pfad);
+    std::vector<char*> argv;
+    for (auto& a : argumente) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_addopen(&aktionen, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, pfad.c_str(), &aktionen, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&aktionen);
+    if (rc != 0) return -1;
+    int st = 0;
+    waitpid(pid, &st, 0);
+    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+void laufen(benchmark::State& state, const std::vector<std::string>& argumente) {
+    for (auto _ : state) {
+        if (const int s = werkzeug(argumente); s != 0) {
+            state.SkipWithError(("Rückgabewert " + std::to_string(s)).c_str());
+            break;
+        }
+    }
+}
+
+// The bundled example, one day of shown time (173 ticks of 500 s).
+void BM_BeispielEinTag(benchmark::State& state) {
+    laufen(state, {"simulieren", (programmOrdner() / "Beispiel.umw").string(), "--bis", "86400"});
+}
+BENCHMARK(BM_BeispielEinTag)->Unit(benchmark::kMillisecond);
+
+// Fifteen theory bodies and one integrated body over a whole run of 5e8 s (5000 ticks of 1e5 s):
+// the thread's 500000 steps plus the ticks that follow it.
+void BM_SonnensystemGanzerLauf(benchmark::State& state) {
+    laufen(state, {"simulieren", std::string(UMW_QUELLEN) + "/bench/skripte/sonnensystem_lauf.umw", "--bis", "5e8"});
+}
+BENCHMARK(BM_SonnensystemGanzerLauf)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Translation alone of the same script.
+void BM_SonnensystemUebersetzen(benchmark::State& state) {
+    laufen(state, {"uebersetzen", std::string(UMW_QUELLEN) + "/bench/skripte/sonnensystem_lauf.umw"});
+}
+BENCHMARK(BM_SonnensystemUebersetzen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
