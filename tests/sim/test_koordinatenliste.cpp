@@ -78,10 +78,14 @@ TEST(Koordinatenliste, ZeilenFormen) {
         {true, true, 0, {"Erde", "150000000000", "0", "0", "0", "30000", "0", "5000000000000000"}},
         {true, true, 1, {"Erde", "1.5E+11", "0", "0", "0", "30000", "0", "5E+15"}},
         {false, false, 1, {"Erde", "0", "0", "1.5E+11", "90", "0", "30000", "5E+15"}},
-        {false, true, 1, {"Erde", stundenText(0, 1), gradText(0, 1), "1.5E+11", stundenText(90, 1), gradText(0, 1),
-                          "30000", "5E+15"}},
-        {false, true, 2, {"Erde", stundenText(0, 2), gradText(0, 2), "1.5E+11", stundenText(90, 2), gradText(0, 2),
-                          "30000", "5E+15"}},
+        {false,
+         true,
+         1,
+         {"Erde", stundenText(0, 1), gradText(0, 1), "1.5E+11", stundenText(90, 1), gradText(0, 1), "30000", "5E+15"}},
+        {false,
+         true,
+         2,
+         {"Erde", stundenText(0, 2), gradText(0, 2), "1.5E+11", stundenText(90, 2), gradText(0, 2), "30000", "5E+15"}},
     };
     for (const auto& fall : faelle) {
         e.karthesisch = fall.karthesisch;
@@ -113,4 +117,67 @@ TEST(Koordinatenliste, GeozentrischDieErdeSelbst) {
     EXPECT_NEAR(std::stod(c[4]), -4000, 1e-6);
     EXPECT_NEAR(std::stod(c[5]), 29000, 1e-6);
     EXPECT_NEAR(std::stod(c[6]), 12, 1e-6);
+}
+
+// Origin, plane and equinox act on the values in this order.
+TEST(Koordinatenliste, BezugssystemeInDerListe) {
+    const double r = 1.5e11;
+    const double eps = 23.4392911;  // mean obliquity of J2000
+    // The equinox direction of J2000 seen in J2100: right ascension and declination, and
+    // longitude and latitude on the ecliptic of that date.
+    const double alpha2100 = 1.28163, delta2100 = 0.55659;
+    const double lambda2100 = 1.39728, beta2100 = 0.00122;
+    struct Fall {
+        bool geo, ekl, dat;
+        vektor ort;
+        double laenge, breite;
+    };
+    const Fall faelle[] = {
+        {false, false, false, vektor(0, r, 0), 90, 0},
+        {false, true, false, vektor(0, r, 0), 90, -eps},
+        {true, true, false, vektor(2 * r, r, 0), 90, -eps},  // the Earth stands at (2r, 0, 0)
+        {false, false, true, vektor(r, 0, 0), alpha2100, delta2100},
+        {false, true, true, vektor(r, 0, 0), lambda2100, beta2100},
+    };
+    const Kalenderdatum start = ausJD(2488070.0 + 1.0 / 24, true);  // J2100 in universal time, zone 1
+    for (const auto& f : faelle) {
+        massekoerper k{"K", f.ort.x, f.ort.y, f.ort.z, 0, 30000, 0, 1e20, 1e6};
+        ListenEinstellungen e;
+        e.geozentrisch = f.geo;
+        e.ekliptikal = f.ekl;
+        e.datumsAequinoktium = f.dat;
+        e.karthesisch = false;
+        e.sexagesimal = false;
+        e.genauigkeit = 0;
+        const auto z = koordinatenListe(e, ListenEinheiten{}, start, 0, 1, KoerperZeiger{&k}, vektor(2 * r, 0, 0));
+        const auto c = zellen(z[6]);
+        ASSERT_EQ(c.size(), 8u);
+        const std::string fall = std::to_string(f.geo) + std::to_string(f.ekl) + std::to_string(f.dat);
+        EXPECT_NEAR(std::stod(c[1]), f.laenge, 1e-4) << fall;
+        EXPECT_NEAR(std::stod(c[2]), f.breite, 1e-4) << fall;
+        EXPECT_NEAR(std::stod(c[3]), r, 1e-3) << fall;
+        // The velocity stays heliocentric but turns with the plane.
+        if (!f.dat) {
+            EXPECT_NEAR(std::stod(c[4]), 90, 1e-9) << fall;
+            EXPECT_NEAR(std::stod(c[5]), f.ekl ? -eps : 0, 1e-4) << fall;
+        }
+        EXPECT_NEAR(std::stod(c[6]), 30000, 1e-6) << fall;
+    }
+}
+
+// Full precision with sexagesimal angles: the angle texts get their full form, numbers 20 digits.
+TEST(Koordinatenliste, VolleGenauigkeitSexagesimal) {
+    Fixture f;
+    f.erde.x = 0;
+    f.erde.y = 1.0 / 3.0 * 1e11;
+    f.erde.z = 0;
+    ListenEinstellungen e;
+    e.geozentrisch = false;
+    e.genauigkeit = 0;
+    const auto z = koordinatenListe(e, ListenEinheiten{}, f.start, 0, 1, f.liste, vektor(0, 0, 0));
+    const auto c = zellen(z[6]);
+    ASSERT_EQ(c.size(), 8u);
+    EXPECT_EQ(c[1], stundenText(90, 0));
+    EXPECT_NE(c[1], stundenText(90, 1));
+    EXPECT_EQ(c[3], "33333333333.333332062");
 }
