@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -19,7 +20,9 @@ fs::path programmOrdner() {
 }
 
 // Runs the tool with its output discarded; the exit status, or -1 when it could not start.
-int werkzeug(std::vector<std::string> argumente) {
+// cpuSekunden receives the child's user and system time (both of its threads), which the busy
+// shared machine distorts less than the wall time.
+int werkzeug(std::vector<std::string> argumente, double& cpuSekunden) {
     const std::string pfad = (programmOrdner() / "umlaufrechenwerk-batch").string();
     argumente.insert(argumente.begin(), pfad);
     std::vector<char*> argv;
@@ -33,17 +36,24 @@ int werkzeug(std::vector<std::string> argumente) {
     posix_spawn_file_actions_destroy(&aktionen);
     if (rc != 0) return -1;
     int st = 0;
-    waitpid(pid, &st, 0);
+    rusage r{};
+    wait4(pid, &st, 0, &r);
+    cpuSekunden = static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
+                  static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) * 1e-6;
     return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
 }
 
 void laufen(benchmark::State& state, const std::vector<std::string>& argumente) {
+    double cpu = 0;
     for (auto _ : state) {
-        if (const int s = werkzeug(argumente); s != 0) {
+        double c = 0;
+        if (const int s = werkzeug(argumente, c); s != 0) {
             state.SkipWithError(("Rückgabewert " + std::to_string(s)).c_str());
             break;
         }
+        cpu += c;
     }
+    state.counters["Werkzeug_CPU_s"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
 }
 
 // The bundled example, one day of shown time (173 ticks of 500 s).
