@@ -175,7 +175,9 @@ bool CumlaufrechenwerkDoc::rechnetNoch() {
 
 bool CumlaufrechenwerkDoc::aufRechenzeitWarten(double t) {
     std::unique_lock<DokumentSperre> g(sperre_);
-    rechenThread_.fortschrittAbwarten(g, [&] { return !lauf_.rechnetNoch || lauf_.rechenZeit >= t; });
+    // Held at its limit the thread needs the next script batch, which only a tick translates.
+    rechenThread_.fortschrittAbwarten(
+        g, [&] { return !lauf_.rechnetNoch || lauf_.rechenZeit >= t || lauf_.rechenZeit >= lauf_.rechenGrenze; });
     return lauf_.rechenZeit >= t;
 }
 

@@ -117,7 +117,8 @@ public:
     // State of the integration thread.
     double rechenZeit();
     bool rechnetNoch();
-    // Blocks until the thread has integrated up to t or has ended (true when t was reached).
+    // Blocks until the thread has integrated up to t, waits at its limit or has ended (true when
+    // t was reached).
     // For callers without a timer (batch runs, tests) instead of polling; the caller must not
     // hold the lock.
     bool aufRechenzeitWarten(double t);

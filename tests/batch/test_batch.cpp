@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -197,20 +198,26 @@ TEST(BatchSimulieren, ZurueckVorDenStart) {
     EXPECT_EQ(zahlen(koerperZellen(e, "Welt")), (std::vector<double>{AE, 0, 0, 0, 29789.0667, 0, 1e10}));
 }
 
-// An hour of thrust, then the continuation after "WeiterNach" switches the engine off.
+// An hour of thrust, then the continuation after "WeiterNach" switches the engine off; in the
+// second script only after a further continuation with 0, while the thread waits at its limit.
 TEST(BatchSimulieren, RaketenmissionMitFortsetzung) {
-    const Ergebnis e = starten({"simulieren", skript("rakete.umw"), "--bis", "7200"});
-    ASSERT_EQ(e.status, 0) << e.fehler;
-    // The summaries of both batches come before the listing.
-    EXPECT_TRUE(enthaelt(e.zeilen[0], "8 Befehl(e) ohne Fehler, 0 fehlerhafte"));
-    EXPECT_TRUE(enthaelt(e.zeilen[1], "1 Befehl(e) ohne Fehler, 0 fehlerhafte"));
-    EXPECT_EQ(e.zeilen[5], "aktuell: 01.01.2000\t 14:00:00");
-    const std::vector<double> w = zahlen(koerperZellen(e, "Sonde"));
-    ASSERT_EQ(w.size(), 7u);
-    // 100 N at 3000 m/s burn 1/30 kg/s for 3600 s; without the switch-off it would be 760 kg.
-    EXPECT_NEAR(w[6], 880.0, 1e-6);
-    EXPECT_NEAR(w[3], 3000 * std::log(1000.0 / 880.0), 0.5);
-    EXPECT_NEAR(w[4], 0.0, 1e-9);
+    const std::pair<const char*, std::size_t> skripte[] = {{"rakete.umw", 2}, {"weiter_null.umw", 3}};
+    for (const auto& [name, batches] : skripte) {
+        const Ergebnis e = starten({"simulieren", skript(name), "--bis", "7200"});
+        ASSERT_EQ(e.status, 0) << name << e.fehler;
+        ASSERT_GT(e.zeilen.size(), batches + 6) << e.aus;
+        // One summary per batch before the listing.
+        for (std::size_t i = 0; i < batches; ++i)
+            EXPECT_TRUE(enthaelt(e.zeilen[i], " 0 fehlerhafte(r) Befehl(e)")) << name << e.zeilen[i];
+        EXPECT_EQ(e.zeilen[batches], "Koordinatensystem: heliozentrisch, äquatorial, Äquinoktium Jahr 2000");
+        EXPECT_EQ(e.zeilen[batches + 3], "aktuell: 01.01.2000\t 14:00:00");
+        const std::vector<double> w = zahlen(koerperZellen(e, "Sonde"));
+        ASSERT_EQ(w.size(), 7u);
+        // 100 N at 3000 m/s burn 1/30 kg/s for 3600 s; without the switch-off it would be 760 kg.
+        EXPECT_NEAR(w[6], 880.0, 1e-6) << name;
+        EXPECT_NEAR(w[3], 3000 * std::log(1000.0 / 880.0), 0.5) << name;
+        EXPECT_NEAR(w[4], 0.0, 1e-9) << name;
+    }
 }
 
 TEST(BatchSimulieren, PauseHaeltVorBisAn) {

@@ -5,7 +5,7 @@
 using namespace umw;
 using namespace umw::test;
 
-// The blocking wait returns once the thread got there, at the script's limit, or when it ended.
+// The blocking wait returns once the thread got there, when it waits at the script's limit, or when it ended.
 TEST(RechenzeitWarten, KehrtBeimZielAnDerGrenzeUndAmEndeZurueck) {
     CumlaufrechenwerkDoc doc;
     kleinerLauf(doc, 50);  // 50 intervals of 1000 s
@@ -16,11 +16,12 @@ TEST(RechenzeitWarten, KehrtBeimZielAnDerGrenzeUndAmEndeZurueck) {
     EXPECT_TRUE(doc.aufRechenzeitWarten(5000));
     EXPECT_GE(doc.rechenZeit(), 5000);
 
-    // Held at the limit: waiting for the limit itself returns, a later time needs a new limit.
-    EXPECT_TRUE(doc.aufRechenzeitWarten(20000));
+    // Held at the limit the wait returns even for a later time: only a new limit moves on.
+    EXPECT_FALSE(doc.aufRechenzeitWarten(30000));
     EXPECT_EQ(doc.rechenZeit(), 20000);
     EXPECT_TRUE(doc.rechnetNoch());
     doc.rechenGrenzeSetzen(KEINE_ZEIT);
+    EXPECT_TRUE(doc.aufRechenzeitWarten(30000));
 
     // Beyond the run's end the wait ends with the thread.
     EXPECT_FALSE(doc.aufRechenzeitWarten(1e9));
