@@ -48,7 +48,8 @@ void laufen(benchmark::State& state, const std::vector<std::string>& argumente) 
     for (auto _ : state) {
         double c = 0;
         if (const int s = werkzeug(argumente, c); s != 0) {
-            state.SkipWithError(("Rückgabewert " + std::to_string(s)).c_str());
+            state.SkipWithError(s < 0 ? "umlaufrechenwerk-batch lässt sich nicht starten"
+                                      : ("Rückgabewert " + std::to_string(s)).c_str());
             break;
         }
         cpu += c;
