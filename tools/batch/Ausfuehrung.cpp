@@ -3,6 +3,8 @@
 #include <cmath>
 #include <new>
 #include <ostream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "files/Konfiguration.h"
@@ -33,7 +35,7 @@ bool skriptLesen(const std::string& pfad, std::string& text, Ausgaben aus) {
     return false;
 }
 
-bool konfigurationLesen(const std::string& pfad, CumlaufrechenwerkDoc& doc, Ausgaben aus) {
+bool konfigurationEinlesen(const std::string& pfad, CumlaufrechenwerkDoc& doc, Ausgaben aus) {
     if (pfad.empty()) return true;
     Konfiguration k;
     const std::string fehler = konfigurationFuerDokumentLesen(pfad, k, doc);
@@ -61,23 +63,19 @@ int uebersetzen(const Aufruf& a, const std::string& programmOrdner, Ausgaben aus
 }
 
 // Timer ticks as the run command performs them, until the shown time reaches the target, a
-// "Pause" stops the timer or a failed continuation stops the simulation. Where the window
-// program's timer would retry after a while, this waits for the integration thread.
+// "Pause" stops the timer or a failed continuation stops the simulation. A tick that finds the
+// integration thread behind changes nothing and the next one does not advance the time: where
+// the window program's timer simply ticks again, this first waits for the thread.
 void ticken(CumlaufrechenwerkDoc& doc, double bis, bool zurueck) {
     auto erreicht = [&] { return zurueck ? doc.laufzeit <= bis : doc.laufzeit >= bis; };
     if (erreicht()) return;
     if (!(zurueck ? doc.zurueck() : doc.vorwaerts())) return;
     if (doc.zeitSchritt == 0) return;
+    // Also after the timer stopped: the instant reached is shown once the thread got there.
     bool aktuell = true;
-    while (doc.laeuft && !erreicht()) {
+    while (doc.uebersetzt && (!aktuell || (doc.laeuft && !erreicht()))) {
+        if (!aktuell) doc.aufRechenzeitWarten(doc.laufzeit);
         aktuell = doc.tick();
-        if (!aktuell && doc.laeuft) doc.aufRechenzeitWarten(doc.laufzeit);
-    }
-    // The last tick may have reached the target (or the pause) without the thread: show that
-    // instant once the thread got there, as the next tick would.
-    if (!aktuell && doc.uebersetzt) {
-        doc.aufRechenzeitWarten(doc.laufzeit);
-        doc.zustandAktualisieren();
     }
 }
 
@@ -97,13 +95,13 @@ int simulieren(const Aufruf& a, const std::string& programmOrdner, Ausgaben aus)
         }
         if (!e.meldung.empty()) aus.meldung << e.meldung << '\n';
         // Read where the window program reads its own configuration after opening.
-        if (!konfigurationLesen(a.konfiguration, doc, aus)) return AUFRUF_ODER_DATEI;
+        if (!konfigurationEinlesen(a.konfiguration, doc, aus)) return AUFRUF_ODER_DATEI;
         laufNachOeffnenVorbereiten(doc);
     } else {
         std::string text;
         if (!skriptLesen(a.datei, text, aus)) return AUFRUF_ODER_DATEI;
         // Before the translation, as the program reads its configuration at start-up.
-        if (!konfigurationLesen(a.konfiguration, doc, aus)) return AUFRUF_ODER_DATEI;
+        if (!konfigurationEinlesen(a.konfiguration, doc, aus)) return AUFRUF_ODER_DATEI;
         ue.textSetzen(std::move(text));
         int autoStart = 0;
         if (!ue.neuUebersetzen(autoStart)) return UEBERSETZUNG_FEHLGESCHLAGEN;
