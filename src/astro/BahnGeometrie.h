@@ -9,9 +9,6 @@
 
 namespace umw::bahn {
 
-// Mean obliquity of the ecliptic (Laskar), degrees.
-double mittlereSchiefe(double jd);
-
 // Orbit constants of one element set (eq. 33.7), angles in radians.
 struct Ebene {
     double A, B, C;     // phase angles

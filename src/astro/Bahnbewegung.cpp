@@ -5,19 +5,12 @@
 
 #include "astro/BahnGeometrie.h"
 #include "astro/Kepler.h"
+#include "astro/Rahmen.h"
 #include "astro/Winkel.h"
 
 namespace umw {
 
 namespace bahn {
-
-double mittlereSchiefe(double jd) {
-    const double U = (jd - J2000) / 3652500.0;
-    const double c[] = {84381.448, -4680.93, -1.55, 1999.25, -51.38, -249.67, -39.05, 7.12, 27.87, 5.79, 2.45};
-    double s = 0;
-    for (int k = 10; k >= 0; --k) s = s * U + c[k];
-    return s / 3600.0;
-}
 
 Ebene ebene(const Bahnelemente& el) {
     const double eps = mittlereSchiefe(el.aequinoktium) * RAD_PRO_GRAD;

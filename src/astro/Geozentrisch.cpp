@@ -1,19 +1,14 @@
 #include "astro/Geozentrisch.h"
 
 #include "astro/Planeten.h"
-#include "model/Konstanten.h"
-#include "model/Koordinaten.h"
+#include "astro/Rahmen.h"
 
 namespace umw {
 
 vektor erdeImSimulationssystem(double jd) {
     // The J2000 series need no precession step before the frame matrix.
     const Kugel erde = erdeJ2000(jd);
-    double x, y, z;
-    kugelZuRechtwinklig(erde.laenge, erde.breite, erde.radius * AE, x, y, z);
-    vektor v;
-    theorieZuAequatorJ2000(x, y, z, v.x, v.y, v.z);
-    return v;
+    return theorieZuSimulation(erde.laenge, erde.breite, erde.radius);
 }
 
 void heliozentrischZuGeozentrisch(double& x, double& y, double& z, double jd) {

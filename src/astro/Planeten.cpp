@@ -201,10 +201,4 @@ Kugel erdeJ2000(double jd) {
     return z.ort;
 }
 
-void theorieZuAequatorJ2000(double x, double y, double z, double& X, double& Y, double& Z) {
-    X = x + 0.000000440360 * y - 0.000000190919 * z;
-    Y = -0.000000479966 * x + 0.917482137087 * y - 0.397776982902 * z;
-    Z = 0.397776982902 * y + 0.917482137087 * z;
-}
-
 }  // namespace umw

@@ -24,8 +24,4 @@ void allePlaneten(double jd, std::array<Kugel, PLANETEN_ANZAHL>& orte);
 // J2000 ones substituted for L1..L4 and B1..B4.
 Kugel erdeJ2000(double jd);
 
-// Rectangular coordinates on the J2000 ecliptic of the planetary theory taken to the
-// mean equator and equinox J2000 (FK5).
-void theorieZuAequatorJ2000(double x, double y, double z, double& X, double& Y, double& Z);
-
 }  // namespace umw

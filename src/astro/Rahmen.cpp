@@ -60,6 +60,20 @@ vektor drehen(const Drehmatrix& a, const vektor& v) {
             a.m[2][0] * v.x + a.m[2][1] * v.y + a.m[2][2] * v.z};
 }
 
+Drehmatrix verketten(const Drehmatrix& a, const Drehmatrix& b) {
+    Drehmatrix c;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) c.m[i][j] = a.m[i][0] * b.m[0][j] + a.m[i][1] * b.m[1][j] + a.m[i][2] * b.m[2][j];
+    return c;
+}
+
+Drehmatrix transponiert(const Drehmatrix& a) {
+    Drehmatrix t;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) t.m[i][j] = a.m[j][i];
+    return t;
+}
+
 double mittlereSchiefe(double jd) {
     static constexpr double koeffizienten[] = {84381.448, -4680.93, -1.55, 1999.25, -51.38, -249.67,
                                                -39.05,    7.12,     27.87, 5.79,    2.45};
@@ -123,24 +137,54 @@ Drehmatrix praezessionsMatrix(double jd0, double jd) {
     }};
 }
 
-Ekliptikal praezessionEkliptikal(double laenge, double breite, double jd0, double jd) {
+namespace {
+
+// Angles eta, Pi, p of the ecliptic precession from jd0 to jd (radians).
+struct EkliptikWinkel {
+    double eta, Pi, p;
+};
+
+EkliptikWinkel ekliptikWinkel(double jd0, double jd) {
     const double T = (jd0 - J2000) / JULIANISCHES_JAHRHUNDERT;
     const double t = (jd - jd0) / JULIANISCHES_JAHRHUNDERT;
-    const double eta = ((47.0029 - (0.06603 - 0.000598 * T) * T) + ((-0.03302 + 0.000598 * T) + 0.000060 * t) * t) * t *
-                       RAD_PRO_BOGENSEKUNDE;
-    const double Pi =
-        174.876384 * RAD_PRO_GRAD +
-        ((3289.4789 + 0.60622 * T) * T - (869.8089 + 0.50491 * T) * t + 0.03536 * t * t) * RAD_PRO_BOGENSEKUNDE;
-    const double p = ((5029.0966 + (2.22226 - 0.000042 * T) * T) + ((1.11113 - 0.000042 * T) - 0.000006 * t) * t) * t *
-                     RAD_PRO_BOGENSEKUNDE;
+    EkliptikWinkel w;
+    w.eta = ((47.0029 - (0.06603 - 0.000598 * T) * T) + ((-0.03302 + 0.000598 * T) + 0.000060 * t) * t) * t *
+            RAD_PRO_BOGENSEKUNDE;
+    w.Pi = 174.876384 * RAD_PRO_GRAD +
+           ((3289.4789 + 0.60622 * T) * T - (869.8089 + 0.50491 * T) * t + 0.03536 * t * t) * RAD_PRO_BOGENSEKUNDE;
+    w.p = ((5029.0966 + (2.22226 - 0.000042 * T) * T) + ((1.11113 - 0.000042 * T) - 0.000006 * t) * t) * t *
+          RAD_PRO_BOGENSEKUNDE;
+    return w;
+}
+
+// Rotations of the coordinates (not of the point) about x and z.
+Drehmatrix umX(double w) {
+    const double c = std::cos(w), s = std::sin(w);
+    return {{{1, 0, 0}, {0, c, s}, {0, -s, c}}};
+}
+Drehmatrix umZ(double w) {
+    const double c = std::cos(w), s = std::sin(w);
+    return {{{c, s, 0}, {-s, c, 0}, {0, 0, 1}}};
+}
+
+}  // namespace
+
+Ekliptikal praezessionEkliptikal(double laenge, double breite, double jd0, double jd) {
+    const EkliptikWinkel w = ekliptikWinkel(jd0, jd);
     const double l0 = laenge * RAD_PRO_GRAD, b0 = breite * RAD_PRO_GRAD;
-    const double A = std::cos(eta) * std::cos(b0) * std::sin(Pi - l0) - std::sin(eta) * std::sin(b0);
-    const double B = std::cos(b0) * std::cos(Pi - l0);
-    const double C = std::cos(eta) * std::sin(b0) + std::sin(eta) * std::cos(b0) * std::sin(Pi - l0);
+    const double A = std::cos(w.eta) * std::cos(b0) * std::sin(w.Pi - l0) - std::sin(w.eta) * std::sin(b0);
+    const double B = std::cos(b0) * std::cos(w.Pi - l0);
+    const double C = std::cos(w.eta) * std::sin(b0) + std::sin(w.eta) * std::cos(b0) * std::sin(w.Pi - l0);
     Ekliptikal e;
-    e.laenge = gradNormiert((p + Pi - std::atan2(A, B)) * GRAD_PRO_RAD);
+    e.laenge = gradNormiert((w.p + w.Pi - std::atan2(A, B)) * GRAD_PRO_RAD);
     e.breite = std::atan2(C, std::sqrt(A * A + B * B)) * GRAD_PRO_RAD;
     return e;
+}
+
+Drehmatrix praezessionEkliptikMatrix(double jd0, double jd) {
+    // Longitudes counted from Pi, tilted by eta about that line, counted from the new equinox.
+    const EkliptikWinkel w = ekliptikWinkel(jd0, jd);
+    return verketten(umZ(-(w.p + w.Pi)), verketten(umX(w.eta), umZ(w.Pi)));
 }
 
 vektor theorieZuSimulation(const vektor& ekliptikJ2000) {
@@ -154,17 +198,21 @@ vektor theorieZuSimulation(double laenge, double breite, double radiusAE) {
 }
 
 vektor theorieDatumZuSimulation(double laenge, double breite, double radiusAE, double jd) {
-    const Ekliptikal j2000 = praezessionEkliptikal(laenge, breite, jd, J2000);
-    return theorieZuSimulation(j2000.laenge, j2000.breite, radiusAE);
+    vektor v;
+    kugelZuRechtwinklig(laenge, breite, radiusAE * AE, v.x, v.y, v.z);
+    return drehen(theorieDatumZuSimulationMatrix(jd), v);
 }
 
 vektor datumEkliptikZuSimulation(const vektor& ekliptikDatum, double jd) {
-    const Kugel k = rechtwinkligZuKugel(ekliptikDatum.x, ekliptikDatum.y, ekliptikDatum.z);
-    const Aequatorial datum = ekliptikalZuAequatorial(k.laenge, k.breite, mittlereSchiefe(jd));
-    const Aequatorial j2000 = praezession(datum.rektaszension, datum.deklination, jd, J2000);
-    vektor v;
-    kugelZuRechtwinklig(j2000.rektaszension * 15.0, j2000.deklination, k.radius, v.x, v.y, v.z);
-    return v;
+    return drehen(datumEkliptikZuSimulationMatrix(jd), ekliptikDatum);
+}
+
+Drehmatrix theorieDatumZuSimulationMatrix(double jd) {
+    return verketten(THEORIE_ZU_SIMULATION, praezessionEkliptikMatrix(jd, J2000));
+}
+
+Drehmatrix datumEkliptikZuSimulationMatrix(double jd) {
+    return verketten(praezessionsMatrix(jd, J2000), transponiert(aequatorZuEkliptikMatrix(mittlereSchiefe(jd))));
 }
 
 }  // namespace umw

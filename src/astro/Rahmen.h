@@ -22,6 +22,9 @@ struct Drehmatrix {
     double m[3][3];
 };
 vektor drehen(const Drehmatrix& a, const vektor& v);
+// a times b: first b, then a.
+Drehmatrix verketten(const Drehmatrix& a, const Drehmatrix& b);
+Drehmatrix transponiert(const Drehmatrix& a);
 
 // Mean obliquity of the ecliptic (Laskar), degrees.
 double mittlereSchiefe(double jd);
@@ -39,6 +42,8 @@ Aequatorial praezession(double rektaszension, double deklination, double jd0, do
 Drehmatrix praezessionsMatrix(double jd0, double jd);
 // Precession of ecliptic coordinates from the mean ecliptic and equinox of jd0 to that of jd.
 Ekliptikal praezessionEkliptikal(double laenge, double breite, double jd0, double jd);
+// The same rotation for rectangular ecliptic coordinates.
+Drehmatrix praezessionEkliptikMatrix(double jd0, double jd);
 
 // Rectangular coordinates on the J2000 ecliptic of the planetary theory into the simulation frame.
 vektor theorieZuSimulation(const vektor& ekliptikJ2000);
@@ -49,5 +54,11 @@ vektor theorieDatumZuSimulation(double laenge, double breite, double radiusAE, d
 
 // Rectangular coordinates on the mean ecliptic of jd (any unit) into the simulation frame.
 vektor datumEkliptikZuSimulation(const vektor& ekliptikDatum, double jd);
+
+// The two ways from the ecliptic of jd as matrices, for many bodies at one instant:
+// of the planetary theories (ecliptic precession, then the theory matrix) ...
+Drehmatrix theorieDatumZuSimulationMatrix(double jd);
+// ... and of the Galilean moons (equator of date by the mean obliquity, then equatorial precession).
+Drehmatrix datumEkliptikZuSimulationMatrix(double jd);
 
 }  // namespace umw

@@ -1,19 +1,174 @@
 #include "sim/Bahnen.h"
 
-namespace umw {
+#include <cmath>
+#include <optional>
+#include <span>
 
-// Placeholders until the theory and element placement lands.
-void ausTheorie(massekoerper&, double, double) {}
-void ausElementen(massekoerper&, double, double) {}
+#include "astro/Bahnbewegung.h"
+#include "astro/Geozentrisch.h"
+#include "astro/Parabelnaehe.h"
+#include "model/Konstanten.h"
+#include "sim/TheorieStand.h"
+
+namespace umw {
+namespace {
+
+// The instants of one placement: jd, and around it those of the central difference.
+struct Zeitpunkte {
+    double jd, vor, nach;
+    double sekunden;  // from vor to nach, as the doubles really lie
+
+    explicit Zeitpunkte(double jd_)
+        : jd(jd_),
+          vor(jd_ - GESCHWINDIGKEIT_HALBES_INTERVALL / SEKUNDEN_PRO_TAG),
+          nach(jd_ + GESCHWINDIGKEIT_HALBES_INTERVALL / SEKUNDEN_PRO_TAG),
+          sekunden((nach - vor) * SEKUNDEN_PRO_TAG) {}
+};
+
+bool endlich(const vektor& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+vektor differenz(const vektor& von, const vektor& bis, double sekunden) {
+    return {(bis.x - von.x) / sekunden, (bis.y - von.y) / sekunden, (bis.z - von.z) / sekunden};
+}
+
+// A position that cannot be computed (elements without a finite orbit) leaves the body where
+// it is, at rest, so that no NaN reaches the forces.
+void uebernehmen(massekoerper& k, const vektor& p, vektor v) {
+    if (!endlich(p)) {
+        k.vx = k.vy = k.vz = 0;
+        return;
+    }
+    if (!endlich(v)) v = vektor{0, 0, 0};
+    k.x = p.x;
+    k.y = p.y;
+    k.z = p.z;
+    k.vx = v.x;
+    k.vy = v.y;
+    k.vz = v.z;
+}
+
+// Position p; velocity = displacement / dt, or with dt 0 the central difference of vor and nach.
+void setzen(massekoerper& k, const vektor& p, double dt, const vektor& vor, const vektor& nach, double sekunden) {
+    const vektor alt{k.x, k.y, k.z};
+    uebernehmen(k, p, dt != 0 ? differenz(alt, p, dt) : differenz(vor, nach, sekunden));
+}
+
+// ---- theory bodies
+
+bool theorieKoerper(const massekoerper& k) {
+    return k.bewegungsArt == BEWEGUNG_THEORIE && istTheorieArt(k.art);
+}
+
+void theorieSetzen(std::span<massekoerper* const> koerper, std::uint32_t arten, double jd, double dt) {
+    if (!arten) return;
+    const Zeitpunkte t(jd);
+    TheorieStand jetzt, vor, nach;
+    theorieStandBerechnen(t.jd, arten, jetzt);
+    if (dt == 0) {
+        theorieStandBerechnen(t.vor, arten, vor);
+        theorieStandBerechnen(t.nach, arten, nach);
+    }
+    for (massekoerper* k : koerper)
+        if (theorieKoerper(*k)) setzen(*k, jetzt.ort[k->art], dt, vor.ort[k->art], nach.ort[k->art], t.sekunden);
+}
+
+// ---- element bodies
+
+// The Earth's simulation-frame position at one instant, computed when first needed.
+class ErdeBei {
+public:
+    explicit ErdeBei(double jd) : jd_(jd) {}
+    const vektor& ort() {
+        if (!ort_) ort_ = erdeImSimulationssystem(jd_);
+        return *ort_;
+    }
+
+private:
+    double jd_;
+    std::optional<vektor> ort_;
+};
+
+Bahnelemente elemente(const massekoerper& k) {
+    Bahnelemente el;
+    el.a = k.grosseHalbachse;
+    el.q = k.perihelAbstand;
+    el.e = k.exzentrizitaet;
+    el.i = k.inklination;
+    el.perihel = k.perihel;
+    el.knoten = k.knoten;
+    el.aequinoktium = J2000;
+    el.perihelZeit = k.perihelZeit;
+    return el;
+}
+
+// Around the Earth: the orbit in the plane of its elements (the Earth's equator, taken as the
+// frame's equator) added to the Earth's position.
+vektor satellitOrt(const Bahnelemente& el, double jd, ErdeBei& erde) {
+    const Bahnpunkt b = ellipsenPunkt(el, jd, MITTLERE_BEWEGUNG_ERDE);
+    const double u = (el.perihel + b.v) * RAD_PRO_GRAD;
+    const double knoten = el.knoten * RAD_PRO_GRAD, i = el.i * RAD_PRO_GRAD;
+    const double cu = std::cos(u), su = std::sin(u), cO = std::cos(knoten), sO = std::sin(knoten);
+    const double r = b.r * AE;
+    const vektor& e = erde.ort();
+    return vektor{e.x + r * (cO * cu - sO * su * std::cos(i)), e.y + r * (sO * cu + cO * su * std::cos(i)),
+                  e.z + r * std::sin(i) * su};
+}
+
+vektor elementOrt(const massekoerper& k, double jd, ErdeBei& erde) {
+    const Bahnelemente el = elemente(k);
+    if (k.art == ART_ERDSATELLIT) return satellitOrt(el, jd, erde);
+    const BahnErgebnis e = k.art == ART_ELLIPSE ? ellipsenOrt(el, jd) : fastParabolischerOrt(el, jd);
+    return vektor{e.x * AE, e.y * AE, e.z * AE};
+}
+
+bool elementKoerper(const massekoerper& k) {
+    return k.bewegungsArt == BEWEGUNG_ELEMENTE &&
+           (k.art == ART_ELLIPSE || k.art == ART_PARABEL || k.art == ART_ERDSATELLIT);
+}
+
+struct ErdeZuDenZeitpunkten {
+    ErdeBei jetzt, vor, nach;
+    explicit ErdeZuDenZeitpunkten(const Zeitpunkte& t) : jetzt(t.jd), vor(t.vor), nach(t.nach) {}
+};
+
+void elementSetzen(massekoerper& k, const Zeitpunkte& t, double dt, ErdeZuDenZeitpunkten& erde) {
+    const vektor p = elementOrt(k, t.jd, erde.jetzt);
+    if (dt != 0) {
+        setzen(k, p, dt, p, p, t.sekunden);
+    } else {
+        setzen(k, p, dt, elementOrt(k, t.vor, erde.vor), elementOrt(k, t.nach, erde.nach), t.sekunden);
+    }
+}
+
+}  // namespace
+
+void ausTheorie(massekoerper& k, double jd, double dt) {
+    if (!theorieKoerper(k)) return;
+    massekoerper* const einer[] = {&k};
+    theorieSetzen(einer, theorieBit(k.art), jd, dt);
+}
+
+void ausElementen(massekoerper& k, double jd, double dt) {
+    if (!elementKoerper(k)) return;
+    const Zeitpunkte t(jd);
+    ErdeZuDenZeitpunkten erde(t);
+    elementSetzen(k, t, dt, erde);
+}
 
 void alleAusTheorie(const KoerperZeiger& koerper, double jd, double dt) {
-    for (massekoerper* k : koerper)
-        if (k->bewegungsArt == BEWEGUNG_THEORIE) ausTheorie(*k, jd, dt);
+    std::uint32_t arten = 0;
+    for (const massekoerper* k : koerper)
+        if (theorieKoerper(*k)) arten |= theorieBit(k->art);
+    theorieSetzen(koerper, arten, jd, dt);
 }
 
 void alleAusElementen(const KoerperZeiger& koerper, double jd, double dt) {
+    const Zeitpunkte t(jd);
+    ErdeZuDenZeitpunkten erde(t);
     for (massekoerper* k : koerper)
-        if (k->bewegungsArt == BEWEGUNG_ELEMENTE) ausElementen(*k, jd, dt);
+        if (elementKoerper(*k)) elementSetzen(*k, t, dt, erde);
 }
 
 }  // namespace umw

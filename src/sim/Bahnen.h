@@ -4,12 +4,19 @@
 
 namespace umw {
 
+// The Earth (art 3) is placed at erdeImSimulationssystem(jd) of astro/Geozentrisch.h, the same
+// position the geocentric output subtracts.
 // Places a body of bewegungsArt 1 by its planetary or lunar theory for the universal Julian Date jd.
 // Velocity = displacement / dt; with dt 0 the instantaneous velocity of the theory.
 void ausTheorie(massekoerper& k, double jd, double dt);
 // The same for bewegungsArt 0 by its orbital elements (art 16, 17, 19).
 void ausElementen(massekoerper& k, double jd, double dt);
+// Every body of the list with the matching bewegungsArt; each theory and the Earth's position
+// are evaluated once per instant, not per body.
 void alleAusTheorie(const KoerperZeiger& koerper, double jd, double dt);
 void alleAusElementen(const KoerperZeiger& koerper, double jd, double dt);
+
+// Half the interval of the central difference that gives the velocity when dt is 0, seconds.
+inline constexpr double GESCHWINDIGKEIT_HALBES_INTERVALL = 60.0;
 
 }  // namespace umw

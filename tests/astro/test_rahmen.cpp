@@ -139,6 +139,18 @@ TEST(Rahmen, PraezessionsMatrixWieKugelform) {
     }
 }
 
+// The same for the ecliptic precession, also between two epochs other than J2000.
+TEST(Rahmen, PraezessionEkliptikMatrixWieKugelform) {
+    for (auto [jd0, jd] :
+         {std::pair{2462088.69, J2000}, std::pair{2415020.3135, 2488070.0}, std::pair{J2000, 1643074.5}}) {
+        const Drehmatrix p = praezessionEkliptikMatrix(jd0, jd);
+        for (auto [l, b] : {std::pair{149.48194, 1.76549}, std::pair{300.0, -60.0}, std::pair{10.0, 89.9}}) {
+            const Ekliptikal e = praezessionEkliptikal(l, b, jd0, jd);
+            erwarteNahe(drehen(p, kugel(l, b, 1)), kugel(e.laenge, e.breite, 1), 1e-13);
+        }
+    }
+}
+
 TEST(Rahmen, TheorieZuSimulation) {
     // A point on the theory's J2000 ecliptic at longitude 90 deg, 1 AU
     erwarteNahe(theorieZuSimulation(90, 0, 1), vektor{0.000000440360 * AE, 0.917482137087 * AE, 0.397776982902 * AE},

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "Beispiele.h"
-#include "astro/BahnGeometrie.h"
 #include "astro/MittlereElemente.h"
 #include "astro/Planeten.h"
 #include "astro/Pluto.h"
+#include "astro/Rahmen.h"
 #include "astro/Sonne.h"
 #include "model/Konstanten.h"
 
@@ -172,7 +172,7 @@ TEST(Planeten, SonneFuerAnderesAequinoktiumStimmtMitDerReiheDesDatumsUeberein) {
         const double lStrich = (sonne.laenge - 1.397 * T - 0.00031 * T * T) * RAD_PRO_GRAD;
         const double lon = (sonne.laenge - 0.09033 / 3600.0) * RAD_PRO_GRAD;
         const double lat = (sonne.breite + 0.03916 / 3600.0 * (std::cos(lStrich) - std::sin(lStrich))) * RAD_PRO_GRAD;
-        const double eps = bahn::mittlereSchiefe(jd) * RAD_PRO_GRAD;
+        const double eps = mittlereSchiefe(jd) * RAD_PRO_GRAD;
         const double R = sonne.radius;
         const Rechtwinklig s = sonneRechtwinklig(jd, jd);
         EXPECT_NEAR(s.x, R * std::cos(lat) * std::cos(lon), 2e-7) << jd;
