@@ -45,7 +45,9 @@ void SkriptUebersetzer::UebersetzenVorbereiten(std::string_view text) {
 }
 
 void SkriptUebersetzer::befehlAusfuehren(int nummer, Uebersetzung& u) {
-    if (const char* m = anzahlFalsch(nummer, u.anzahl, doc_.karthesisch)) {
+    // "Rakete" looks its body up before it counts its parameters.
+    const char* m = nummer == befehl::Rakete ? nullptr : anzahlFalsch(nummer, u.anzahl, doc_.karthesisch);
+    if (m != nullptr) {
         parser_.ParsAddError(m, u.feldAnfang, u.feldEnde, u.befehlAnfang, u.befehlEnde);
         return;
     }

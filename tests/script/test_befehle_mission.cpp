@@ -120,11 +120,9 @@ TEST(BefehleMission, SteuerungImLaufZielt) {
     EXPECT_EQ(doc.koerper[0]->kopie->zielKoerper, doc.koerper[1].get());
 }
 
-// Disabled until the integration thread moves the perturbers with the Runge-Kutta stages: they
-// stay at the step's start while the satellite's stages move up to 1,800 km along with the Earth,
-// and the orbit falls to about 3,670 km from the centre. Placed at the stage times, the same
-// integration keeps the radius within 0.1%.
-TEST(BefehleMission, DISABLED_SatellitUmDieErdeBleibtAufSeinerBahn) {
+// A satellite started with "Relativ" on the Earth takes over the Earth's motion (the instantaneous
+// velocity of the theory) and keeps circling it under the heliocentric law.
+TEST(BefehleMission, SatellitUmDieErdeBleibtAufSeinerBahn) {
     const double v = std::sqrt(GRAVITATION * 5.9737e24 / 7e6);  // circular speed at 7,000 km
     char planet[120];
     std::snprintf(planet, sizeof planet, "Planet, Satellit, 7e6, 0, 0, 0, %.3f, 0, 1000;\n", v);
@@ -136,7 +134,7 @@ TEST(BefehleMission, DISABLED_SatellitUmDieErdeBleibtAufSeinerBahn) {
                                    "Relativ, Erde;\n") +
                                planet +
                                "RungeKutta4;\n"
-                               "Ephemeride, 1000, 1, 60;\n";
+                               "Ephemeride, 1000, 1, 60;\n";  // 1 s steps, a state a minute
     CumlaufrechenwerkDoc doc;
     SkriptUebersetzer s(doc);
     s.textSetzen(skript);

@@ -104,8 +104,11 @@ TEST(Uebersetzer, AnzahlWirdVorDemLesenGeprueft) {
         {"KameraRichtung, a, 1, 2;", "4 Parameter werden erwartet"},
         {"Polar; KameraRichtung, a, 1, 2, 3;", "3 Parameter werden erwartet"},
         {"Polar; KameraRichtung, a, 1, 2;", nullptr},
-        {"Rakete, a, 1, 2, 3, 4;", "6 Parameter werden erwartet"},
-        {"Polar; Rakete, a, 1, 2, 3, 4, 5;", "5 Parameter werden erwartet"},
+        {"Rakete, a, 1, 2, 3;", "6 Parameter werden erwartet"},
+        {"Polar; Rakete, a, 1, 2, 3;", "5 Parameter werden erwartet"},
+        // From five parameters on "Rakete" names its unknown body before it counts.
+        {"Rakete, a, 1, 2, 3, 4;", "unbekannter Planet"},
+        {"Polar; Rakete, a, 1, 2, 3, 4, 5;", "unbekannter Planet"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.text);
