@@ -93,11 +93,9 @@ void uebernehmen(CumlaufrechenwerkDoc& doc, UmcInhalt& inhalt) {
     }
 }
 
-UmcErgebnis lesenInDokument(CumlaufrechenwerkDoc& doc, const std::string& pfad) {
+// Reads bytes that came from pfad into the document (appending).
+UmcErgebnis bytesInDokument(CumlaufrechenwerkDoc& doc, const std::string& pfad, const std::string& bytes) {
     UmcErgebnis e;
-    std::string bytes;
-    e.meldung = dateiLesen(pfad, bytes);
-    if (!e.meldung.empty()) return e;
     e.geoeffnet = true;
     if (bytes.empty()) return e;
     try {
@@ -126,8 +124,13 @@ UmcErgebnis lesenInDokument(CumlaufrechenwerkDoc& doc, const std::string& pfad) 
 }  // namespace
 
 UmcErgebnis uebersetzteSimulationLesen(CumlaufrechenwerkDoc& doc, const std::string& pfad) {
+    std::string bytes;
+    UmcErgebnis e;
+    e.meldung = dateiLesen(pfad, bytes);
+    // A file that cannot be read costs the current simulation nothing.
+    if (!e.meldung.empty()) return e;
     doc.inhaltLoeschen();
-    return lesenInDokument(doc, pfad);
+    return bytesInDokument(doc, pfad, bytes);
 }
 
 bool laufNachOeffnenVorbereiten(CumlaufrechenwerkDoc& doc) {
@@ -170,7 +173,11 @@ UmcErgebnis uebersetzteSimulationOeffnen(CumlaufrechenwerkDoc& doc, const std::s
 }
 
 UmcErgebnis uebersetzteSimulationDazuLaden(CumlaufrechenwerkDoc& doc, const std::string& pfad) {
-    return lesenInDokument(doc, pfad);
+    std::string bytes;
+    UmcErgebnis e;
+    e.meldung = dateiLesen(pfad, bytes);
+    if (!e.meldung.empty()) return e;
+    return bytesInDokument(doc, pfad, bytes);
 }
 
 std::string dokumentSpeichern(const CumlaufrechenwerkDoc& doc, const std::string& pfad) {

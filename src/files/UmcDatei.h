@@ -24,9 +24,10 @@ struct UmcErgebnis {
     std::string meldung;
 };
 
-// The open of a translated simulation: empties the document, then reads the file. Objects go
-// into their lists and the derived lists, steering targets are resolved by name, and a file
-// with bodies marks the document translated. A damaged file leaves the document empty.
+// The open of a translated simulation: reads the file, empties the document, then takes the
+// file's objects. Objects go into their lists and the derived lists, steering targets are
+// resolved by name, and a file with bodies marks the document translated. A file that cannot
+// be read leaves the document as it was; a damaged file leaves it empty.
 // Prepares no run: see laufNachOeffnenVorbereiten.
 UmcErgebnis uebersetzteSimulationLesen(CumlaufrechenwerkDoc& doc, const std::string& pfad);
 

@@ -484,10 +484,13 @@ TEST_F(Umc, DazuLadenHaengtAnUndLeereDateiLiestNichts) {
     // The second copy of the rocket aims at the first body of that name.
     EXPECT_EQ(doc.koerper[3]->zielKoerper, doc.koerper[1].get());
 
-    const UmcErgebnis fehlt = uebersetzteSimulationDazuLaden(doc, pfad("fehlt.umc"));
-    EXPECT_FALSE(fehlt.geoeffnet);
-    EXPECT_NE(fehlt.meldung.find("lässt sich nicht öffnen"), std::string::npos);
-    EXPECT_EQ(objekte(doc), 2 * vorher);
+    // A file that cannot be read changes nothing, neither on a merge-load nor on an open.
+    for (auto* laden : {&uebersetzteSimulationDazuLaden, &uebersetzteSimulationLesen}) {
+        const UmcErgebnis fehlt = (*laden)(doc, pfad("fehlt.umc"));
+        EXPECT_FALSE(fehlt.geoeffnet);
+        EXPECT_NE(fehlt.meldung.find("lässt sich nicht öffnen"), std::string::npos);
+        EXPECT_EQ(objekte(doc), 2 * vorher);
+    }
 }
 
 // Every shortened form of a valid file is refused as damaged; the open then leaves an empty
