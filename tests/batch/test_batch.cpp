@@ -124,6 +124,7 @@ TEST(BatchAufruf, FehlerhafteAufrufeMeldenDeutschMitStatus2) {
         {{"uebersetzen", "x.umc"}, "keine übersetzte Simulation"},
         {{"simulieren", skript("gibtsnicht.umw")}, "lässt sich nicht öffnen"},
         {{"uebersetzen", skript("gibtsnicht.umw")}, "lässt sich nicht öffnen"},
+        {{"simulieren", skript("gibtsnicht.umc")}, "lässt sich nicht öffnen"},
         {{"simulieren", kreis, "--konfiguration", skript("gibtsnicht.ini")},
          "Konfigurationsdatei lässt sich nicht öffnen oder lesen"},
     };
