@@ -191,6 +191,22 @@ TEST(BatchSimulieren, KreisbahnNachZehnTagen) {
     EXPECT_EQ(zahlen(koerperZellen(null, "Welt")), (std::vector<double>{AE, 0, 0, 0, 29789.0667, 0, 1e10}));
 }
 
+// "Einheiten" scales the script's values, the step and the listing's columns alike.
+TEST(BatchSimulieren, EinheitenDesSkripts) {
+    const Ergebnis e = starten({"simulieren", skript("einheiten.umw"), "--bis", "864000"});
+    ASSERT_EQ(e.status, 0) << e.fehler;
+    ASSERT_EQ(e.zeilen.size(), 9u) << e.aus;
+    EXPECT_EQ(e.zeilen[3], "vergangen: 10 Tag(e) \t 00:00:00");  // ten steps of one day
+    EXPECT_EQ(e.zeilen[6], "Name\tX (AE)\tY (AE)\tZ (AE)\tVx (km/s)\tVy (km/s)\tVz (km/s)\tMasse (kg)");
+    const std::vector<double> w = zahlen(koerperZellen(e, "Welt"));
+    ASSERT_EQ(w.size(), 7u);
+    const double winkel = 29789.0667 / AE * 864000;
+    EXPECT_NEAR(w[0], std::cos(winkel), 1e-4);
+    EXPECT_NEAR(w[1], std::sin(winkel), 1e-4);
+    EXPECT_NEAR(w[4], 29.789 * std::cos(winkel), 0.01);
+    EXPECT_EQ(w[6], 1e10);
+}
+
 // Backwards from the start the integrated bodies have no states and stay where they are.
 TEST(BatchSimulieren, ZurueckVorDenStart) {
     const Ergebnis e = starten({"simulieren", skript("kreisbahn.umw"), "--zurueck", "--bis", "-86400"});
