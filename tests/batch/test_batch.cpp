@@ -45,14 +45,26 @@ std::vector<std::string> zerlegen(const std::string& text, char trenner) {
     return teile;
 }
 
-// A scratch folder per test.
+fs::path wurzel() {
+    return fs::temp_directory_path() / ("umw_batch_" + std::to_string(::getpid()));
+}
+
+// A scratch folder per test, below one folder per process that goes at the end.
 fs::path ordner() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    fs::path p = fs::temp_directory_path() /
-                 ("umw_batch_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
+    fs::path p = wurzel() / (std::string(info->test_suite_name()) + "_" + info->name());
     fs::create_directories(p);
     return p;
 }
+
+class Aufraeumen : public ::testing::Environment {
+public:
+    void TearDown() override {
+        std::error_code f;
+        fs::remove_all(wurzel(), f);
+    }
+};
+const auto* const aufraeumen = ::testing::AddGlobalTestEnvironment(new Aufraeumen);
 
 Ergebnis starten(const std::vector<std::string>& argumente) {
     const fs::path dir = ordner();
@@ -333,6 +345,14 @@ TEST(BatchUmc, SpeichernOeffnenUndLaufen) {
     EXPECT_EQ(k.status, 2);
     EXPECT_FALSE(k.fehler.empty());
     EXPECT_TRUE(k.aus.empty());
+
+    // The script itself is never overwritten.
+    fs::copy_file(skript("kreisbahn.umw"), dir / "selbst.umw");
+    const std::string vorher = lesen(dir / "selbst.umw");
+    const Ergebnis selbst =
+        starten({"uebersetzen", (dir / "selbst.umw").string(), "--umc", (dir / "." / "selbst.umw").string()});
+    EXPECT_EQ(selbst.status, 2);
+    EXPECT_EQ(lesen(dir / "selbst.umw"), vorher);
 
     const Ergebnis nichtSchreibbar =
         starten({"uebersetzen", skript("kreisbahn.umw"), "--umc", (dir / "fehlt" / "x.umc").string()});

@@ -1,9 +1,10 @@
 #include "Ausfuehrung.h"
 
-#include <cmath>
+#include <filesystem>
 #include <new>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -44,7 +45,18 @@ bool konfigurationEinlesen(const std::string& pfad, CumlaufrechenwerkDoc& doc, A
     return false;
 }
 
+// A slip in the arguments must not overwrite the script with the binary file.
+bool dieselbeDatei(const std::string& a, const std::string& b) {
+    std::error_code f;
+    return std::filesystem::equivalent(a, b, f) && !f;
+}
+
 int uebersetzen(const Aufruf& a, const std::string& programmOrdner, Ausgaben aus) {
+    if (!a.umcAusgabe.empty() && dieselbeDatei(a.datei, a.umcAusgabe)) {
+        aus.meldung << "Die übersetzte Simulation kann nicht in das Skript „" << a.datei
+                    << "“ selbst geschrieben werden.\n";
+        return AUFRUF_ODER_DATEI;
+    }
     std::string text;
     if (!skriptLesen(a.datei, text, aus)) return AUFRUF_ODER_DATEI;
     CumlaufrechenwerkDoc doc;
