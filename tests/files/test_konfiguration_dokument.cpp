@@ -72,7 +72,7 @@ TEST(KonfigurationDokument, UeberDieDateiZurueck) {
     a.punkteJeLauf = 123;
     a.rechenschritteJePunkt = 4;
     a.rechenschritt = 250;
-    a.anzeige = ListenEinstellungen{false, true, true, true, false, 2};
+    a.listenEinstellungen = ListenEinstellungen{false, true, true, true, false, 2};
 
     Konfiguration k;
     konfigurationAusDokument(a, k);
