@@ -1,8 +1,108 @@
-#include "script/Uebersetzung.h"
+// Commands that bring bodies in from files: minor-planet, comet and satellite orbit lists.
+#include <memory>
+#include <new>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+#include "script/Bahndateien.h"
+#include "script/BefehleHilfen.h"
+#include "script/Lader.h"
+#include "script/parser/BefehlsTabelle.h"
+#include "sim/CumlaufrechenwerkDoc.h"
 
 namespace umw {
 
-// Placeholder until this command group lands.
-bool ladeBefehl(int, Uebersetzung&) { return false; }
+using namespace befehlshilfe;
+
+namespace {
+
+constexpr const char* NUR_TOLERANT_ODER_STRENG = "nur tolerant oder streng erlaubt";
+constexpr const char* KEIN_SPEICHER_AB = "kein freier Arbeitsspeicher ab Zeile";
+
+// Room for n more bodies in every list they join, so that appending them one by one does not
+// reallocate each time.
+void platzFuer(CumlaufrechenwerkDoc& doc, std::size_t n) {
+    try {
+        doc.koerper.reserve(doc.koerper.size() + n);
+        doc.gezeichneteKoerper.reserve(doc.gezeichneteKoerper.size() + n);
+        doc.beschriftungen.reserve(doc.beschriftungen.size() + n);
+        doc.elementKoerper.reserve(doc.elementKoerper.size() + n);
+    } catch (const std::bad_alloc&) {
+        // Then the bodies are appended one at a time, and the first that finds no room says so.
+    }
+}
+
+// Appends the records' bodies; the line of the record that found no memory, or 0.
+int koerperAnlegen(CumlaufrechenwerkDoc& doc, const BahnDateiErgebnis& r) {
+    platzFuer(doc, r.datensaetze.size());
+    for (const BahnDatensatz& d : r.datensaetze) {
+        try {
+            if (koerperEinfuegen(doc, koerperAusDatensatz(d, doc.zeitZone, doc.startDatum), Zusatzliste::elemente))
+                continue;
+        } catch (const std::bad_alloc&) {
+        }
+        return d.zeile;
+    }
+    return 0;
+}
+
+void bahnDateiBefehl(Uebersetzung& u, int nummer, BahnDateiArt art) {
+    if (!anzahlPasst(u, nummer)) return;
+    // The mode word before the file name.
+    LeseModus modus = LeseModus::tolerant;
+    if (!leseModusAusWort(u.text(2), modus)) {
+        if (!u.fehlerGesetzt()) u.fehler(NUR_TOLERANT_ODER_STRENG);
+        return;
+    }
+    const std::string name = u.text(1);
+    const int nameAnfang = u.feldAnfang, nameEnde = u.feldEnde;
+    if (u.fehlerGesetzt()) return;
+    // Every message of the file refers to its name.
+    u.feldAnfang = nameAnfang;
+    u.feldEnde = nameEnde;
+
+    // Names of the bodies there are; the reader itself keeps those of the file.
+    std::unordered_set<std::string_view> vorhanden;
+    vorhanden.reserve(u.doc.koerper.size());
+    for (const auto& k : u.doc.koerper) vorhanden.insert(k->name);
+    const NamensPruefung vergeben = [&vorhanden](const std::string& n) { return vorhanden.count(n) > 0; };
+
+    const BahnDateiErgebnis r = bahnDateiLesen(art, dateiImProgrammOrdner(u.programmOrdner, name), modus, vergeben);
+    const int ohneSpeicher = koerperAnlegen(u.doc, r);
+    for (const BahnMeldung& m : r.meldungen) {
+        // Messages of lines after the one that found no memory were never reached.
+        if (ohneSpeicher > 0 && m.zeile >= ohneSpeicher) break;
+        u.fehler(m.text);
+    }
+    if (ohneSpeicher > 0) u.fehler(KEIN_SPEICHER_AB + std::to_string(ohneSpeicher) + "\n");
+    if (!r.datensaetze.empty()) bahnKoerperPlatzieren(u.doc, false);
+
+    // Skipped records leave the command successful; their messages stay listed.
+    if (ohneSpeicher == 0 && !r.abgebrochen && modus == LeseModus::tolerant) u.parser.fehlerZuruecksetzen();
+}
+
+}  // namespace
+
+std::string dateiImProgrammOrdner(const std::string& ordner, const std::string& name) {
+    if (ordner.empty() || ordner.back() == '/') return ordner + name;
+    return ordner + "/" + name;
+}
+
+bool ladeBefehl(int nummer, Uebersetzung& u) {
+    switch (nummer) {
+        case befehl::KleinPlanetenLaden:
+            bahnDateiBefehl(u, nummer, BahnDateiArt::kleinplaneten);
+            return true;
+        case befehl::KometenLaden:
+            bahnDateiBefehl(u, nummer, BahnDateiArt::kometen);
+            return true;
+        case befehl::ErdSatellitenLaden:
+            bahnDateiBefehl(u, nummer, BahnDateiArt::satelliten);
+            return true;
+        default:
+            return false;
+    }
+}
 
 }  // namespace umw
