@@ -1,12 +1,14 @@
 // Setting and coordinate-mode commands: effect, bounds, messages, and what a failing command leaves.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "UebersetzerHilfen.h"
 #include "astro/Kalender.h"
+#include "sim/Bahnen.h"
 
 using namespace umw;
 using namespace umw::test;
@@ -283,6 +285,7 @@ TEST(Einstellungen, StartDatumStelltDieKoerperUm) {
     Skript s;
     s.uebersetzen("ZeitZone, 3; StartDatum, 1, 1, 2000, 12, 0, 0; ZeitZone, 5;", [&](CumlaufrechenwerkDoc& d) {
         mars = &koerperAnlegen(d, "Mars", 6e23, 24000, BEWEGUNG_THEORIE);
+        mars->art = ART_MARS;
         sonde = &koerperAnlegen(d, "Sonde", 1000, 3000);
     });
     EXPECT_TRUE(s.meldungen().empty());
@@ -293,7 +296,16 @@ TEST(Einstellungen, StartDatumStelltDieKoerperUm) {
         EXPECT_NEAR(k->datum.jd, 2451545.0 - 3 / 24.0, 1e-9);
         EXPECT_TRUE(k->datum.gregorianisch);
     }
-    // Theory bodies start at rest at the new date; integrated ones keep their velocity.
+    // Theory bodies stand where the theory puts them at the universal instant, at rest; integrated ones
+    // keep their velocity.
+    massekoerper bezug("Mars", 0, 0, 0, 0, 0, 0, 6e23, 1e6);
+    bezug.art = ART_MARS;
+    bezug.bewegungsArt = BEWEGUNG_THEORIE;
+    ausTheorie(bezug, 2451545.0 - 3 / 24.0, 0);
+    ASSERT_GT(std::fabs(bezug.x), 1e10);
+    EXPECT_EQ(mars->x, bezug.x);
+    EXPECT_EQ(mars->y, bezug.y);
+    EXPECT_EQ(mars->z, bezug.z);
     EXPECT_EQ(mars->vx, 0);
     EXPECT_EQ(sonde->vx, 3000);
     EXPECT_EQ(s.doc.zeitZone, 5);

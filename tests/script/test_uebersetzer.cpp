@@ -250,4 +250,13 @@ TEST(Uebersetzer, HilfsfunktionFuerStapelwerkzeug) {
                                                 zusammenfassung(2, 1)}));
     EXPECT_FALSE(skriptUebersetzen(doc, "   "));
     EXPECT_FALSE(doc.uebersetzt);
+
+    // A translator that never got a text has nothing to continue.
+    SkriptUebersetzer neu(doc);
+    EXPECT_FALSE(neu.weiterUebersetzen(doc));
+    ASSERT_EQ(neu.ausgabe().size(), 2u);
+    EXPECT_EQ(neu.ausgabe()[0].text, "Zeile 0:   " + ELF + "Kein Simulationstext vorhanden");
+    // Nor does it serve another document.
+    CumlaufrechenwerkDoc anderes;
+    EXPECT_FALSE(neu.uebersetzen(anderes));
 }
