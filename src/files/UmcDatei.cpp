@@ -1,0 +1,200 @@
+#include "files/UmcDatei.h"
+
+#include <filesystem>
+#include <limits>
+#include <new>
+#include <utility>
+
+#include "files/Dateien.h"
+#include "files/KonfigurationDokument.h"
+#include "files/UmcLeser.h"
+#include "model/Konstanten.h"
+#include "sim/Bahnen.h"
+#include "sim/CumlaufrechenwerkDoc.h"
+#include "sim/Meldungen.h"
+
+namespace umw {
+
+namespace {
+
+massekoerper* koerperNamens(const CumlaufrechenwerkDoc& doc, const std::string& name) {
+    if (name.empty()) return nullptr;
+    for (const auto& k : doc.koerper)
+        if (k->name == name) return k.get();
+    return nullptr;
+}
+
+template <class T>
+void reservieren(Besitzliste<T>& ziel, const Besitzliste<T>& neu) {
+    ziel.reserve(ziel.size() + neu.size());
+}
+
+template <class T>
+void anhaengen(Besitzliste<T>& ziel, Besitzliste<T>& neu, std::vector<AstroObject*>* beschriftungen) {
+    for (auto& o : neu) {
+        if (beschriftungen) beschriftungen->push_back(o.get());
+        ziel.push_back(std::move(o));
+    }
+}
+
+// Hands the objects read over to the document. Everything that can fail (the memory for the
+// longer lists) happens before the first object moves, so the document gets all or nothing.
+void uebernehmen(CumlaufrechenwerkDoc& doc, UmcInhalt& inhalt) {
+    const std::size_t ersterNeuer = doc.koerper.size();
+    reservieren(doc.linien, inhalt.linien);
+    reservieren(doc.boegen, inhalt.boegen);
+    reservieren(doc.texte, inhalt.texte);
+    reservieren(doc.sterne, inhalt.sterne);
+    reservieren(doc.himmelsObjekte, inhalt.himmelsObjekte);
+    reservieren(doc.spurPunkte, inhalt.spurPunkte);
+    reservieren(doc.koerper, inhalt.koerper);
+    doc.gezeichneteKoerper.reserve(doc.gezeichneteKoerper.size() + inhalt.koerper.size());
+    doc.elementKoerper.reserve(doc.elementKoerper.size() + inhalt.koerper.size());
+    doc.theorieKoerper.reserve(doc.theorieKoerper.size() + inhalt.koerper.size());
+    doc.beschriftungen.reserve(doc.beschriftungen.size() + inhalt.texte.size() + inhalt.sterne.size() +
+                               inhalt.himmelsObjekte.size() + inhalt.spurPunkte.size() + inhalt.koerper.size());
+    for (auto& k : inhalt.koerper)
+        if (k->bewegungsArt == BEWEGUNG_INTEGRIERT && k->ephemeriden == nullptr) k->ephemeridenAnlegen();
+
+    // Whoever creates an object dates it in the document's time.
+    auto datieren = [&doc](AstroObject& o) {
+        o.zeitZone = doc.zeitZone;
+        o.datum = doc.weltDatum;
+    };
+    for (auto& o : inhalt.texte) datieren(*o);
+    for (auto& o : inhalt.spurPunkte) datieren(*o);
+    for (auto& o : inhalt.koerper) datieren(*o);
+
+    anhaengen(doc.linien, inhalt.linien, nullptr);
+    anhaengen(doc.boegen, inhalt.boegen, nullptr);
+    anhaengen(doc.texte, inhalt.texte, &doc.beschriftungen);
+    anhaengen(doc.sterne, inhalt.sterne, &doc.beschriftungen);
+    anhaengen(doc.himmelsObjekte, inhalt.himmelsObjekte, &doc.beschriftungen);
+    anhaengen(doc.spurPunkte, inhalt.spurPunkte, &doc.beschriftungen);
+    for (auto& k : inhalt.koerper) {
+        massekoerper* p = k.get();
+        doc.beschriftungen.push_back(p);
+        doc.gezeichneteKoerper.push_back(p);
+        if (p->bewegungsArt == BEWEGUNG_ELEMENTE) doc.elementKoerper.push_back(p);
+        if (p->bewegungsArt == BEWEGUNG_THEORIE && p->art != ART_SONNE) doc.theorieKoerper.push_back(p);
+        doc.koerper.push_back(std::move(k));
+        doc.laeuft = false;
+        doc.uebersetzt = true;
+    }
+
+    // Targets by name. Bodies that were there before keep the targets they have; one left
+    // unresolved by an earlier file may find its target among the new bodies.
+    for (std::size_t i = 0; i < doc.koerper.size(); ++i) {
+        massekoerper& k = *doc.koerper[i];
+        if (k.steuerModus != 3) continue;
+        const bool neu = i >= ersterNeuer;
+        if (neu || k.zielKoerper == nullptr) k.zielKoerper = koerperNamens(doc, k.zielName);
+        if (neu || k.swingByKoerper == nullptr) k.swingByKoerper = koerperNamens(doc, k.swingByName);
+    }
+}
+
+// Reads bytes that came from pfad into the document (appending).
+UmcErgebnis bytesInDokument(CumlaufrechenwerkDoc& doc, const std::string& pfad, const std::string& bytes) {
+    UmcErgebnis e;
+    e.geoeffnet = true;
+    if (bytes.empty()) return e;
+    try {
+        UmcInhalt inhalt;
+        switch (umcLesen(bytes, inhalt)) {
+            case UmcStatus::UngueltigerKopf:
+                e.meldung = MELDUNG_UMC_UNGUELTIG;
+                return e;
+            case UmcStatus::NeuereVersion:
+                e.meldung = MELDUNG_UMC_NEUERE_VERSION;
+                return e;
+            case UmcStatus::Gelesen:
+                break;
+        }
+        uebernehmen(doc, inhalt);
+    } catch (const UmcFormatFehler& f) {
+        e.geoeffnet = false;
+        e.meldung = "Datei „" + pfad + "“ ist beschädigt oder unvollständig: " + f.what();
+    } catch (const std::bad_alloc&) {
+        e.geoeffnet = false;
+        e.meldung = MELDUNG_KEIN_SPEICHER;
+    }
+    return e;
+}
+
+}  // namespace
+
+UmcErgebnis uebersetzteSimulationLesen(CumlaufrechenwerkDoc& doc, const std::string& pfad) {
+    std::string bytes;
+    UmcErgebnis e;
+    e.meldung = dateiLesen(pfad, bytes);
+    // A file that cannot be read costs the current simulation nothing.
+    if (!e.meldung.empty()) return e;
+    doc.inhaltLoeschen();
+    return bytesInDokument(doc, pfad, bytes);
+}
+
+bool laufNachOeffnenVorbereiten(CumlaufrechenwerkDoc& doc) {
+    if (!doc.uebersetzt || doc.koerper.empty()) return false;
+    bool bahnKoerper = false;
+    double sonnenMasse = GM_SONNE / GRAVITATION;
+    for (const auto& k : doc.koerper) {
+        if (k->bewegungsArt == BEWEGUNG_INTEGRIERT && k->ephemeriden == nullptr) k->ephemeridenAnlegen();
+        if (k->bewegungsArt != BEWEGUNG_INTEGRIERT) bahnKoerper = true;
+        if (k->art == ART_SONNE && k->bewegungsArt == BEWEGUNG_THEORIE && k->masse > 0) sonnenMasse = k->masse;
+    }
+    // The file keeps neither the force law nor the perturbers' mass ratios; the commands that
+    // create theory and element bodies always choose the heliocentric law.
+    doc.heliozentrisch = bahnKoerper;
+    if (doc.heliozentrisch) {
+        for (massekoerper* t : doc.theorieKoerper) {
+            if (t->massenVerhaeltnis > 0) continue;
+            t->massenVerhaeltnis = t->masse > 0 ? sonnenMasse / t->masse : std::numeric_limits<double>::infinity();
+        }
+    }
+    // The start date is the present, not the file's instant: theory and element bodies stand
+    // where they are then, as after their commands.
+    doc.datenBerechnen();
+    const KoerperZeiger alle = zeigerVon(doc.koerper);
+    alleAusTheorie(alle, doc.weltDatum.jd, 0);
+    alleAusElementen(alle, doc.weltDatum.jd, 0);
+    return doc.laufVorbereiten();
+}
+
+UmcErgebnis uebersetzteSimulationOeffnen(CumlaufrechenwerkDoc& doc, const std::string& pfad, Konfiguration& k,
+                                         const std::string& programmOrdner) {
+    UmcErgebnis e = uebersetzteSimulationLesen(doc, pfad);
+    if (!e.geoeffnet) return e;
+    if (!programmOrdner.empty()) {
+        const std::string ini = (std::filesystem::path(programmOrdner) / KONFIGURATIONSDATEI).string();
+        (void)konfigurationFuerDokumentLesen(ini, k, doc);
+    }
+    laufNachOeffnenVorbereiten(doc);
+    return e;
+}
+
+UmcErgebnis uebersetzteSimulationDazuLaden(CumlaufrechenwerkDoc& doc, const std::string& pfad) {
+    std::string bytes;
+    UmcErgebnis e;
+    e.meldung = dateiLesen(pfad, bytes);
+    if (!e.meldung.empty()) return e;
+    return bytesInDokument(doc, pfad, bytes);
+}
+
+std::string dokumentSpeichern(const CumlaufrechenwerkDoc& doc, const std::string& pfad) {
+    try {
+        return dateiAtomarSchreiben(pfad, umcBytes(doc));
+    } catch (const std::bad_alloc&) {
+        return MELDUNG_KEIN_SPEICHER;
+    }
+}
+
+std::string uebersetzteSimulationSpeichern(const CumlaufrechenwerkDoc& doc, const std::string& pfad) {
+    if (doc.laeuft) return MELDUNG_UMC_SPEICHERN_LAEUFT;
+    return dokumentSpeichern(doc, pfad);
+}
+
+std::string umcNamenVorschlag(const std::string& titel) {
+    return namenVorschlag(titel, ".umc");
+}
+
+}  // namespace umw

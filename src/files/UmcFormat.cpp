@@ -1,0 +1,343 @@
+#include "files/UmcFormat.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+
+#include "files/Dateien.h"
+#include "files/UmcLeser.h"
+#include "files/UmcSchreiber.h"
+#include "sim/CumlaufrechenwerkDoc.h"
+
+namespace umw {
+
+namespace {
+
+// What a file of a given version holds beyond the oldest form.
+struct Layout {
+    bool boegen;           // arc count and records
+    bool himmelsObjekte;   // deep-sky count and records
+    bool namenU;           // names as textU instead of text8
+    bool sternTexte;       // catalogue line and columns of stars
+    bool koerperArt;       // art, bewegungsArt and the pole of bodies
+    bool fuenfBeobachter;  // five observers with names instead of slot 0's four values
+    bool bahnFlag;         // hatBahnelemente
+
+    explicit Layout(std::string_view v)
+        : boegen(versionUeber(v, "3.1")),
+          himmelsObjekte(versionUeber(v, "3.5")),
+          namenU(versionUeber(v, "3.9")),
+          sternTexte(versionUeber(v, "3.2")),
+          koerperArt(versionUeber(v, "2.25")),
+          fuenfBeobachter(versionUeber(v, "3.3")),
+          bahnFlag(versionUeber(v, "3.5")) {}
+
+    // Smallest record sizes in bytes: a count is refused when its records cannot fit.
+    std::uint64_t name() const { return namenU ? 1 : 4; }
+    std::uint64_t linie() const { return name() + 6 * 8; }
+    std::uint64_t bogen() const { return name() + 12 * 8; }
+    std::uint64_t punkt() const { return name() + 3 * 8; }
+    std::uint64_t stern() const { return name() + 4 * 8 + (sternTexte ? 2 : 0); }
+    std::uint64_t himmelsObjekt() const { return name() + 5 * 8 + 2 + 4; }
+    std::uint64_t koerper() const {
+        std::uint64_t n = name() + 18 * 8 + 2 + 2 * 8 + 4;
+        if (koerperArt) n += 2 * 4 + 2 * 8;
+        n += fuenfBeobachter ? 5 * (4 * 8 + 1) : 4 * 8;
+        n += 2 * 8 + 1 + 7 * 8;
+        if (bahnFlag) n += 1;
+        return n;
+    }
+};
+
+// --- writing ---------------------------------------------------------------------------------
+
+void punktSchreiben(UmcSchreiber& s, double x, double y, double z) {
+    s.f64(x);
+    s.f64(y);
+    s.f64(z);
+}
+
+void koerperSchreiben(UmcSchreiber& s, const massekoerper& k) {
+    s.textU(k.name);
+    punktSchreiben(s, k.x, k.y, k.z);
+    punktSchreiben(s, k.vx, k.vy, k.vz);
+    s.f64(k.masse);
+    s.f64(k.radius);
+    punktSchreiben(s, k.kraft[1], k.kraft[2], k.kraft[0]);
+    punktSchreiben(s, k.schubX, k.schubY, k.schubZ);
+    s.f64(k.schub);
+    s.f64(0.0);  // reserved rocket value, never set
+    s.f64(k.gasGeschwindigkeit);
+    s.f64(k.treibstoff);
+    s.flag(k.istRakete);
+    s.flag(k.motorAn);
+    s.f64(k.kameraAbstand);
+    s.f64(k.swingByWinkel);
+    s.i32(k.steuerModus);
+    if (k.steuerModus == 3) {
+        // The current bodies' names; a body read without its target keeps the name it was read with.
+        s.textU(k.zielKoerper ? k.zielKoerper->name : k.zielName);
+        s.textU(k.swingByKoerper ? k.swingByKoerper->name : k.swingByName);
+    }
+    s.i32(k.art);
+    s.i32(k.bewegungsArt);
+    s.f64(k.polRektaszension);
+    s.f64(k.polDeklination);
+    for (int i = 0; i < 5; ++i) {
+        s.f64(k.beobachterLaenge[i]);
+        s.f64(k.beobachterBreite[i]);
+        s.f64(k.beobachterAzimut[i]);
+        s.f64(k.beobachterHoehe[i]);
+        s.textU(k.beobachterName[i]);
+    }
+    s.f64(k.nullMeridian);
+    s.f64(k.rotation);
+    s.flag(k.hatBeobachter);
+    s.f64(k.grosseHalbachse);
+    s.f64(k.exzentrizitaet);
+    s.f64(k.inklination);
+    s.f64(k.perihel);
+    s.f64(k.knoten);
+    s.f64(k.perihelZeit);
+    s.f64(k.perihelAbstand);
+    s.flag(k.hatBahnelemente);
+}
+
+template <class T>
+std::int32_t anzahl(const Besitzliste<T>& liste) {
+    return static_cast<std::int32_t>(liste.size());
+}
+
+// The document and a read file keep their lists under the same names.
+template <class Quelle>
+std::string bytesVon(const Quelle& q) {
+    UmcSchreiber s;
+    s.text8(UMC_KOPF);
+    s.text8(UMC_VERSION);
+    s.i32(anzahl(q.linien));
+    s.i32(anzahl(q.texte));
+    s.i32(anzahl(q.sterne));
+    s.i32(anzahl(q.spurPunkte));
+    s.i32(anzahl(q.koerper));
+    s.i32(anzahl(q.boegen));
+    s.i32(anzahl(q.himmelsObjekte));
+
+    for (const auto& l : q.linien) {
+        s.textU(l->name);
+        punktSchreiben(s, l->x, l->y, l->z);
+        punktSchreiben(s, l->x2, l->y2, l->z2);
+    }
+    for (const auto& b : q.boegen) {
+        s.textU(b->name);
+        punktSchreiben(s, b->x, b->y, b->z);
+        punktSchreiben(s, b->innenPunkt1[0], b->innenPunkt1[1], b->innenPunkt1[2]);
+        punktSchreiben(s, b->innenPunkt2[0], b->innenPunkt2[1], b->innenPunkt2[2]);
+        punktSchreiben(s, b->x2, b->y2, b->z2);
+    }
+    for (const auto& t : q.texte) {
+        s.textU(t->name);
+        punktSchreiben(s, t->x, t->y, t->z);
+    }
+    for (const auto& st : q.sterne) {
+        s.textU(st->name);
+        punktSchreiben(s, st->x, st->y, st->z);
+        s.f64(st->helligkeit);
+        s.textU(st->katalogZeile);
+        s.textU(st->katalogSpalten);
+    }
+    for (const auto& h : q.himmelsObjekte) {
+        s.textU(h->name);
+        punktSchreiben(s, h->x, h->y, h->z);
+        s.f64(h->helligkeit);
+        s.textU(h->katalogZeile);
+        s.textU(h->katalogSpalten);
+        s.f64(h->radius);
+        s.i32(h->typ);
+    }
+    for (const auto& p : q.spurPunkte) {
+        s.textU(p->name);
+        punktSchreiben(s, p->x, p->y, p->z);
+    }
+    for (const auto& k : q.koerper) koerperSchreiben(s, *k);
+    return s.nehmen();
+}
+
+// --- reading ---------------------------------------------------------------------------------
+
+struct Punkt {
+    double x, y, z;
+};
+
+Punkt punktLesen(UmcLeser& l) {
+    Punkt p;
+    p.x = l.f64();
+    p.y = l.f64();
+    p.z = l.f64();
+    return p;
+}
+
+std::string nameLesen(UmcLeser& l, const Layout& layout) {
+    return layout.namenU ? l.textU() : latin1ZuUtf8(l.text8());
+}
+
+std::int32_t wertImBereich(UmcLeser& l, const char* feld, std::int32_t unten, std::int32_t oben) {
+    const std::int32_t v = l.i32();
+    if (v < unten || v > oben) {
+        char text[128];
+        std::snprintf(text, sizeof text, "ungültiger Wert %d im Feld „%s“", static_cast<int>(v), feld);
+        throw UmcFormatFehler(text);
+    }
+    return v;
+}
+
+std::unique_ptr<massekoerper> koerperLesen(UmcLeser& l, const Layout& layout) {
+    std::string name = nameLesen(l, layout);
+    const Punkt o = punktLesen(l);
+    const Punkt v = punktLesen(l);
+    const double masse = l.f64();
+    const double radius = l.f64();
+    auto k = std::make_unique<massekoerper>(std::move(name), o.x, o.y, o.z, v.x, v.y, v.z, masse, radius);
+    k->kraft[1] = l.f64();
+    k->kraft[2] = l.f64();
+    k->kraft[0] = l.f64();
+    k->schubX = l.f64();
+    k->schubY = l.f64();
+    k->schubZ = l.f64();
+    k->schub = l.f64();
+    (void)l.f64();  // reserved rocket value
+    k->gasGeschwindigkeit = l.f64();
+    k->treibstoff = l.f64();
+    k->istRakete = l.flag();
+    k->motorAn = l.flag();
+    k->kameraAbstand = l.f64();
+    k->swingByWinkel = l.f64();
+    k->steuerModus = wertImBereich(l, "steuerModus", 0, 4);
+    if (k->steuerModus == 3) {
+        k->zielName = nameLesen(l, layout);
+        k->swingByName = nameLesen(l, layout);
+    }
+    if (layout.koerperArt) {
+        k->art = wertImBereich(l, "art", 0, 19);
+        k->bewegungsArt = wertImBereich(l, "bewegungsArt", 0, 2);
+        k->polRektaszension = l.f64();
+        k->polDeklination = l.f64();
+    }
+    const int beobachter = layout.fuenfBeobachter ? 5 : 1;
+    for (int i = 0; i < beobachter; ++i) {
+        k->beobachterLaenge[i] = l.f64();
+        k->beobachterBreite[i] = l.f64();
+        k->beobachterAzimut[i] = l.f64();
+        k->beobachterHoehe[i] = l.f64();
+        if (layout.fuenfBeobachter) k->beobachterName[i] = l.textU();
+    }
+    k->nullMeridian = l.f64();
+    k->rotation = l.f64();
+    k->hatBeobachter = l.flag();
+    k->grosseHalbachse = l.f64();
+    k->exzentrizitaet = l.f64();
+    k->inklination = l.f64();
+    k->perihel = l.f64();
+    k->knoten = l.f64();
+    k->perihelZeit = l.f64();
+    k->perihelAbstand = l.f64();
+    if (layout.bahnFlag) k->hatBahnelemente = l.flag();
+    return k;
+}
+
+std::int32_t anzahlLesen(UmcLeser& l) {
+    const std::int32_t n = l.i32();
+    if (n < 0) {
+        char text[96];
+        std::snprintf(text, sizeof text, "negative Anzahl von Einträgen (%d)", static_cast<int>(n));
+        throw UmcFormatFehler(text);
+    }
+    return n;
+}
+
+}  // namespace
+
+std::string umcBytes(const CumlaufrechenwerkDoc& doc) {
+    return bytesVon(doc);
+}
+
+std::string umcBytes(const UmcInhalt& inhalt) {
+    return bytesVon(inhalt);
+}
+
+UmcStatus umcLesen(std::string_view bytes, UmcInhalt& inhalt) {
+    UmcLeser l(bytes);
+    // A header of another length cannot be ours; its bytes need not be read.
+    if (l.i32() != static_cast<std::int32_t>(UMC_KOPF.size())) return UmcStatus::UngueltigerKopf;
+    std::string kopf(UMC_KOPF.size(), '\0');
+    for (char& c : kopf) c = static_cast<char>(l.byte());
+    if (kopf != UMC_KOPF) return UmcStatus::UngueltigerKopf;
+    const std::string version = l.text8();
+    if (versionUeber(version, UMC_VERSION)) return UmcStatus::NeuereVersion;
+    inhalt.version = latin1ZuUtf8(version);
+    const Layout layout(version);
+
+    const std::int32_t nLinien = anzahlLesen(l);
+    const std::int32_t nTexte = anzahlLesen(l);
+    const std::int32_t nSterne = anzahlLesen(l);
+    const std::int32_t nSpur = anzahlLesen(l);
+    const std::int32_t nKoerper = anzahlLesen(l);
+    const std::int32_t nBoegen = layout.boegen ? anzahlLesen(l) : 0;
+    const std::int32_t nHimmel = layout.himmelsObjekte ? anzahlLesen(l) : 0;
+
+    const std::uint64_t mindestens = nLinien * layout.linie() + nBoegen * layout.bogen() +
+                                     (nTexte + std::uint64_t(nSpur)) * layout.punkt() + nSterne * layout.stern() +
+                                     nHimmel * layout.himmelsObjekt() + nKoerper * layout.koerper();
+    if (mindestens > l.rest()) throw UmcFormatFehler("die Anzahlen der Einträge passen nicht zur Dateigröße");
+
+    for (std::int32_t i = 0; i < nLinien; ++i) {
+        std::string name = nameLesen(l, layout);
+        const Punkt a = punktLesen(l);
+        const Punkt b = punktLesen(l);
+        inhalt.linien.push_back(std::make_unique<Linie>(std::move(name), a.x, a.y, a.z, b.x, b.y, b.z));
+    }
+    for (std::int32_t i = 0; i < nBoegen; ++i) {
+        std::string name = nameLesen(l, layout);
+        const Punkt a = punktLesen(l), p1 = punktLesen(l), p2 = punktLesen(l), b = punktLesen(l);
+        const double start[3] = {a.x, a.y, a.z}, innen1[3] = {p1.x, p1.y, p1.z}, innen2[3] = {p2.x, p2.y, p2.z},
+                     ende[3] = {b.x, b.y, b.z};
+        inhalt.boegen.push_back(std::make_unique<Bogen>(std::move(name), start, innen1, innen2, ende));
+    }
+    for (std::int32_t i = 0; i < nTexte; ++i) {
+        std::string name = nameLesen(l, layout);
+        const Punkt p = punktLesen(l);
+        inhalt.texte.push_back(std::make_unique<AstroObject>(std::move(name), p.x, p.y, p.z));
+    }
+    for (std::int32_t i = 0; i < nSterne; ++i) {
+        std::string name = nameLesen(l, layout);
+        const Punkt p = punktLesen(l);
+        const double helligkeit = l.f64();
+        auto s = std::make_unique<CStern>(std::move(name), p.x, p.y, p.z, helligkeit);
+        if (layout.sternTexte) {
+            s->katalogZeile = l.textU();
+            s->katalogSpalten = l.textU();
+        }
+        inhalt.sterne.push_back(std::move(s));
+    }
+    for (std::int32_t i = 0; i < nHimmel; ++i) {
+        std::string name = nameLesen(l, layout);
+        const Punkt p = punktLesen(l);
+        const double helligkeit = l.f64();
+        std::string zeile = l.textU();
+        std::string spalten = l.textU();
+        const double radius = l.f64();
+        const int typ = wertImBereich(l, "typ", KUGELSTERNHAUFEN, ALLGEMEIN);
+        auto h = std::make_unique<CHimmelsObjekt>(std::move(name), p.x, p.y, p.z, helligkeit, radius, typ);
+        h->katalogZeile = std::move(zeile);
+        h->katalogSpalten = std::move(spalten);
+        inhalt.himmelsObjekte.push_back(std::move(h));
+    }
+    for (std::int32_t i = 0; i < nSpur; ++i) {
+        std::string name = nameLesen(l, layout);
+        const Punkt p = punktLesen(l);
+        inhalt.spurPunkte.push_back(std::make_unique<AstroObject>(std::move(name), p.x, p.y, p.z));
+    }
+    for (std::int32_t i = 0; i < nKoerper; ++i) inhalt.koerper.push_back(koerperLesen(l, layout));
+    return UmcStatus::Gelesen;
+}
+
+}  // namespace umw
