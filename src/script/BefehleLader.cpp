@@ -1,10 +1,12 @@
-// Commands that bring bodies in from files: minor-planet, comet and satellite orbit lists.
+// Commands that bring bodies in from files: minor-planet, comet and satellite orbit lists, and
+// translated simulations merged into the current one.
 #include <memory>
 #include <new>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 
+#include "files/UmcDatei.h"
 #include "script/Bahndateien.h"
 #include "script/BefehleHilfen.h"
 #include "script/Lader.h"
@@ -19,6 +21,7 @@ namespace {
 
 constexpr const char* NUR_TOLERANT_ODER_STRENG = "nur tolerant oder streng erlaubt";
 constexpr const char* KEIN_SPEICHER_AB = "kein freier Arbeitsspeicher ab Zeile";
+constexpr const char* NICHT_GEOEFFNET = "Datei konnte nicht geöffnet werden";
 
 // Room for n more bodies in every list they join, so that appending them one by one does not
 // reallocate each time.
@@ -82,6 +85,31 @@ void bahnDateiBefehl(Uebersetzung& u, int nummer, BahnDateiArt art) {
     if (ohneSpeicher == 0 && !r.abgebrochen && modus == LeseModus::tolerant) u.parser.fehlerZuruecksetzen();
 }
 
+// "DateiLaden": the objects of a translated simulation join those the script has made so far.
+void dateiLaden(Uebersetzung& u) {
+    if (!anzahlPasst(u, befehl::DateiLaden)) return;
+    const std::string name = u.text(1);
+    if (u.fehlerGesetzt()) return;
+    const std::size_t theorieVorher = u.doc.theorieKoerper.size();
+    const std::size_t elementeVorher = u.doc.elementKoerper.size();
+    const UmcErgebnis e = uebersetzteSimulationDazuLaden(u.doc, dateiImProgrammOrdner(u.programmOrdner, name));
+    if (!e.geoeffnet) {
+        // The reason first (which file, what is wrong with it), then the command's own message.
+        if (!e.meldung.empty()) u.fehler(e.meldung);
+        u.fehler(NICHT_GEOEFFNET);
+        return;
+    }
+    // Theory and element bodies stand where the file's instant put them: place them for the
+    // shown instant and switch the force law, as the commands that create them do.
+    const bool theorie = u.doc.theorieKoerper.size() > theorieVorher;
+    if (theorie || u.doc.elementKoerper.size() > elementeVorher) bahnKoerperPlatzieren(u.doc, theorie);
+    // A wrong header or a newer version is reported but leaves the command successful.
+    if (!e.meldung.empty()) {
+        u.fehler(e.meldung);
+        u.parser.fehlerZuruecksetzen();
+    }
+}
+
 }  // namespace
 
 std::string dateiImProgrammOrdner(const std::string& ordner, const std::string& name) {
@@ -99,6 +127,9 @@ bool ladeBefehl(int nummer, Uebersetzung& u) {
             return true;
         case befehl::ErdSatellitenLaden:
             bahnDateiBefehl(u, nummer, BahnDateiArt::satelliten);
+            return true;
+        case befehl::DateiLaden:
+            dateiLaden(u);
             return true;
         default:
             return false;

@@ -9,6 +9,7 @@
 #include "../files/DateiHilfen.h"
 #include "UebersetzerHilfen.h"
 #include "files/Skripttext.h"
+#include "files/UmcDatei.h"
 #include "model/Konstanten.h"
 #include "script/Lader.h"
 #include "test_bahndateien_zeilen.h"
@@ -208,6 +209,77 @@ TEST_F(Lader, IssUmkreistDieErde) {
     EXPECT_GT(r, 6.70e6);
     EXPECT_LT(r, 6.80e6);
     EXPECT_TRUE(s.doc.heliozentrisch);
+}
+
+// A translated simulation with an integrated body, a minor planet and a star, saved to a file.
+void simulationSpeichern(const std::string& pfad) {
+    Skript quelle;
+    ASSERT_TRUE(
+        quelle.uebersetzen("Planet, Klumpen, 1e11, 2e11, -3e11, 10, 20, 30, 2e24;"
+                           "KleinPlanet, Hygiea, 3.14, 0.11, 3.8, 312, 283, 2451000, 0;"
+                           "Stern, Wega, 1e17, 2e17, 3e17, 0.03;"));
+    ASSERT_EQ(quelle.meldungen(), std::vector<std::string>{});
+    ASSERT_EQ(dokumentSpeichern(quelle.doc, pfad), "");
+}
+
+TEST_F(Lader, DateiLadenHaengtAnVorhandeneKoerperAn) {
+    simulationSpeichern(pfad("dazu.umc"));
+    ASSERT_TRUE(
+        uebersetzen("Planet, Vorher, 1e11, 0, 0, 0, 0, 0, 1e20; DateiLaden, dazu.umc;"
+                    "Planet, Nachher, 2e11, 0, 0, 0, 0, 0, 1e20;"));
+    EXPECT_EQ(s.meldungen(), std::vector<std::string>{});
+    EXPECT_EQ(s.ue.ohneFehler(), 3);
+    std::vector<std::string> namen;
+    for (const auto& k : s.doc.koerper) namen.push_back(k->name);
+    EXPECT_EQ(namen, (std::vector<std::string>{"Vorher", "Klumpen", "Hygiea", "Nachher"}));
+    EXPECT_EQ(s.doc.gezeichneteKoerper.size(), 4u);
+    EXPECT_EQ(s.doc.sterne.size(), 1u);
+    // The integrated body from the file is integrated like those of the script.
+    const massekoerper& klumpen = *koerper(s.doc, "Klumpen");
+    EXPECT_NE(klumpen.ephemeriden, nullptr);
+    EXPECT_DOUBLE_EQ(klumpen.x, 1e11);
+    EXPECT_DOUBLE_EQ(klumpen.vz, 30);
+    // The minor planet stands on its orbit for this start date and the force law is heliocentric.
+    ASSERT_EQ(s.doc.elementKoerper.size(), 1u);
+    EXPECT_EQ(s.doc.elementKoerper[0]->name, "Hygiea");
+    EXPECT_DOUBLE_EQ(s.doc.elementKoerper[0]->datum.jd, s.doc.weltDatum.jd);
+    EXPECT_GT(betrag(vektor{s.doc.elementKoerper[0]->x, s.doc.elementKoerper[0]->y, s.doc.elementKoerper[0]->z}),
+              2.7 * AE);
+    EXPECT_TRUE(s.doc.heliozentrisch);
+}
+
+TEST_F(Lader, DateiLadenMeldungen) {
+    simulationSpeichern(pfad("voll.umc"));
+    const std::string voll = lesen(pfad("voll.umc"));
+    schreiben(pfad("kaputt.umc"), voll.substr(0, voll.size() / 2));
+    schreiben(pfad("fremd.umc"), "Das ist keine übersetzte Simulation.");
+    schreiben(pfad("leer.umc"), "");
+    struct Fall {
+        std::string datei;
+        std::size_t meldungen;
+        std::string letzte;
+        int ohneFehler;
+    };
+    const Fall faelle[] = {
+        {"fehlt.umc", 2, "Datei konnte nicht geöffnet werden", 1},
+        {".", 2, "Datei konnte nicht geöffnet werden", 1},
+        {"kaputt.umc", 2, "Datei konnte nicht geöffnet werden", 1},
+        // A foreign file is reported but does not fail the command; an empty one adds nothing.
+        {"fremd.umc", 1, MELDUNG_UMC_UNGUELTIG, 2},
+        {"leer.umc", 0, "", 2},
+    };
+    for (const Fall& f : faelle) {
+        uebersetzen("Planet, Vorher, 1e11, 0, 0, 0, 0, 0, 1e20; DateiLaden, " + f.datei + ";");
+        const auto m = s.meldungen();
+        ASSERT_EQ(m.size(), f.meldungen) << f.datei;
+        if (!m.empty()) {
+            EXPECT_EQ(m.back(), f.letzte) << f.datei;
+        }
+        EXPECT_EQ(s.ue.ohneFehler(), f.ohneFehler) << f.datei;
+        // The document keeps what it had.
+        ASSERT_EQ(s.doc.koerper.size(), 1u) << f.datei;
+        EXPECT_EQ(s.doc.koerper[0]->name, "Vorher");
+    }
 }
 
 }  // namespace
