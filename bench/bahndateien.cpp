@@ -7,6 +7,8 @@
 
 #include "model/Listen.h"
 #include "script/Bahndateien.h"
+#include "script/Uebersetzer.h"
+#include "sim/CumlaufrechenwerkDoc.h"
 
 using namespace umw;
 
@@ -39,6 +41,30 @@ void BM_KleinplanetenLaden(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 3000);
 }
 BENCHMARK(BM_KleinplanetenLaden)->Unit(benchmark::kMillisecond);
+
+// The command as a script runs it: into a document that has the solar system already, with the
+// redefinition check against its bodies, the lists and the placement at the start date.
+void BM_KleinplanetenLadenBefehl(benchmark::State& state) {
+    CumlaufrechenwerkDoc doc;
+    SkriptUebersetzer ue(doc);
+    ue.programmOrdnerSetzen(DATEN);
+    int autoStart = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        doc.fuerUebersetzungLeeren();
+        ue.UebersetzenVorbereiten(
+            "SonnenSystem,Sonne; SonnenSystem,Merkur; SonnenSystem,Venus; SonnenSystem,Erde; SonnenSystem,Mond;"
+            "SonnenSystem,Mars; SonnenSystem,Jupiter; SonnenSystem,Saturn; SonnenSystem,Uranus;"
+            "SonnenSystem,Neptun; SonnenSystem,Pluto;");
+        ue.Uebersetzen(autoStart);
+        ue.UebersetzenVorbereiten("KleinPlanetenLaden,Kleinplaneten.txt,streng;");
+        state.ResumeTiming();
+        ue.Uebersetzen(autoStart);
+        if (doc.elementKoerper.size() != 3000 || ue.fehlerhaft() != 0) state.SkipWithError("nicht 3000 Kleinplaneten");
+    }
+    state.SetItemsProcessed(state.iterations() * 3000);
+}
+BENCHMARK(BM_KleinplanetenLadenBefehl)->Unit(benchmark::kMillisecond);
 
 // Parsing alone, from memory, for each kind of file.
 void BM_BahnTextLesen(benchmark::State& state) {

@@ -23,12 +23,12 @@ void konfigurationAusDokument(const CumlaufrechenwerkDoc& doc, Konfiguration& k)
     k.rechenschritteJePunkt = doc.rechenschritteJePunkt;
     k.rechenschritt = doc.rechenschritt;
 
-    k.anzeigeGeoZentrisch = doc.anzeige.geozentrisch;
-    k.anzeigeEkliptik = doc.anzeige.ekliptikal;
-    k.anzeigeEquinDat = doc.anzeige.datumsAequinoktium;
-    k.anzeigeKarthesisch = doc.anzeige.karthesisch;
-    k.sexagesimalAnzeige = doc.anzeige.sexagesimal;
-    k.anzeigeGenau = doc.anzeige.genauigkeit;
+    k.anzeigeGeoZentrisch = doc.listenEinstellungen.geozentrisch;
+    k.anzeigeEkliptik = doc.listenEinstellungen.ekliptikal;
+    k.anzeigeEquinDat = doc.listenEinstellungen.datumsAequinoktium;
+    k.anzeigeKarthesisch = doc.listenEinstellungen.karthesisch;
+    k.sexagesimalAnzeige = doc.listenEinstellungen.sexagesimal;
+    k.anzeigeGenau = doc.listenEinstellungen.genauigkeit;
 }
 
 void konfigurationInsDokument(const Konfiguration& k, CumlaufrechenwerkDoc& doc) {
@@ -50,12 +50,12 @@ void konfigurationInsDokument(const Konfiguration& k, CumlaufrechenwerkDoc& doc)
     doc.rechenschritteJePunkt = k.rechenschritteJePunkt;
     doc.rechenschritt = k.rechenschritt;
 
-    doc.anzeige.geozentrisch = k.anzeigeGeoZentrisch;
-    doc.anzeige.ekliptikal = k.anzeigeEkliptik;
-    doc.anzeige.datumsAequinoktium = k.anzeigeEquinDat;
-    doc.anzeige.karthesisch = k.anzeigeKarthesisch;
-    doc.anzeige.sexagesimal = k.sexagesimalAnzeige;
-    doc.anzeige.genauigkeit = k.anzeigeGenau;
+    doc.listenEinstellungen.geozentrisch = k.anzeigeGeoZentrisch;
+    doc.listenEinstellungen.ekliptikal = k.anzeigeEkliptik;
+    doc.listenEinstellungen.datumsAequinoktium = k.anzeigeEquinDat;
+    doc.listenEinstellungen.karthesisch = k.anzeigeKarthesisch;
+    doc.listenEinstellungen.sexagesimal = k.sexagesimalAnzeige;
+    doc.listenEinstellungen.genauigkeit = k.anzeigeGenau;
     // The zone enters the shown dates.
     doc.datenBerechnen();
 }

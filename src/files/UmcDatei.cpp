@@ -78,7 +78,7 @@ void uebernehmen(CumlaufrechenwerkDoc& doc, UmcInhalt& inhalt) {
         if (p->bewegungsArt == BEWEGUNG_ELEMENTE) doc.elementKoerper.push_back(p);
         if (p->bewegungsArt == BEWEGUNG_THEORIE && p->art != ART_SONNE) doc.theorieKoerper.push_back(p);
         doc.koerper.push_back(std::move(k));
-        doc.laeuft = false;
+        // A merge-load in a later batch must not stop the running timer; opening stops it anyway.
         doc.uebersetzt = true;
     }
 

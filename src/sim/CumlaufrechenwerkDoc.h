@@ -85,10 +85,8 @@ public:
     bool beschaeftigt = false;  // a settings dialog is open: ticks do nothing
     // "Stop" translates again at once (the window program's option "Simulation ständig anzeigen").
     bool nachStopUebersetzen = false;
-    // How the output window lists coordinates ("Koordinaten" and the configuration set it).
-    ListenEinstellungen anzeige;
-    // Older name of the same settings, still used by the setting commands.
-    ListenEinstellungen& listenEinstellungen = anzeige;
+    // How the output and properties windows show coordinates (configuration, "Koordinaten").
+    ListenEinstellungen listenEinstellungen;
 
     DokumentSperre& sperre() { return sperre_; }
 
@@ -118,9 +116,8 @@ public:
     double rechenZeit();
     bool rechnetNoch();
     // Blocks until the thread has integrated up to t, waits at its limit or has ended (true when
-    // t was reached).
-    // For callers without a timer (batch runs, tests) instead of polling; the caller must not
-    // hold the lock.
+    // t was reached). For callers without a timer (batch runs, tests) instead of polling; the
+    // caller must not hold the lock.
     bool aufRechenzeitWarten(double t);
     // Moves the limit at which the thread waits (after a script batch set a new weiterZeit).
     void rechenGrenzeSetzen(double grenze);

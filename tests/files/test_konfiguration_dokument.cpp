@@ -16,12 +16,12 @@ TEST(KonfigurationDokument, SchluesselErreichenDasDokument) {
         std::function<bool(const CumlaufrechenwerkDoc&)> gesetzt;
     };
     const Fall faelle[] = {
-        {"AnzeigeGeoZentrisch false", [](auto& d) { return !d.anzeige.geozentrisch; }},
-        {"AnzeigeEkliptik true", [](auto& d) { return d.anzeige.ekliptikal; }},
-        {"AnzeigeEquinDat true", [](auto& d) { return d.anzeige.datumsAequinoktium; }},
-        {"AnzeigeKarthesisch true", [](auto& d) { return d.anzeige.karthesisch; }},
-        {"SexagesimalAnzeige false", [](auto& d) { return !d.anzeige.sexagesimal; }},
-        {"AnzeigeGenau 0", [](auto& d) { return d.anzeige.genauigkeit == 0; }},
+        {"AnzeigeGeoZentrisch false", [](auto& d) { return !d.listenEinstellungen.geozentrisch; }},
+        {"AnzeigeEkliptik true", [](auto& d) { return d.listenEinstellungen.ekliptikal; }},
+        {"AnzeigeEquinDat true", [](auto& d) { return d.listenEinstellungen.datumsAequinoktium; }},
+        {"AnzeigeKarthesisch true", [](auto& d) { return d.listenEinstellungen.karthesisch; }},
+        {"SexagesimalAnzeige false", [](auto& d) { return !d.listenEinstellungen.sexagesimal; }},
+        {"AnzeigeGenau 0", [](auto& d) { return d.listenEinstellungen.genauigkeit == 0; }},
         {"ZeitIntervall 60", [](auto& d) { return d.schrittweite == 60; }},
         {"ZwischenRechnungen 7", [](auto& d) { return d.spurIntervall == 7; }},
         {"Karthesisch false", [](auto& d) { return !d.karthesisch; }},
@@ -72,7 +72,7 @@ TEST(KonfigurationDokument, UeberDieDateiZurueck) {
     a.punkteJeLauf = 123;
     a.rechenschritteJePunkt = 4;
     a.rechenschritt = 250;
-    a.anzeige = ListenEinstellungen{false, true, true, true, false, 2};
+    a.listenEinstellungen = ListenEinstellungen{false, true, true, true, false, 2};
 
     Konfiguration k;
     konfigurationAusDokument(a, k);
@@ -83,8 +83,8 @@ TEST(KonfigurationDokument, UeberDieDateiZurueck) {
     Konfiguration kb;
     konfigurationAusDokument(b, kb);
     EXPECT_EQ(kb, k);
-    EXPECT_EQ(b.anzeige.genauigkeit, 2);
-    EXPECT_FALSE(b.anzeige.sexagesimal);
+    EXPECT_EQ(b.listenEinstellungen.genauigkeit, 2);
+    EXPECT_FALSE(b.listenEinstellungen.sexagesimal);
     EXPECT_EQ(b.laengenEinheitName, "km");
 }
 
