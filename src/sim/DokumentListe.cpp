@@ -14,9 +14,10 @@ std::vector<std::string> dokumentKoordinatenListe(CumlaufrechenwerkDoc& doc) {
     einheiten.laengeName = doc.laengenEinheitName;
     einheiten.geschwindigkeitName = doc.geschwEinheitName;
     // The heliocentric listing needs no Earth; the series are not cheap.
-    const vektor erdOrt = doc.listenEinstellungen.geozentrisch ? erdeImSimulationssystem(doc.weltDatum.jd) : vektor(0, 0, 0);
-    return koordinatenListe(doc.listenEinstellungen, einheiten, doc.startDatum, doc.laufzeit, doc.zeitZone, doc.gezeichneteKoerper,
-                            erdOrt);
+    const vektor erdOrt =
+        doc.listenEinstellungen.geozentrisch ? erdeImSimulationssystem(doc.weltDatum.jd) : vektor(0, 0, 0);
+    return koordinatenListe(doc.listenEinstellungen, einheiten, doc.startDatum, doc.laufzeit, doc.zeitZone,
+                            doc.gezeichneteKoerper, erdOrt);
 }
 
 }  // namespace umw
