@@ -98,6 +98,9 @@ void startDatum(Uebersetzung& u) {
         if (k->bewegungsArt == BEWEGUNG_THEORIE) {
             ausTheorie(*k, weltJD, 0);
             k->vx = k->vy = k->vz = 0;
+        } else if (k->bewegungsArt == BEWEGUNG_ELEMENTE) {
+            // Else they keep the place of the old date until the first tick jumps them away.
+            ausElementen(*k, weltJD, 0);
         }
         k->zeitZone = doc.zeitZone;
         k->datum = welt;

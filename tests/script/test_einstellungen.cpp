@@ -311,6 +311,33 @@ TEST(Einstellungen, StartDatumStelltDieKoerperUm) {
     EXPECT_EQ(s.doc.zeitZone, 5);
 }
 
+// A minor planet or comet defined before "StartDatum" must stand where its elements put it at the new
+// date, or the listing shows the old place and the first tick gives it the velocity of the jump.
+TEST(Einstellungen, StartDatumStelltElementkoerperUm) {
+    const char* elemente[] = {
+        "KleinPlanet, Ceres, 2.7653485, 0.07913825, 10.58682, 72.58981, 80.39320, 2454833.5, 9e20;",
+        "Komet, Halley, 0.586, 0.967, 162.2, 111.3, 58.4, 2446470.5, 2e14;",
+    };
+    for (const char* befehl : elemente) {
+        SCOPED_TRACE(befehl);
+        Skript vorher, nachher;
+        vorher.uebersetzen(std::string("ZeitZone, 0; StartDatum, 1, 1, 2010, 0, 0, 0;") + befehl);
+        nachher.uebersetzen(std::string("ZeitZone, 0;") + befehl + "StartDatum, 1, 1, 2010, 0, 0, 0;");
+        EXPECT_TRUE(vorher.meldungen().empty());
+        EXPECT_TRUE(nachher.meldungen().empty());
+        ASSERT_EQ(vorher.doc.elementKoerper.size(), 1u);
+        ASSERT_EQ(nachher.doc.elementKoerper.size(), 1u);
+        const massekoerper& soll = *vorher.doc.elementKoerper[0];
+        const massekoerper& ist = *nachher.doc.elementKoerper[0];
+        EXPECT_NEAR(ist.x, soll.x, 1);
+        EXPECT_NEAR(ist.y, soll.y, 1);
+        EXPECT_NEAR(ist.z, soll.z, 1);
+        EXPECT_NEAR(ist.vx, soll.vx, 1e-6);
+        EXPECT_NEAR(ist.vy, soll.vy, 1e-6);
+        EXPECT_NEAR(ist.vz, soll.vz, 1e-6);
+    }
+}
+
 TEST(Einstellungen, ImpulsAusgleich) {
     struct Fall {
         std::vector<std::pair<double, double>> koerper;  // mass, vx
