@@ -3,11 +3,13 @@
 #include <cmath>
 #include <mutex>
 #include <new>
+#include <system_error>
 
 #include "astro/Kalender.h"
 #include "sim/Bahnen.h"
 #include "sim/Interpolation.h"
 #include "sim/Meldungen.h"
+#include "sim/Speicherbedarf.h"
 #include "sim/Spuren.h"
 
 namespace umw {
@@ -67,14 +69,21 @@ void CumlaufrechenwerkDoc::rechenschrittweiteSetzen(double betrag) {
 bool CumlaufrechenwerkDoc::laufVorbereiten() {
     if (!kopien.empty() || rechenThread_.existiert()) return false;
     const double punktAbstand = rechenschritteJePunkt * rechenschritt;
-    bool zuRechnen = false;
+    std::size_t mitZustaenden = 0;
+    for (const auto& k : koerper)
+        if (k->ephemeriden != nullptr) ++mitZustaenden;
+    // A run too large for the memory ends where memory would run out, as if an allocation had failed.
+    const int punkte =
+        punkteDieHineinpassen(punkteJeLauf, mitZustaenden, sizeof(EphemeridenPunkt), speicherFuerZustaende());
+    speicherZuKlein_ = punkte < punkteJeLauf;
+    startFehlgeschlagen_ = false;
+    const bool zuRechnen = mitZustaenden > 0;
     for (const auto& k : koerper) {
         if (k->ephemeriden != nullptr) {
-            zuRechnen = true;
             k->punktAbstand = punktAbstand;
             // One allocation per run instead of repeated growth (which briefly doubles the memory).
             try {
-                k->ephemeriden->reserve(k->ephemeriden->size() + static_cast<std::size_t>(punkteJeLauf) + 1);
+                k->ephemeriden->reserve(k->ephemeriden->size() + static_cast<std::size_t>(punkte) + 1);
             } catch (const std::exception&) {
                 // Grow as the states come; the thread reports when memory runs out.
             }
@@ -97,12 +106,18 @@ bool CumlaufrechenwerkDoc::laufVorbereiten() {
         lauf_.startDatum = startDatum;
         lauf_.heliozentrisch = heliozentrisch;
         lauf_.zeitZone = zeitZone;
-        lauf_.punkteJeLauf = punkteJeLauf;
+        lauf_.punkteJeLauf = punkte;
         lauf_.rechenGrenze = weiterZeit;
         // Without a body to integrate the thread would end at once; not starting it spares the
         // first ticks from waiting for it.
         lauf_.rechnetNoch = zuRechnen;
-        if (zuRechnen) rechenThread_.starten();
+        try {
+            if (zuRechnen) rechenThread_.starten();
+        } catch (const std::system_error&) {
+            // No thread (no memory for its stack): the bodies stay at their start, ticks do not wait.
+            lauf_.rechnetNoch = false;
+            startFehlgeschlagen_ = true;
+        }
     }
     return true;
 }
@@ -120,6 +135,8 @@ void CumlaufrechenwerkDoc::laufBeenden() {
         lauf_.rechnetNoch = false;
         lauf_.rechenGrenze = KEINE_ZEIT;
     }
+    speicherZuKlein_ = false;
+    startFehlgeschlagen_ = false;
     // Referring lists first, copies before the bodies whose states they share.
     beschriftungen.clear();
     gezeichneteKoerper.clear();
@@ -190,8 +207,8 @@ void CumlaufrechenwerkDoc::rechenGrenzeSetzen(double grenze) {
 }
 
 std::string CumlaufrechenwerkDoc::rechenFehler() const {
-    if (rechenThread_.speicherVoll()) return MELDUNG_KEIN_SPEICHER;
-    if (rechenThread_.abgebrochen()) return MELDUNG_RECHNUNG_ABGEBROCHEN;
+    if (rechenThread_.speicherVoll() || speicherZuKlein_) return MELDUNG_KEIN_SPEICHER;
+    if (rechenThread_.abgebrochen() || startFehlgeschlagen_) return MELDUNG_RECHNUNG_ABGEBROCHEN;
     return "";
 }
 

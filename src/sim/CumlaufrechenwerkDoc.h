@@ -125,7 +125,7 @@ public:
     // For the "Berechne Ephemeride..." bar; readable without the lock.
     int fortschritt() const { return rechenThread_.intervalleFertig(); }
     int fortschrittGesamt() const { return rechenThread_.intervalleGesamt(); }
-    // Non-empty when the thread had to give up (out of memory).
+    // Non-empty when the thread had to give up or the run was cut to the memory (out of memory).
     std::string rechenFehler() const;
 
     // One timer tick; true when the views should redraw.
@@ -159,6 +159,8 @@ private:
     Uebersetzer* uebersetzer_ = nullptr;
     int timerIntervall_ = TIMER_INTERVALL_MS;
     bool letzterTickErfolgreich_ = true;
+    bool speicherZuKlein_ = false;      // the run records fewer states than asked: memory
+    bool startFehlgeschlagen_ = false;  // the integration thread could not be started
     std::vector<char> nichtInterpoliert_;  // per body, reused every tick
     // Positions of theory and element bodies for the ticks; slots by body, as views re-sort the list.
     std::unique_ptr<BahnCache> anzeigeCache_;

@@ -359,3 +359,17 @@ TEST(BatchUmc, SpeichernOeffnenUndLaufen) {
     EXPECT_EQ(nichtSchreibbar.status, 2);
     EXPECT_FALSE(nichtSchreibbar.fehler.empty());
 }
+
+// States for ten thousand bodies at a hundred thousand each do not fit into any memory: the run is
+// cut short with the German message instead of the program being killed while it fills them.
+TEST(BatchSimulieren, ZuGrosserLaufMeldetFehlendenSpeicher) {
+    const fs::path dir = ordner();
+    std::string text = "Ephemeride, 100000, 1, 1;\nSonnenSystem, Sonne;\n";
+    for (int i = 0; i < 10000; ++i)
+        text += "Planet, K" + std::to_string(i) + ", " + std::to_string(1.5e11 + i * 1e8) + ", 0, 0, 0, 29789, 0, 1e10;\n";
+    schreiben(dir / "gross.umw", text);
+    const Ergebnis e = starten({"simulieren", (dir / "gross.umw").string(), "--bis", "10"});
+    EXPECT_EQ(e.status, 3);
+    EXPECT_TRUE(enthaelt(e.fehler, "Kein freier Arbeitsspeicher")) << e.fehler;
+    EXPECT_FALSE(koerperZellen(e, "K9999").empty()) << "the listing is still written";
+}
