@@ -32,6 +32,18 @@ Sexagesimal zerlegen(double v) {
     if (sekunden < 0) sekunden = 0;
     return {static_cast<int>(ganze), static_cast<int>(minuten), sekunden};
 }
+
+// Seconds that the format would round up to "60" become the next minute (59.7" is 1', not 60").
+// stellen: significant digits of the seconds format; voll: 360 degrees or 24 hours.
+void uebertragen(Sexagesimal& s, int genauigkeit, int voll) {
+    if (genauigkeit == GENAUIGKEIT_OHNE_SEKUNDEN) return;
+    const int stellen = genauigkeit == GENAUIGKEIT_VOLL ? 11 : 2;
+    if (s.sekunden < 60.0 - 0.5 * std::pow(10.0, 2 - stellen)) return;
+    s.sekunden = 0;
+    if (++s.minuten < 60) return;
+    s.minuten = 0;
+    if (++s.ganze >= voll) s.ganze -= voll;
+}
 }  // namespace
 
 std::string zeitZonenName(int zone) {
@@ -93,6 +105,7 @@ std::string gradText(double grad, int genauigkeit) {
     if (!std::isfinite(grad)) return UNGUELTIG;
     const double v = std::fmod(std::fabs(gerundet(grad)), 360.0);
     Sexagesimal s = zerlegen(v);
+    uebertragen(s, genauigkeit, 360);
     // The sign sits on the first piece that is not zero; an angle that rounds to zero gets none.
     if (grad < 0 && v > 0) {
         if (s.ganze > 0)
@@ -119,7 +132,8 @@ std::string stundenText(double grad, int genauigkeit) {
     v = std::fabs(gerundet(v));
     // A value just below 360 may round up to it; that is 0h, not 24h.
     if (v >= 360.0) v -= 360.0;
-    const Sexagesimal s = zerlegen(v * 0.06666666666666667);
+    Sexagesimal s = zerlegen(v * 0.06666666666666667);
+    uebertragen(s, genauigkeit, 24);
     switch (genauigkeit) {
         case GENAUIGKEIT_VOLL:
             return formatiert("%4ih%3im%13.11Gs", s.ganze, s.minuten, s.sekunden);
