@@ -20,7 +20,7 @@ public:
     bool markiert = false;
     bool sichtbar = true;
     bool nameSichtbar = true;
-    int zeitZone = 1;               // hours
+    int zeitZone = 1;  // hours
     Kalenderdatum datum{};
     std::string name;
 

@@ -6,8 +6,12 @@ namespace umw {
 
 // Deep-sky object types (field typ).
 enum HimmelsObjektTyp : int {
-    KUGELSTERNHAUFEN = 0, OFFENER_STERNHAUFEN = 1, GALAXIE = 2, PLANETARISCHER_NEBEL = 3,
-    DIFFUSER_NEBEL = 4, ALLGEMEIN = 5
+    KUGELSTERNHAUFEN = 0,
+    OFFENER_STERNHAUFEN = 1,
+    GALAXIE = 2,
+    PLANETARISCHER_NEBEL = 3,
+    DIFFUSER_NEBEL = 4,
+    ALLGEMEIN = 5
 };
 
 class CHimmelsObjekt : public CStern {

@@ -12,8 +12,8 @@ public:
     CPosition() = default;
     virtual ~CPosition() = default;
 
-    std::string positionsObjekt;   // name of the camera's position object
-    std::string richtungsObjekt;   // name of the camera's direction object
+    std::string positionsObjekt;  // name of the camera's position object
+    std::string richtungsObjekt;  // name of the camera's direction object
     bool flag1 = false;
     bool flag2 = false;
     double werte[4] = {0, 0, 0, 0};

@@ -11,9 +11,9 @@ public:
     CStern(std::string name_, double x_, double y_, double z_, double helligkeit_)
         : AstroObject(std::move(name_), x_, y_, z_), helligkeit(helligkeit_) {}
 
-    double helligkeit = 0;        // magnitude
-    std::string katalogSpalten;   // column list of the source catalogue (import only)
-    std::string katalogZeile;     // the object's catalogue line (import only)
+    double helligkeit = 0;       // magnitude
+    std::string katalogSpalten;  // column list of the source catalogue (import only)
+    std::string katalogZeile;    // the object's catalogue line (import only)
 };
 
 }  // namespace umw

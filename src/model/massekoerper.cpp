@@ -6,8 +6,8 @@ namespace umw {
 
 massekoerper::massekoerper() = default;
 
-massekoerper::massekoerper(std::string name_, double x_, double y_, double z_, double vx_, double vy_,
-                           double vz_, double masse_, double radius_)
+massekoerper::massekoerper(std::string name_, double x_, double y_, double z_, double vx_, double vy_, double vz_,
+                           double masse_, double radius_)
     : EphemeridenPunkt(std::move(name_), x_, y_, z_, masse_), radius(radius_) {
     vx = vx_;
     vy = vy_;
@@ -17,10 +17,16 @@ massekoerper::massekoerper(std::string name_, double x_, double y_, double z_, d
 std::unique_ptr<massekoerper> massekoerper::kopieFuerThread(const massekoerper& k) {
     auto c = std::make_unique<massekoerper>();
     c->name = k.name;
-    c->x = k.x; c->y = k.y; c->z = k.z;
-    c->vx = k.vx; c->vy = k.vy; c->vz = k.vz;
+    c->x = k.x;
+    c->y = k.y;
+    c->z = k.z;
+    c->vx = k.vx;
+    c->vy = k.vy;
+    c->vz = k.vz;
     c->markiert = k.markiert;
-    c->schubX = k.schubX; c->schubY = k.schubY; c->schubZ = k.schubZ;
+    c->schubX = k.schubX;
+    c->schubY = k.schubY;
+    c->schubZ = k.schubZ;
     c->masse = k.masse;
     c->steuerModus = k.steuerModus;
     c->istRakete = k.istRakete;

@@ -13,10 +13,25 @@ using EphemeridenListe = std::vector<EphemeridenPunkt>;
 
 // Kinds of body (field art).
 enum Art : int {
-    ART_SONNE = 0, ART_MERKUR = 1, ART_VENUS = 2, ART_ERDE = 3, ART_MOND = 4, ART_MARS = 5,
-    ART_JUPITER = 6, ART_SATURN = 7, ART_URANUS = 8, ART_NEPTUN = 9, ART_PLUTO = 10,
-    ART_IO = 11, ART_EUROPA = 12, ART_GANYMED = 13, ART_KALLISTO = 14,
-    ART_FREI = 15, ART_ELLIPSE = 16, ART_PARABEL = 17, ART_ERDSATELLIT = 19
+    ART_SONNE = 0,
+    ART_MERKUR = 1,
+    ART_VENUS = 2,
+    ART_ERDE = 3,
+    ART_MOND = 4,
+    ART_MARS = 5,
+    ART_JUPITER = 6,
+    ART_SATURN = 7,
+    ART_URANUS = 8,
+    ART_NEPTUN = 9,
+    ART_PLUTO = 10,
+    ART_IO = 11,
+    ART_EUROPA = 12,
+    ART_GANYMED = 13,
+    ART_KALLISTO = 14,
+    ART_FREI = 15,
+    ART_ELLIPSE = 16,
+    ART_PARABEL = 17,
+    ART_ERDSATELLIT = 19
 };
 
 // How a body moves (field bewegungsArt).
@@ -26,8 +41,8 @@ enum BewegungsArt : int { BEWEGUNG_ELEMENTE = 0, BEWEGUNG_THEORIE = 1, BEWEGUNG_
 class massekoerper : public EphemeridenPunkt {
 public:
     massekoerper();
-    massekoerper(std::string name_, double x_, double y_, double z_, double vx_, double vy_, double vz_,
-                 double masse_, double radius_);
+    massekoerper(std::string name_, double x_, double y_, double z_, double vx_, double vy_, double vz_, double masse_,
+                 double radius_);
     // Makes the integration thread's copy: shares the recorded states, owns nothing, kopie none.
     static std::unique_ptr<massekoerper> kopieFuerThread(const massekoerper& k);
 
@@ -67,11 +82,11 @@ public:
     bool hatBeobachter = false;
     double grosseHalbachse = 0;  // AU
     double exzentrizitaet = 0;
-    double inklination = 0;      // degrees
-    double perihel = 0;          // degrees
-    double knoten = 0;           // degrees
-    double perihelZeit = 0;      // JD
-    double perihelAbstand = 0;   // AU
+    double inklination = 0;     // degrees
+    double perihel = 0;         // degrees
+    double knoten = 0;          // degrees
+    double perihelZeit = 0;     // JD
+    double perihelAbstand = 0;  // AU
     bool hatBahnelemente = false;
 
     // Recorded states: the master owns them (ephemeridenBesitz); master and copy both see them

@@ -6,7 +6,9 @@
 
 namespace umw {
 
-double betrag(double x, double y, double z) { return std::sqrt(x * x + y * y + z * z); }
+double betrag(double x, double y, double z) {
+    return std::sqrt(x * x + y * y + z * z);
+}
 
 void normieren(vektor& v) {
     const double l = betrag(v);

@@ -11,9 +11,13 @@ struct vektor {
     constexpr vektor(double x_, double y_, double z_) : x(x_), y(y_), z(z_) {}
 };
 
-inline double quadrat(double v) { return v * v; }
+inline double quadrat(double v) {
+    return v * v;
+}
 double betrag(double x, double y, double z);
-inline double betrag(const vektor& v) { return betrag(v.x, v.y, v.z); }
+inline double betrag(const vektor& v) {
+    return betrag(v.x, v.y, v.z);
+}
 void normieren(vektor& v);
 // out must be neither a nor b.
 void kreuzprodukt(const vektor& a, const vektor& b, vektor& out);

@@ -3,6 +3,8 @@
 namespace umw {
 
 // Placeholder until this command group lands.
-bool kameraBefehl(int, Uebersetzung&) { return false; }
+bool kameraBefehl(int, Uebersetzung&) {
+    return false;
+}
 
 }  // namespace umw

@@ -159,8 +159,8 @@ private:
     Uebersetzer* uebersetzer_ = nullptr;
     int timerIntervall_ = TIMER_INTERVALL_MS;
     bool letzterTickErfolgreich_ = true;
-    bool speicherZuKlein_ = false;      // the run records fewer states than asked: memory
-    bool startFehlgeschlagen_ = false;  // the integration thread could not be started
+    bool speicherZuKlein_ = false;         // the run records fewer states than asked: memory
+    bool startFehlgeschlagen_ = false;     // the integration thread could not be started
     std::vector<char> nichtInterpoliert_;  // per body, reused every tick
     // Positions of theory and element bodies for the ticks; slots by body, as views re-sort the list.
     std::unique_ptr<BahnCache> anzeigeCache_;

@@ -60,8 +60,8 @@ std::vector<std::string> koordinatenListe(const ListenEinstellungen& e, const Li
     const bool voll = e.genauigkeit == 0;
     const bool winkelTexte = !e.karthesisch && e.sexagesimal;
     for (const massekoerper* k : koerper) {
-        const Bewegung b = ausgabeTransformieren(
-            Bewegung{vektor(k->x, k->y, k->z), vektor(k->vx, k->vy, k->vz)}, zeit.welt.jd, art, erdOrt);
+        const Bewegung b = ausgabeTransformieren(Bewegung{vektor(k->x, k->y, k->z), vektor(k->vx, k->vy, k->vz)},
+                                                 zeit.welt.jd, art, erdOrt);
         const vektor ort = inEinheit(b.ort, u.laenge, !e.karthesisch);
         const vektor geschw = inEinheit(b.geschwindigkeit, u.geschwindigkeit, !e.karthesisch);
         std::string zeile = k->name + "\t";

@@ -366,7 +366,8 @@ TEST(BatchSimulieren, ZuGrosserLaufMeldetFehlendenSpeicher) {
     const fs::path dir = ordner();
     std::string text = "Ephemeride, 100000, 1, 1;\nSonnenSystem, Sonne;\n";
     for (int i = 0; i < 10000; ++i)
-        text += "Planet, K" + std::to_string(i) + ", " + std::to_string(1.5e11 + i * 1e8) + ", 0, 0, 0, 29789, 0, 1e10;\n";
+        text +=
+            "Planet, K" + std::to_string(i) + ", " + std::to_string(1.5e11 + i * 1e8) + ", 0, 0, 0, 29789, 0, 1e10;\n";
     schreiben(dir / "gross.umw", text);
     const Ergebnis e = starten({"simulieren", (dir / "gross.umw").string(), "--bis", "10"});
     EXPECT_EQ(e.status, 3);

@@ -28,7 +28,10 @@ TEST(Vektor, LaengeSetzen) {
 }
 
 TEST(Vektor, Winkel) {
-    struct Fall { vektor a, b; double erwartet; };
+    struct Fall {
+        vektor a, b;
+        double erwartet;
+    };
     const Fall faelle[] = {
         {{0, 0, 0}, {1, 0, 0}, 180},
         {{1, 0, 0}, {0, 0, 0}, 180},

@@ -15,7 +15,9 @@ void pruefen(bool bedingung) {
     if (!bedingung) __builtin_trap();
 }
 
-void bereichPruefen(int anfang, int ende, int laenge) { pruefen(0 <= anfang && anfang <= ende && ende <= laenge); }
+void bereichPruefen(int anfang, int ende, int laenge) {
+    pruefen(0 <= anfang && anfang <= ende && ende <= laenge);
+}
 
 }  // namespace
 
