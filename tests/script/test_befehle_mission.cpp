@@ -123,6 +123,40 @@ TEST(BefehleMission, SteuerungImLaufZielt) {
     EXPECT_EQ(doc.koerper[0]->kopie->zielKoerper, doc.koerper[1].get());
 }
 
+// A body created by a continuation has no running copy; the display moves it meanwhile. The
+// engine must not read it on the integration thread: it keeps its previous direction and fires.
+TEST(BefehleMission, SteuerungZuEinemKoerperDerFortsetzung) {
+    const char* skript =
+        "Ephemeride, 40, 10, 3;\n"
+        "Planet, Sonde, 1e9, 0, 0, 1000, 0, 0, 1000;\n"
+        "Rakete, Sonde, 1, 0, 0, 1e-10, 100;\n"
+        "RaketeAus, Sonde;\n"
+        "WeiterNach, 600;\n"
+        "SonnenSystem, Mars;\n"
+        "RaketeSteuerung, Sonde, Mars, 50;\n";
+    CumlaufrechenwerkDoc doc;
+    SkriptUebersetzer s(doc);
+    s.textSetzen(skript);
+    doc.uebersetzerSetzen(&s);
+    int autoStart = 0;
+    ASSERT_TRUE(s.neuUebersetzen(autoStart));
+    ASSERT_EQ(s.fehlerhaft(), 0) << ausgabe(s);
+    doc.zeitSchritt = 30;
+    ASSERT_TRUE(laufenBis(doc, 1200));
+    EXPECT_EQ(s.fehlerhaft(), 0) << ausgabe(s);
+
+    std::lock_guard<DokumentSperre> g(doc.sperre());
+    ASSERT_EQ(doc.koerper.back()->name, "Mars");
+    EXPECT_EQ(doc.koerper.back()->kopie, nullptr);
+    const EphemeridenListe& e = *doc.koerper[0]->ephemeriden;
+    ASSERT_EQ(e.size(), 41u);
+    EXPECT_EQ(e[40].steuerModus, 2);
+    EXPECT_TRUE(e[40].motorAn);
+    EXPECT_EQ(e[40].schubX, 1);
+    EXPECT_NEAR(e[40].vx, 1000 + 3000 * std::log(1000.0 / 990.0), 0.05);  // 10 kg burnt along x
+    EXPECT_NEAR(e[40].vy, 0, 1e-3);
+}
+
 // A satellite started with "Relativ" on the Earth takes over the Earth's motion (the instantaneous
 // velocity of the theory) and keeps circling it under the heliocentric law for a day. The Earth
 // moves 1,800 km in a minute: only with the Earth and the Moon placed at the Runge-Kutta stages'
