@@ -127,7 +127,7 @@ TEST(BefehleMission, SteuerungImLaufZielt) {
 // engine must not read it on the integration thread: it keeps its previous direction and fires.
 TEST(BefehleMission, SteuerungZuEinemKoerperDerFortsetzung) {
     const char* skript =
-        "Ephemeride, 40, 10, 3;\n"
+        "Ephemeride, 40, 0.01, 3000;\n"  // short steps: the thread works on while the display ticks
         "Planet, Sonde, 1e9, 0, 0, 1000, 0, 0, 1000;\n"
         "Rakete, Sonde, 1, 0, 0, 1e-10, 100;\n"
         "RaketeAus, Sonde;\n"
@@ -142,6 +142,12 @@ TEST(BefehleMission, SteuerungZuEinemKoerperDerFortsetzung) {
     ASSERT_TRUE(s.neuUebersetzen(autoStart));
     ASSERT_EQ(s.fehlerhaft(), 0) << ausgabe(s);
     doc.zeitSchritt = 30;
+    // Ticks with pauses, as a timer gives them: the display moves Mars while the thread runs on.
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (doc.laufzeit < 1200 && std::chrono::steady_clock::now() < ende) {
+        doc.tick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     ASSERT_TRUE(laufenBis(doc, 1200));
     EXPECT_EQ(s.fehlerhaft(), 0) << ausgabe(s);
 
