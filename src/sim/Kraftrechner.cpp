@@ -1,5 +1,7 @@
 #include "sim/Kraftrechner.h"
 
+#include <cmath>
+
 #include "model/Konstanten.h"
 #include "sim/Kraftkern.h"
 
@@ -53,6 +55,7 @@ void Kraftrechner::heliozentrisch(const KoerperZeiger& stoerer) {
     const std::size_t ns = stoerer.size();
     for (auto* v : {&x_, &y_, &z_, &fx_, &fy_, &fz_}) v->resize(n);
     for (auto* v : {&sx_, &sy_, &sz_, &sMu_}) v->resize(ns);
+    sVerhaeltnis_.resize(ns, std::nan(""));
     for (std::size_t i = 0; i < n; ++i) {
         x_[i] = bewegt_[i]->x;
         y_[i] = bewegt_[i]->y;
@@ -63,7 +66,11 @@ void Kraftrechner::heliozentrisch(const KoerperZeiger& stoerer) {
         sx_[s] = p->x;
         sy_[s] = p->y;
         sz_[s] = p->z;
-        sMu_[s] = GM_SONNE / p->massenVerhaeltnis;
+        // The mass ratios hardly ever change: a division per perturber and evaluation saved.
+        if (!(sVerhaeltnis_[s] == p->massenVerhaeltnis)) {
+            sVerhaeltnis_[s] = p->massenVerhaeltnis;
+            sMu_[s] = GM_SONNE / p->massenVerhaeltnis;
+        }
     }
     helioBeschleunigungen({x_.data(), y_.data(), z_.data(), fx_.data(), fy_.data(), fz_.data()}, n,
                           {sx_.data(), sy_.data(), sz_.data(), sMu_.data()}, ns, GM_SONNE);
