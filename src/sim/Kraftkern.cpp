@@ -10,8 +10,10 @@
 // Not under ThreadSanitizer: it instruments the clones' resolver, which runs before it is set up.
 #if defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
 #define UMW_VEKTOR_KLONE __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
+#define UMW_KURZ_VEKTOR_KLONE __attribute__((target_clones("arch=x86-64-v3", "default")))
 #else
 #define UMW_VEKTOR_KLONE
+#define UMW_KURZ_VEKTOR_KLONE
 #endif
 // The loops take restrict parameters: pointers copied out of a struct leave GCC guessing about aliasing.
 #define UMW_IMMER_INLINE inline __attribute__((always_inline))
@@ -82,11 +84,10 @@ UMW_IMMER_INLINE void indirekterTerm(const double* __restrict px, const double* 
 // The direct terms of all perturbers on one body, summed; with indirekt also the indirect term in
 // the same pass, so that the two chains of root and division overlap. Out of line, so that the
 // compiler vectorises the loop over the perturbers, not the caller's loop over the few bodies.
-UMW_VEKTOR_KLONE __attribute__((noinline)) void stoererTerme(double xi, double yi, double zi,
-                                                             const double* __restrict px, const double* __restrict py,
-                                                             const double* __restrict pz, const double* __restrict mu,
-                                                             std::size_t nStoerer, double* __restrict direkt,
-                                                             double* __restrict indirekt) {
+UMW_KURZ_VEKTOR_KLONE __attribute__((noinline)) void stoererTerme(
+    double xi, double yi, double zi, const double* __restrict px, const double* __restrict py,
+    const double* __restrict pz, const double* __restrict mu, std::size_t nStoerer, double* __restrict direkt,
+    double* __restrict indirekt) {
     double sx = 0, sy = 0, sz = 0;
     if (indirekt != nullptr) {
         double ix = 0, iy = 0, iz = 0;
@@ -121,8 +122,8 @@ UMW_VEKTOR_KLONE __attribute__((noinline)) void stoererTerme(double xi, double y
 UMW_IMMER_INLINE void helio(const double* __restrict x, const double* __restrict y, const double* __restrict z,
                             double* __restrict ax, double* __restrict ay, double* __restrict az, std::size_t n,
                             const double* __restrict px, const double* __restrict py, const double* __restrict pz,
-                            const double* __restrict mu, std::size_t nStoerer, double gmSonne) {
-    double ind[3];
+                            const double* __restrict mu, std::size_t nStoerer, double gmSonne, double* __restrict ind,
+                            bool indBekannt) {
     // Few bodies (a probe among the planets): the loop over the perturbers is the long one.
     if (n < nStoerer) {
         for (std::size_t i = 0; i < n; ++i) {
@@ -130,14 +131,14 @@ UMW_IMMER_INLINE void helio(const double* __restrict x, const double* __restrict
             const double f = -durchKubus(gmSonne, xi * xi + yi * yi + zi * zi);
             double s[3];
             // The same indirect term for all bodies: computed along with the first one's terms.
-            stoererTerme(xi, yi, zi, px, py, pz, mu, nStoerer, s, i == 0 ? ind : nullptr);
+            stoererTerme(xi, yi, zi, px, py, pz, mu, nStoerer, s, i == 0 && !indBekannt ? ind : nullptr);
             ax[i] = f * xi - ind[0] - s[0];
             ay[i] = f * yi - ind[1] - s[1];
             az[i] = f * zi - ind[2] - s[2];
         }
         return;
     }
-    indirekterTerm(px, py, pz, mu, nStoerer, ind);
+    if (!indBekannt) indirekterTerm(px, py, pz, mu, nStoerer, ind);
     for (std::size_t i = 0; i < n; ++i) {
         const double f = -durchKubus(gmSonne, x[i] * x[i] + y[i] * y[i] + z[i] * z[i]);
         ax[i] = f * x[i] - ind[0];
@@ -165,8 +166,8 @@ void nKoerperPaarKraefte(const NKoerperFelder& k, std::size_t nBewegt, std::size
 
 UMW_VEKTOR_KLONE
 void helioBeschleunigungen(const HelioFelder& k, std::size_t n, const StoererFelder& p, std::size_t nStoerer,
-                           double gmSonne) {
-    helio(k.x, k.y, k.z, k.ax, k.ay, k.az, n, p.x, p.y, p.z, p.mu, nStoerer, gmSonne);
+                           double gmSonne, double indirekt[3], bool indirektBekannt) {
+    helio(k.x, k.y, k.z, k.ax, k.ay, k.az, n, p.x, p.y, p.z, p.mu, nStoerer, gmSonne, indirekt, indirektBekannt);
 }
 
 }  // namespace umw
