@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "astro/Kalender.h"
@@ -11,6 +14,8 @@
 #include "model/Listen.h"
 #include "model/vektor.h"
 #include "sim/BahnCache.h"
+#include "sim/Bahnen.h"
+#include "sim/CumlaufrechenwerkDoc.h"
 #include "sim/Gravitation.h"
 
 using namespace umw;
@@ -149,4 +154,65 @@ TEST(RungeKuttaStoerer, BahnCacheAnDenStufenzeiten) {
         else
             EXPECT_LE(cache.exakteAuswertungen(), auswertungenOhneStufen * 11 / 10);
     }
+}
+
+// The integration thread under the N-body law: the Sun, the Earth and the Moon follow their
+// theories and attract like every other body. It moves them with the stages as well, so the
+// satellite stays on its orbit for a day with 60 s steps.
+TEST(RungeKuttaStoerer, SatellitUnterDemNKoerperGesetz) {
+    CumlaufrechenwerkDoc doc;
+    doc.startDatum = ausJD(2451545.0, true);
+    doc.zeitZone = 1;
+    doc.punkteJeLauf = 144;
+    doc.rechenschritt = 60;
+    doc.rechenschritteJePunkt = 10;
+    doc.verfahren = 2;
+    doc.datenBerechnen();
+    doc.heliozentrisch = false;
+
+    struct Theorie {
+        const char* name;
+        int art;
+        double massenVerhaeltnis, radius;
+    };
+    massekoerper* erde = nullptr;
+    for (const Theorie& t : {Theorie{"Sonne", ART_SONNE, 1, 6.96e8}, Theorie{"Erde", ART_ERDE, 332946, 6378140},
+                             Theorie{"Mond", ART_MOND, 27068700, 1738000}}) {
+        auto k = std::make_unique<massekoerper>(t.name, 0, 0, 0, 0, 0, 0, GM_SONNE / t.massenVerhaeltnis / GRAVITATION,
+                                                t.radius);
+        k->art = t.art;
+        k->bewegungsArt = BEWEGUNG_THEORIE;
+        k->massenVerhaeltnis = t.massenVerhaeltnis;
+        ausTheorie(*k, doc.weltDatum.jd, 0);
+        if (t.art == ART_ERDE) erde = k.get();
+        doc.gezeichneteKoerper.push_back(k.get());
+        if (t.art != ART_SONNE) doc.theorieKoerper.push_back(k.get());
+        doc.koerper.push_back(std::move(k));
+    }
+    const double v = std::sqrt(GM_SONNE / 332946 / BAHNRADIUS);
+    auto s = std::make_unique<massekoerper>("Satellit", erde->x + BAHNRADIUS, erde->y, erde->z, erde->vx, erde->vy + v,
+                                            erde->vz, 1000, 1);
+    s->ephemeridenAnlegen();
+    const massekoerper& satellit = *s;
+    doc.koerper.push_back(std::move(s));
+
+    ASSERT_TRUE(doc.laufVorbereiten());
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (doc.rechnetNoch() && std::chrono::steady_clock::now() < ende)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_FALSE(doc.rechnetNoch());
+
+    std::lock_guard<DokumentSperre> g(doc.sperre());
+    const EphemeridenListe& e = *satellit.ephemeriden;
+    ASSERT_EQ(e.size(), 145u);
+    massekoerper theorie("Erde", 0, 0, 0, 0, 0, 0, 1, 1);
+    theorie.art = ART_ERDE;
+    theorie.bewegungsArt = BEWEGUNG_THEORIE;
+    double abweichung = 0;
+    for (const EphemeridenPunkt& p : e) {
+        ausTheorie(theorie, p.datum.jd, 0);
+        abweichung =
+            std::max(abweichung, std::fabs(betrag(p.x - theorie.x, p.y - theorie.y, p.z - theorie.z) - BAHNRADIUS));
+    }
+    EXPECT_LT(abweichung, 7e3) << abweichung;  // 0.1 %
 }
