@@ -60,8 +60,7 @@ UMW_IMMER_INLINE void paarKraefte(const double* __restrict x, const double* __re
 }
 
 // m / |d|^3 from the squared distance r2, as m / r2^2 * sqrt(r2): the root and the division do not
-// wait for each other, which halves the latency of the few-perturber loops. A few units in the last
-// place, as m / (r2 * sqrt(r2)).
+// wait for each other. Exact to a few units in the last place, as m / (r2 * sqrt(r2)).
 UMW_IMMER_INLINE double durchKubus(double m, double r2) {
     return m / (r2 * r2) * std::sqrt(r2);
 }

@@ -12,6 +12,7 @@
 #include "sim/Bahnen.h"
 #include "sim/Gravitation.h"
 #include "sim/Raketen.h"
+#include "sim/StufenKoerper.h"
 
 namespace umw {
 
@@ -53,22 +54,6 @@ Fakten faktenBestimmen(const Laufblock& b, std::vector<char>& platzieren) {
         if (platzieren[i]) f.platzieren = true;
     }
     return f;
-}
-
-// The placed copies that enter the force law: under the heliocentric law the perturbers, under
-// the N-body law all of them.
-void stufenKoerperBestimmen(const Laufblock& b, const std::vector<char>& platzieren, std::vector<std::size_t>& indizes,
-                            std::vector<char>& markiert) {
-    indizes.clear();
-    markiert.assign(b.kopien.size(), 0);
-    // Only the Runge-Kutta stages move them; Euler steps need no list.
-    if (b.verfahren != 2) return;
-    for (std::size_t i = 0; i < b.kopien.size(); ++i) {
-        if (!platzieren[i]) continue;
-        if (b.heliozentrisch && std::find(b.stoerer.begin(), b.stoerer.end(), b.kopien[i]) == b.stoerer.end()) continue;
-        indizes.push_back(i);
-        markiert[i] = 1;
-    }
 }
 
 void datumSetzen(const KoerperZeiger& kopien, const Kalenderdatum& welt, int zeitZone) {
@@ -166,29 +151,16 @@ void RechenThread::rechnen() {
         }
     };
 
-    // The Runge-Kutta stages see the bodies that pull on the integrated ones at the stages' own
-    // instants. Their positions at the step's start give them the velocity of the whole step.
-    std::vector<std::size_t> stufenKoerper;
-    std::vector<char> istStufenKoerper;
-    stufenKoerperBestimmen(b, platzieren, stufenKoerper, istStufenKoerper);
-    std::vector<double> startOrte;
+    StufenKoerper stufenKoerper;
+    stufenKoerper.bestimmen(b, platzieren);
     double stufenAnteil = 0;  // of the last stage placement in this step; 0: none
-    auto stufePlatzieren = [&](double anteil) {
-        if (stufenKoerper.empty()) return;
-        if (stufenAnteil == 0) {
-            startOrte.resize(3 * stufenKoerper.size());
-            for (std::size_t n = 0; n < stufenKoerper.size(); ++n) {
-                const massekoerper& c = *kopien[stufenKoerper[n]];
-                startOrte[3 * n] = c.x;
-                startOrte[3 * n + 1] = c.y;
-                startOrte[3 * n + 2] = c.z;
-            }
-        }
+    const StufenPlatzierung stufen = [&](double anteil) {
+        if (stufenKoerper.indizes().empty()) return;
+        if (stufenAnteil == 0) stufenKoerper.startMerken(kopien);
         stufenAnteil = anteil;
         const double jdStufe = welt(t + anteil * h).jd;
-        for (std::size_t i : stufenKoerper) platziere(i, jdStufe, anteil * h);
+        for (std::size_t i : stufenKoerper.indizes()) platziere(i, jdStufe, anteil * h);
     };
-    const StufenPlatzierung stufen = stufePlatzieren;
 
     double jd = welt(0).jd;
     if (f.ephemeriden && h > 0) {
@@ -211,27 +183,12 @@ void RechenThread::rechnen() {
                     schritt(kopien, b.stoerer, b.heliozentrisch, h);
                 t += h;
                 jd = welt(t).jd;
-                // The last stage left them at t (the same instant, t + 1.0 * h): only the velocity
-                // of the step is missing, the displacement over it as for every placement.
+                // The last stage left them at t, the same instant as t + 1.0 * h.
                 const bool amEnde = stufenAnteil == 1.0;
-                if (stufenAnteil != 0) {
-                    for (std::size_t n = 0; n < stufenKoerper.size(); ++n) {
-                        massekoerper& c = *kopien[stufenKoerper[n]];
-                        const double* start = &startOrte[3 * n];
-                        if (amEnde) {
-                            c.vx = (c.x - start[0]) / h;
-                            c.vy = (c.y - start[1]) / h;
-                            c.vz = (c.z - start[2]) / h;
-                        } else {
-                            c.x = start[0];
-                            c.y = start[1];
-                            c.z = start[2];
-                        }
-                    }
-                }
+                if (stufenAnteil != 0) stufenKoerper.schrittAbschliessen(kopien, h, amEnde);
                 if (f.platzieren) {
                     for (std::size_t i = 0; i < kopien.size(); ++i)
-                        if (platzieren[i] && !(amEnde && istStufenKoerper[i])) platziere(i, jd, h);
+                        if (platzieren[i] && !(amEnde && stufenKoerper.enthaelt(i))) platziere(i, jd, h);
                 }
                 if (stop_.load()) break;
                 if (t >= block_.rechenGrenze) {
@@ -243,7 +200,7 @@ void RechenThread::rechnen() {
                     f = faktenBestimmen(b, platzieren);
                     for (std::size_t i = 0; i < platzieren.size(); ++i)
                         if (!platzieren[i]) warPlatziert[i] = 0;
-                    stufenKoerperBestimmen(b, platzieren, stufenKoerper, istStufenKoerper);
+                    stufenKoerper.bestimmen(b, platzieren);
                 }
             }
             datumSetzen(kopien, welt(t), b.zeitZone);
