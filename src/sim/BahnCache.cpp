@@ -57,10 +57,13 @@ BahnCache::BahnCache(double mindestSpanneTage, BahnAuswertung exakt)
 BahnCache::~BahnCache() = default;
 
 void BahnCache::standardAuswertung(massekoerper& k, double jd) {
+    // Only the position is read: a non-zero dt spares the two extra instants of the central
+    // difference that dt 0 would evaluate for the velocity.
+    constexpr double NUR_ORT = 1;
     if (k.bewegungsArt == BEWEGUNG_THEORIE)
-        ausTheorie(k, jd, 0);
+        ausTheorie(k, jd, NUR_ORT);
     else if (k.bewegungsArt == BEWEGUNG_ELEMENTE)
-        ausElementen(k, jd, 0);
+        ausElementen(k, jd, NUR_ORT);
 }
 
 namespace {

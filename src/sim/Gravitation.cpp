@@ -59,6 +59,12 @@ void schritt(const KoerperZeiger& koerper, const KoerperZeiger& stoerer, bool he
 // Classical fourth-order Runge-Kutta on (position, velocity): every stage evaluates the force law at the
 // stage's own positions. stufenOrt keeps the start position, stufenGeschw0..3 the stage velocities.
 void rungeKuttaSchritt(const KoerperZeiger& koerper, const KoerperZeiger& stoerer, bool heliozentrisch, double dt) {
+    static const StufenPlatzierung bleiben;
+    rungeKuttaSchritt(koerper, stoerer, heliozentrisch, dt, bleiben);
+}
+
+void rungeKuttaSchritt(const KoerperZeiger& koerper, const KoerperZeiger& stoerer, bool heliozentrisch, double dt,
+                       const StufenPlatzierung& platzieren) {
     Arbeitsspeicher& s = speicher();
     Kraftrechner& r = s.rechner;
 
@@ -87,6 +93,7 @@ void rungeKuttaSchritt(const KoerperZeiger& koerper, const KoerperZeiger& stoere
     }
 
     // Slope of the second stage; the third lies half a step along it.
+    if (platzieren) platzieren(0.5);
     r.beschleunigungen(koerper, stoerer, heliozentrisch);
     for (std::size_t i = 0; i < n; ++i) {
         massekoerper* k = bewegt[i];
@@ -105,6 +112,7 @@ void rungeKuttaSchritt(const KoerperZeiger& koerper, const KoerperZeiger& stoere
     }
 
     // Slope of the fourth stage; the four slopes weigh 1, 2, 2, 1.
+    if (platzieren) platzieren(1.0);
     r.beschleunigungen(koerper, stoerer, heliozentrisch);
     for (std::size_t i = 0; i < n; ++i) {
         massekoerper* k = bewegt[i];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "model/Listen.h"
 
 namespace umw {
@@ -13,6 +15,16 @@ void schritt(const KoerperZeiger& koerper, const KoerperZeiger& stoerer, bool he
 // its stage's positions. Afterwards stufenOrt and stufenGeschw0..3 hold the start position and the
 // stage velocities, ax, ay, az the acceleration at the step's start. Perturbers stay where they are.
 void rungeKuttaSchritt(const KoerperZeiger& koerper, const KoerperZeiger& stoerer, bool heliozentrisch, double dt);
+
+// Moves the bodies that follow their own paths (the perturbers; under the N-body law the bodies that
+// are not integrated) to the step's start + zeitAnteil * dt. Only their positions matter to the forces.
+using StufenPlatzierung = std::function<void(double zeitAnteil)>;
+
+// The same step with moving perturbers: before the stages at t + dt/2 and t + dt it calls
+// platzieren(0.5) and platzieren(1.0), so that every stage sees the perturbers of its own instant.
+// Afterwards they stand at t + dt; the caller owns their velocities. An empty platzieren leaves them.
+void rungeKuttaSchritt(const KoerperZeiger& koerper, const KoerperZeiger& stoerer, bool heliozentrisch, double dt,
+                       const StufenPlatzierung& platzieren);
 // Momentum balance: the common centre of mass comes to rest (fewer than two bodies or no mass: nothing).
 void impulsAusgleich(const KoerperZeiger& koerper);
 

@@ -44,7 +44,9 @@ struct StoererFelder {
 };
 
 // Heliocentric accelerations: the Sun at the origin, then per perturber the direct and indirect term.
+// The indirect term depends on the perturbers alone: with indirektBekannt it is taken from indirekt,
+// otherwise computed and stored there for the next call with the same perturbers.
 void helioBeschleunigungen(const HelioFelder& k, std::size_t n, const StoererFelder& p, std::size_t nStoerer,
-                           double gmSonne);
+                           double gmSonne, double indirekt[3], bool indirektBekannt);
 
 }  // namespace umw

@@ -1,5 +1,7 @@
 #include "sim/Kraftrechner.h"
 
+#include <cmath>
+
 #include "model/Konstanten.h"
 #include "sim/Kraftkern.h"
 
@@ -51,22 +53,37 @@ void Kraftrechner::nKoerper() {
 void Kraftrechner::heliozentrisch(const KoerperZeiger& stoerer) {
     const std::size_t n = bewegt_.size();
     const std::size_t ns = stoerer.size();
-    for (auto* v : {&x_, &y_, &z_, &fx_, &fy_, &fz_}) v->resize(n);
-    for (auto* v : {&sx_, &sy_, &sz_, &sMu_}) v->resize(ns);
+    if (x_.size() != n)
+        for (auto* v : {&x_, &y_, &z_, &fx_, &fy_, &fz_}) v->resize(n);
+    if (sx_.size() != ns) {
+        for (auto* v : {&sx_, &sy_, &sz_, &sMu_}) v->resize(ns);
+        sVerhaeltnis_.resize(ns, std::nan(""));
+        indirektGueltig_ = false;
+    }
     for (std::size_t i = 0; i < n; ++i) {
         x_[i] = bewegt_[i]->x;
         y_[i] = bewegt_[i]->y;
         z_[i] = bewegt_[i]->z;
     }
+    // The indirect term of the last evaluation still holds while no perturber has moved (the stages
+    // of one instant, the end of one step and the start of the next).
+    bool gleich = indirektGueltig_;
     for (std::size_t s = 0; s < ns; ++s) {
         const massekoerper* p = stoerer[s];
+        gleich = gleich && sx_[s] == p->x && sy_[s] == p->y && sz_[s] == p->z;
         sx_[s] = p->x;
         sy_[s] = p->y;
         sz_[s] = p->z;
-        sMu_[s] = GM_SONNE / p->massenVerhaeltnis;
+        // The mass ratios hardly ever change: a division per perturber and evaluation saved.
+        if (!(sVerhaeltnis_[s] == p->massenVerhaeltnis)) {
+            sVerhaeltnis_[s] = p->massenVerhaeltnis;
+            sMu_[s] = GM_SONNE / p->massenVerhaeltnis;
+            gleich = false;
+        }
     }
     helioBeschleunigungen({x_.data(), y_.data(), z_.data(), fx_.data(), fy_.data(), fz_.data()}, n,
-                          {sx_.data(), sy_.data(), sz_.data(), sMu_.data()}, ns, GM_SONNE);
+                          {sx_.data(), sy_.data(), sz_.data(), sMu_.data()}, ns, GM_SONNE, indirekt_, gleich);
+    indirektGueltig_ = true;
     for (std::size_t i = 0; i < n; ++i) {
         bewegt_[i]->ax = fx_[i];
         bewegt_[i]->ay = fy_[i];

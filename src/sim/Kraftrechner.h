@@ -24,6 +24,9 @@ private:
     KoerperZeiger ruhend_;
     std::vector<double> x_, y_, z_, masse_, radius_, fx_, fy_, fz_;
     std::vector<double> sx_, sy_, sz_, sMu_;
+    std::vector<double> sVerhaeltnis_;  // the mass ratio sMu_ was computed from
+    double indirekt_[3] = {0, 0, 0};    // indirect term of the perturbers in sx_ ... sMu_
+    bool indirektGueltig_ = false;
 };
 
 }  // namespace umw

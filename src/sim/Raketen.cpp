@@ -1,5 +1,6 @@
 #include "sim/Raketen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/vektor.h"
@@ -8,11 +9,17 @@ namespace umw {
 
 namespace {
 
-// Targets are read through their copy so that every position belongs to the same instant;
-// a body without a copy (no run prepared) stands for itself.
-vektor ortVon(const massekoerper& k) {
-    const massekoerper& q = k.kopie != nullptr ? *k.kopie : k;
-    return vektor(q.x, q.y, q.z);
+// Targets are read through their copy so that every position belongs to the same instant. A body
+// without a copy stands for itself only when it is one of the stepped bodies: one created after the
+// run started belongs to the user-interface thread, which moves it meanwhile. false: no position.
+bool ortVon(const massekoerper& k, const KoerperZeiger& koerper, vektor& ort) {
+    const massekoerper* q = k.kopie;
+    if (q == nullptr) {
+        if (std::find(koerper.begin(), koerper.end(), &k) == koerper.end()) return false;
+        q = &k;
+    }
+    ort = vektor(q->x, q->y, q->z);
+    return true;
 }
 
 vektor differenz(const vektor& a, const vektor& b) {
@@ -34,7 +41,7 @@ void richtungSetzen(massekoerper& r, const vektor& u) {
     r.schubZ = u.z;
 }
 
-void richtungNachfuehren(massekoerper& r) {
+void richtungNachfuehren(massekoerper& r, const KoerperZeiger& koerper) {
     const vektor v(r.vx, r.vy, r.vz);
     const vektor ort(r.x, r.y, r.z);
     switch (r.steuerModus) {
@@ -49,14 +56,18 @@ void richtungNachfuehren(massekoerper& r) {
             return;
         }
         case 2: {
-            if (r.zielKoerper == nullptr) return;
-            richtungSetzen(r, querZu(v, differenz(ortVon(*r.zielKoerper), ort)));
+            // Without a readable target the previous direction stays.
+            vektor ziel;
+            if (r.zielKoerper == nullptr || !ortVon(*r.zielKoerper, koerper, ziel)) return;
+            richtungSetzen(r, querZu(v, differenz(ziel, ort)));
             return;
         }
         case 3: {
+            vektor swingBy, ziel;
             if (r.zielKoerper == nullptr || r.swingByKoerper == nullptr) return;
-            vektor s = differenz(ortVon(*r.swingByKoerper), ort);
-            const vektor b = differenz(ortVon(*r.zielKoerper), ort);
+            if (!ortVon(*r.swingByKoerper, koerper, swingBy) || !ortVon(*r.zielKoerper, koerper, ziel)) return;
+            vektor s = differenz(swingBy, ort);
+            const vektor b = differenz(ziel, ort);
             vektor q, d, a;
             kreuzprodukt(s, b, q);
             kreuzprodukt(s, q, d);  // away from the target, in the plane of s and b
@@ -82,7 +93,7 @@ void raketenSchritt(const KoerperZeiger& koerper, double dt) {
             r->motorAn = false;
             continue;
         }
-        richtungNachfuehren(*r);
+        richtungNachfuehren(*r, koerper);
 
         const double dv = r->schub / r->masse * dt;
         r->vx += r->schubX * dv;

@@ -12,6 +12,7 @@
 #include "sim/Bahnen.h"
 #include "sim/Gravitation.h"
 #include "sim/Raketen.h"
+#include "sim/StufenKoerper.h"
 
 namespace umw {
 
@@ -151,28 +152,44 @@ void RechenThread::rechnen() {
         }
     };
 
+    StufenKoerper stufenKoerper;
+    stufenKoerper.bestimmen(b, platzieren);
+    double stufenAnteil = 0;  // of the last stage placement in this step; 0: none
+    const StufenPlatzierung stufen = [&](double anteil) {
+        if (stufenKoerper.indizes().empty()) return;
+        if (stufenAnteil == 0) stufenKoerper.startMerken(kopien);
+        stufenAnteil = anteil;
+        const double jdStufe = welt(t + anteil * h).jd;
+        for (std::size_t i : stufenKoerper.indizes()) platziere(i, jdStufe, anteil * h);
+    };
+
     double jd = welt(0).jd;
     if (f.ephemeriden && h > 0) {
         for (int j = 1; j <= b.punkteJeLauf; ++j) {
             for (int k = 1; k <= b.rechenschritteJePunkt; ++k) {
-                if (f.rakete) raketenSchritt(kopien, h);
-                if (b.verfahren == 2)
-                    rungeKuttaSchritt(kopien, b.stoerer, b.heliozentrisch, h);
-                else
-                    schritt(kopien, b.stoerer, b.heliozentrisch, h);
-                const double jdVorher = jd;
-                t += h;
-                jd = welt(t).jd;
                 if (f.platzieren) {
+                    // A body placed again after a pause starts the step where it belongs.
                     for (std::size_t i = 0; i < kopien.size(); ++i) {
-                        if (!platzieren[i]) continue;
-                        // A body placed again after a pause gets its velocity from one step, not the pause.
-                        if (!warPlatziert[i]) {
-                            platziere(i, jdVorher, 0);
+                        if (platzieren[i] && !warPlatziert[i]) {
+                            platziere(i, jd, 0);
                             warPlatziert[i] = 1;
                         }
-                        platziere(i, jd, h);
                     }
+                }
+                if (f.rakete) raketenSchritt(kopien, h);
+                stufenAnteil = 0;
+                if (b.verfahren == 2)
+                    rungeKuttaSchritt(kopien, b.stoerer, b.heliozentrisch, h, stufen);
+                else
+                    schritt(kopien, b.stoerer, b.heliozentrisch, h);
+                t += h;
+                jd = welt(t).jd;
+                // The last stage left them at t, the same instant as t + 1.0 * h.
+                const bool amEnde = stufenAnteil == 1.0;
+                if (stufenAnteil != 0) stufenKoerper.schrittAbschliessen(kopien, h, amEnde);
+                if (f.platzieren) {
+                    for (std::size_t i = 0; i < kopien.size(); ++i)
+                        if (platzieren[i] && !(amEnde && stufenKoerper.enthaelt(i))) platziere(i, jd, h);
                 }
                 if (stop_.load()) break;
                 if (t >= block_.rechenGrenze) {
@@ -185,6 +202,7 @@ void RechenThread::rechnen() {
                     f = faktenBestimmen(b, platzieren);
                     for (std::size_t i = 0; i < platzieren.size(); ++i)
                         if (!platzieren[i]) warPlatziert[i] = 0;
+                    stufenKoerper.bestimmen(b, platzieren);
                 }
             }
             datumSetzen(kopien, welt(t), b.zeitZone);

@@ -2,9 +2,12 @@
 // continuation batches after "WeiterNach" that change the running copies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "model/Konstanten.h"
@@ -120,41 +123,98 @@ TEST(BefehleMission, SteuerungImLaufZielt) {
     EXPECT_EQ(doc.koerper[0]->kopie->zielKoerper, doc.koerper[1].get());
 }
 
-// A satellite started with "Relativ" on the Earth takes over the Earth's motion (the instantaneous
-// velocity of the theory) and keeps circling it under the heliocentric law.
-TEST(BefehleMission, SatellitUmDieErdeBleibtAufSeinerBahn) {
-    const double v = std::sqrt(GRAVITATION * 5.9737e24 / 7e6);  // circular speed at 7,000 km
-    char planet[120];
-    std::snprintf(planet, sizeof planet, "Planet, Satellit, 7e6, 0, 0, 0, %.3f, 0, 1000;\n", v);
-    const std::string skript = std::string(
-                                   "StartDatum, 1, 1, 2000, 12, 0, 0;\n"
-                                   "SonnenSystem, Sonne;\n"
-                                   "SonnenSystem, Erde;\n"
-                                   "SonnenSystem, Mond;\n"
-                                   "Relativ, Erde;\n") +
-                               planet +
-                               "RungeKutta4;\n"
-                               "Ephemeride, 1000, 1, 60;\n";  // 1 s steps, a state a minute
+// A body created by a continuation has no running copy; the display moves it meanwhile. The
+// engine must not read it on the integration thread: it keeps its previous direction and fires.
+TEST(BefehleMission, SteuerungZuEinemKoerperDerFortsetzung) {
+    const char* skript =
+        "Ephemeride, 40, 0.01, 3000;\n"  // short steps: the thread works on while the display ticks
+        "Planet, Sonde, 1e9, 0, 0, 1000, 0, 0, 1000;\n"
+        "Rakete, Sonde, 1, 0, 0, 1e-10, 100;\n"
+        "RaketeAus, Sonde;\n"
+        "WeiterNach, 600;\n"
+        "SonnenSystem, Mars;\n"
+        "RaketeSteuerung, Sonde, Mars, 50;\n";
     CumlaufrechenwerkDoc doc;
     SkriptUebersetzer s(doc);
     s.textSetzen(skript);
+    doc.uebersetzerSetzen(&s);
     int autoStart = 0;
     ASSERT_TRUE(s.neuUebersetzen(autoStart));
     ASSERT_EQ(s.fehlerhaft(), 0) << ausgabe(s);
-    doc.zeitSchritt = 6000;
-    ASSERT_TRUE(laufenBis(doc, 60000));
+    doc.zeitSchritt = 30;
+    // Ticks with pauses, as a timer gives them: the display moves Mars while the thread runs on.
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (doc.laufzeit < 1200 && std::chrono::steady_clock::now() < ende) {
+        doc.tick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(laufenBis(doc, 1200));
+    EXPECT_EQ(s.fehlerhaft(), 0) << ausgabe(s);
 
     std::lock_guard<DokumentSperre> g(doc.sperre());
-    const massekoerper* satellit = doc.koerper.back().get();
-    ASSERT_EQ(satellit->name, "Satellit");
-    const EphemeridenListe& e = *satellit->ephemeriden;
-    ASSERT_EQ(e.size(), 1001u);
-    massekoerper erde("Erde", 0, 0, 0, 0, 0, 0, 5.9737e24, 6378140);
-    erde.art = ART_ERDE;
-    erde.bewegungsArt = BEWEGUNG_THEORIE;
-    for (std::size_t j = 0; j < e.size(); ++j) {
-        ausTheorie(erde, e[j].datum.jd, 0);
-        ASSERT_NEAR(betrag(e[j].x - erde.x, e[j].y - erde.y, e[j].z - erde.z), 7e6, 7e4) << j;
+    ASSERT_EQ(doc.koerper.back()->name, "Mars");
+    EXPECT_EQ(doc.koerper.back()->kopie, nullptr);
+    const EphemeridenListe& e = *doc.koerper[0]->ephemeriden;
+    ASSERT_EQ(e.size(), 41u);
+    EXPECT_EQ(e[40].steuerModus, 2);
+    EXPECT_TRUE(e[40].motorAn);
+    EXPECT_EQ(e[40].schubX, 1);
+    EXPECT_NEAR(e[40].vx, 1000 + 3000 * std::log(1000.0 / 990.0), 0.05);  // 10 kg burnt along x
+    EXPECT_NEAR(e[40].vy, 0, 1e-3);
+}
+
+// A satellite started with "Relativ" on the Earth takes over the Earth's motion (the instantaneous
+// velocity of the theory) and keeps circling it under the heliocentric law for a day. The Earth
+// moves 1,800 km in a minute: only with the Earth and the Moon placed at the Runge-Kutta stages'
+// own instants do long steps keep the radius. With 300 s steps (19 to an orbit) the method itself
+// loses 69 km a day, as it does around a fixed Earth.
+TEST(BefehleMission, SatellitUmDieErdeBleibtAufSeinerBahn) {
+    struct Fall {
+        double schritt;  // s
+        int schritteJePunkt;
+        double toleranz;  // m
+    };
+    // Circular speed at 7,000 km for the Earth's mass ratio of the solar-system table.
+    const double v = std::sqrt(GM_SONNE / 332946 / 7e6);
+    for (const Fall fall : {Fall{1, 600, 7e3}, Fall{60, 10, 7e3}, Fall{300, 2, 7.5e4}}) {
+        SCOPED_TRACE(fall.schritt);
+        const int punkte = static_cast<int>(SEKUNDEN_PRO_TAG / (fall.schritt * fall.schritteJePunkt));
+        char zeilen[240];
+        std::snprintf(zeilen, sizeof zeilen,
+                      "Planet, Satellit, 7e6, 0, 0, 0, %.3f, 0, 1000;\n"
+                      "RungeKutta4;\n"
+                      "Ephemeride, %d, %g, %d;\n",
+                      v, punkte, fall.schritt, fall.schritteJePunkt);
+        const std::string skript = std::string(
+                                       "StartDatum, 1, 1, 2000, 12, 0, 0;\n"
+                                       "SonnenSystem, Sonne;\n"
+                                       "SonnenSystem, Erde;\n"
+                                       "SonnenSystem, Mond;\n"
+                                       "Relativ, Erde;\n") +
+                                   zeilen;
+        CumlaufrechenwerkDoc doc;
+        SkriptUebersetzer s(doc);
+        s.textSetzen(skript);
+        int autoStart = 0;
+        ASSERT_TRUE(s.neuUebersetzen(autoStart));
+        ASSERT_EQ(s.fehlerhaft(), 0) << ausgabe(s);
+        doc.zeitSchritt = 3600;
+        ASSERT_TRUE(laufenBis(doc, SEKUNDEN_PRO_TAG));
+
+        std::lock_guard<DokumentSperre> g(doc.sperre());
+        const massekoerper* satellit = doc.koerper.back().get();
+        ASSERT_EQ(satellit->name, "Satellit");
+        const EphemeridenListe& e = *satellit->ephemeriden;
+        ASSERT_EQ(e.size(), static_cast<std::size_t>(punkte) + 1);
+        massekoerper erde("Erde", 0, 0, 0, 0, 0, 0, 5.9737e24, 6378140);
+        erde.art = ART_ERDE;
+        erde.bewegungsArt = BEWEGUNG_THEORIE;
+        double abweichung = 0;
+        for (const EphemeridenPunkt& p : e) {
+            ausTheorie(erde, p.datum.jd, 0);
+            abweichung = std::max(abweichung, std::fabs(betrag(p.x - erde.x, p.y - erde.y, p.z - erde.z) - 7e6));
+        }
+        EXPECT_LT(abweichung, fall.toleranz);
     }
 }
 

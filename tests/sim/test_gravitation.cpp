@@ -236,6 +236,42 @@ TEST(Gravitation, HeliozentrischeBeschleunigung) {
     EXPECT_EQ(viele.back()->x, AE);
 }
 
+// Fewer bodies than perturbers take another loop, and the indirect term is kept while the
+// perturbers stand still: moved perturbers and changed mass ratios must count at once.
+TEST(Gravitation, HeliozentrischWenigeKoerperBewegteStoerer) {
+    std::mt19937_64 zufall(11);
+    std::uniform_real_distribution<double> ort(-6 * AE, 6 * AE);
+    for (int n : {1, 3, 8, 9}) {
+        SCOPED_TRACE(n);
+        KoerperListe l, neun;
+        for (int i = 0; i < n; ++i) l.push_back(koerper(ort(zufall), ort(zufall), ort(zufall), 1, 1));
+        for (int i = 0; i < 9; ++i) neun.push_back(stoerer(ort(zufall), ort(zufall), ort(zufall), 1000.0 * (i + 1)));
+        const KoerperZeiger z = zeigerVon(l);
+        Kraftrechner r;
+        for (int fall = 0; fall < 3; ++fall) {
+            SCOPED_TRACE(fall);
+            if (fall == 1) neun[4]->y += 0.3 * AE;
+            if (fall == 2) neun[7]->massenVerhaeltnis = 10.0;
+            std::vector<std::array<double, 3>> erwartet;
+            for (const auto& k : l) {
+                double a[3];
+                helioErwartet(*k, neun, a);
+                erwartet.push_back({a[0], a[1], a[2]});
+            }
+            for (int wiederholung = 0; wiederholung < 2; ++wiederholung) {
+                r.beschleunigungen(z, zeigerVon(neun), true);
+                for (std::size_t i = 0; i < l.size(); ++i) {
+                    const double a =
+                        std::sqrt(quadrat(erwartet[i][0]) + quadrat(erwartet[i][1]) + quadrat(erwartet[i][2]));
+                    EXPECT_NEAR(l[i]->ax, erwartet[i][0], 1e-13 * a) << i;
+                    EXPECT_NEAR(l[i]->ay, erwartet[i][1], 1e-13 * a) << i;
+                    EXPECT_NEAR(l[i]->az, erwartet[i][2], 1e-13 * a) << i;
+                }
+            }
+        }
+    }
+}
+
 // Constant acceleration from rest: a fourth-order step is exact, x = a dt^2 / 2, v = a dt. A contact
 // repulsion gives a constant force while the bodies overlap.
 TEST(Gravitation, RungeKuttaKonstanteBeschleunigung) {

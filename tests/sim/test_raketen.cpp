@@ -142,7 +142,7 @@ TEST(Raketen, NegativerSchubVerbrauchtTreibstoff) {
     auto r = rakete(2, 100, 0, 0);
     r->schub = -3000;
     r->zielKoerper = ziel.get();
-    KoerperZeiger liste{r.get()};
+    KoerperZeiger liste{r.get(), ziel.get()};
     raketenSchritt(liste, 1.0);
     EXPECT_DOUBLE_EQ(r->vy, -3);
     EXPECT_DOUBLE_EQ(r->treibstoff, 9);
@@ -161,6 +161,54 @@ TEST(Raketen, ZielUeberKopie) {
     EXPECT_NEAR(r->schubY, -1, 1e-12);
 }
 
+// A body created after the run started has no copy and is moved by the user-interface thread:
+// the engine step must not read it and keeps the previous direction, still firing. In the stepped
+// list itself (no run) it stands for itself.
+TEST(Raketen, ZielOhneKopieAusserhalbDerListeWirdNichtGelesen) {
+    struct Fall {
+        const char* name;
+        int modus;
+        bool zielInListe, swingByInListe;
+        vektor richtung;
+    };
+    const vektor vorher(0, 0, 1);
+    const Fall faelle[] = {
+        {"Steuerung, Ziel fremd", 2, false, true, vorher},
+        {"Steuerung, Ziel in der Liste", 2, true, true, {0, 1, 0}},
+        {"SwingBy, Ziel fremd", 3, false, true, vorher},
+        {"SwingBy, SwingBy-Körper fremd", 3, true, false, vorher},
+        {"SwingBy, beide in der Liste", 3, true, true, {-1, 0, 0}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto sb = koerper("Jupiter", 0, 1e6, 0);
+        auto ziel = koerper("Saturn", 1e6, 0, 0);
+        auto r = rakete(f.modus, 0, 1000, 0);
+        if (f.modus == 2) {
+            r->vx = 100;
+            r->vy = 0;
+            ziel->y = 1000;
+            ziel->x = 1000;
+        }
+        r->zielKoerper = ziel.get();
+        r->swingByKoerper = sb.get();
+        r->swingByWinkel = 30;
+        r->schubX = vorher.x;
+        r->schubY = vorher.y;
+        r->schubZ = vorher.z;
+        KoerperZeiger liste{r.get()};
+        if (f.zielInListe) liste.push_back(ziel.get());
+        if (f.swingByInListe) liste.push_back(sb.get());
+        raketenSchritt(liste, 1.0);
+        EXPECT_NEAR(r->schubX, f.richtung.x, 1e-12);
+        EXPECT_NEAR(r->schubY, f.richtung.y, 1e-12);
+        EXPECT_NEAR(r->schubZ, f.richtung.z, 1e-12);
+        EXPECT_NEAR(r->vz, 3 * f.richtung.z, 1e-12);
+        EXPECT_TRUE(r->motorAn);
+        EXPECT_DOUBLE_EQ(r->treibstoff, 9);
+    }
+}
+
 // Swing-by geometry: s toward +y, target toward +x, so the aim turns away from the target (-x).
 TEST(Raketen, SwingByZieltNebenDenKoerper) {
     struct Fall {
@@ -174,7 +222,7 @@ TEST(Raketen, SwingByZieltNebenDenKoerper) {
         r->swingByKoerper = sb.get();
         r->zielKoerper = ziel.get();
         r->swingByWinkel = f.winkel;
-        KoerperZeiger liste{r.get()};
+        KoerperZeiger liste{r.get(), sb.get(), ziel.get()};
         raketenSchritt(liste, 1.0);
         SCOPED_TRACE(f.winkel);
         EXPECT_NEAR(r->schubX, f.schubX, 1e-12);
@@ -198,7 +246,7 @@ TEST(Raketen, SwingByAbschaltenAmZiel) {
     r->swingByKoerper = sb.get();
     r->zielKoerper = ziel.get();
     r->swingByWinkel = 30;
-    KoerperZeiger liste{r.get()};
+    KoerperZeiger liste{r.get(), sb.get(), ziel.get()};
 
     int schritte = 0;
     for (; schritte < 1000 && r->motorAn; ++schritte) {
