@@ -8,7 +8,8 @@
 #include "model/Konstanten.h"
 
 // Not under ThreadSanitizer: it instruments the clones' resolver, which runs before it is set up.
-#if defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
+// GCC only: clang (the fuzzing builds) rejects clones together with noinline.
+#if defined(__x86_64__) && !defined(__SANITIZE_THREAD__) && !defined(__clang__)
 #define UMW_VEKTOR_KLONE __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
 // For loops of a dozen elements: the 512-bit root and division take so long that 256 bits win.
 #define UMW_KURZ_VEKTOR_KLONE __attribute__((target_clones("arch=x86-64-v3", "default")))
