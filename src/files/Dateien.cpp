@@ -162,6 +162,11 @@ std::string textKodieren(std::string_view utf8, bool* utf8Geschrieben) {
 
 std::string dateiLesen(const std::string& pfad, std::string& inhalt) {
     inhalt.clear();
+    // Devices and pipes never end (or block the open): only plain files are read.
+    std::error_code ec;
+    const auto status = std::filesystem::status(pfad, ec);
+    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return "Datei „" + pfad + "“ ist keine gewöhnliche Datei";
     std::FILE* f = std::fopen(pfad.c_str(), "rb");
     if (!f) return "Datei „" + pfad + "“ lässt sich nicht öffnen: " + ursache(errno);
     try {

@@ -351,7 +351,8 @@ BahnDateiErgebnis bahnDateiLesen(BahnDateiArt art, const std::string& pfad, Lese
                                  const NamensPruefung& vergeben) {
     std::error_code ec;
     std::ifstream ein;
-    if (!std::filesystem::is_directory(pfad, ec)) ein.open(pfad, std::ios::binary);
+    // Folders, devices and pipes are no orbit files (a device would never end).
+    if (std::filesystem::is_regular_file(pfad, ec)) ein.open(pfad, std::ios::binary);
     if (!ein.is_open()) {
         BahnDateiErgebnis e;
         e.meldungen.push_back({0, DATEI_FEHLER});

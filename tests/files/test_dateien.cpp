@@ -105,3 +105,11 @@ TEST_F(AtomarSchreiben, DeutscheMeldungen) {
     EXPECT_EQ(inhalt, "");
     EXPECT_NE(dateiLesen(ordner.string(), inhalt), "");
 }
+
+TEST(DateiLesen, GeraeteWerdenNichtGelesen) {
+    // /dev/zero never ends: reading it would fill the memory.
+    std::string inhalt = "alt";
+    const std::string m = dateiLesen("/dev/zero", inhalt);
+    EXPECT_NE(m.find("keine gewöhnliche Datei"), std::string::npos) << m;
+    EXPECT_TRUE(inhalt.empty());
+}
