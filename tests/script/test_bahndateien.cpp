@@ -512,13 +512,13 @@ TEST(BahnDateien, KoerperAusDatensatz) {
     }
 }
 
-}  // namespace
-}  // namespace umw
-
 TEST(Bahndateien, GeraetIstKeineBahndatei) {
     const BahnDateiErgebnis e =
-        bahnDateiLesen(BahnDateiArt::kleinplaneten, std::string("/dev/zero"), LeseModus::tolerant, {});
+        bahnDateiLesen(BahnDateiArt::kleinplaneten, std::string("/dev/zero"), LeseModus::tolerant);
     EXPECT_TRUE(e.abgebrochen);
     EXPECT_TRUE(e.datensaetze.empty());
     ASSERT_EQ(e.meldungen.size(), 1u);
 }
+
+}  // namespace
+}  // namespace umw
