@@ -31,6 +31,8 @@ function(umw_test_dir dir)
   endif()
   set(t umw_test_${dir})
   add_executable(${t} ${srcs})
+  # Tests read the bundled data from the program folder.
+  add_dependencies(${t} umw_data)
   target_link_libraries(${t} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main)
   target_include_directories(${t} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${t} PRIVATE
