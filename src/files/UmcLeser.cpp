@@ -3,30 +3,13 @@
 #include <cstring>
 
 #include "files/Dateien.h"
+#include "script/parser/Textzeilen.h"
 
 namespace umw {
 
 namespace {
 
 constexpr const char* DATEIENDE = "die Datei endet vor dem Ende der Daten";
-
-void utf8Anhaengen(std::string& s, char32_t z) {
-    if (z < 0x80) {
-        s.push_back(static_cast<char>(z));
-    } else if (z < 0x800) {
-        s.push_back(static_cast<char>(0xC0 | (z >> 6)));
-        s.push_back(static_cast<char>(0x80 | (z & 0x3F)));
-    } else if (z < 0x10000) {
-        s.push_back(static_cast<char>(0xE0 | (z >> 12)));
-        s.push_back(static_cast<char>(0x80 | ((z >> 6) & 0x3F)));
-        s.push_back(static_cast<char>(0x80 | (z & 0x3F)));
-    } else {
-        s.push_back(static_cast<char>(0xF0 | (z >> 18)));
-        s.push_back(static_cast<char>(0x80 | ((z >> 12) & 0x3F)));
-        s.push_back(static_cast<char>(0x80 | ((z >> 6) & 0x3F)));
-        s.push_back(static_cast<char>(0x80 | (z & 0x3F)));
-    }
-}
 
 }  // namespace
 
@@ -95,8 +78,8 @@ std::string UmcLeser::textU() {
     const std::string_view roh = nehmen(static_cast<std::size_t>(n) * breite);
     if (!utf16) return latin1ZuUtf8(roh);
 
-    std::string s;
-    s.reserve(roh.size());
+    std::u32string s;
+    s.reserve(roh.size() / 2);
     for (std::size_t i = 0; i < roh.size(); i += 2) {
         char32_t z = static_cast<unsigned char>(roh[i]) | (static_cast<unsigned char>(roh[i + 1]) << 8);
         if (z >= 0xD800 && z <= 0xDBFF && i + 3 < roh.size()) {
@@ -107,9 +90,9 @@ std::string UmcLeser::textU() {
             }
         }
         if (z >= 0xD800 && z <= 0xDFFF) z = 0xFFFD;
-        utf8Anhaengen(s, z);
+        s.push_back(z);
     }
-    return s;
+    return textZuUtf8(s);
 }
 
 }  // namespace umw

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "astro/Kalender.h"
+#include "files/Dateien.h"
 
 namespace umw::bahnfeld {
 
@@ -104,46 +105,8 @@ std::size_t zeichenAnzahl(std::string_view text) {
     return n;
 }
 
-namespace {
-
-bool gueltigesUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        std::size_t folge = 0;
-        if (c < 0x80)
-            folge = 0;
-        else if (c >= 0xC2 && c <= 0xDF)
-            folge = 1;
-        else if (c >= 0xE0 && c <= 0xEF)
-            folge = 2;
-        else if (c >= 0xF0 && c <= 0xF4)
-            folge = 3;
-        else
-            return false;
-        if (folge > 0 && i + folge >= text.size()) return false;
-        for (std::size_t k = 1; k <= folge; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-        i += folge + 1;
-    }
-    return true;
-}
-
-}  // namespace
-
 std::string alsUtf8(std::string_view text) {
-    if (gueltigesUtf8(text)) return std::string(text);
-    std::string aus;
-    aus.reserve(text.size() * 2);
-    for (unsigned char c : text) {
-        if (c < 0x80) {
-            aus += static_cast<char>(c);
-        } else {
-            aus += static_cast<char>(0xC0 | (c >> 6));
-            aus += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return aus;
+    return istGueltigesUtf8(text) ? std::string(text) : latin1ZuUtf8(text);
 }
 
 }  // namespace umw::bahnfeld
