@@ -18,11 +18,6 @@ inline constexpr bool BAHN_CACHE_AKTIV = true;
 // Sets the body's position for the universal Julian Date jd (its velocity does not matter).
 using BahnAuswertung = std::function<void(massekoerper&, double jd)>;
 
-// The timer tick could place the bodies without recorded states the same way, but there exact
-// placement is cheaper: with thousands of element bodies keeping their fits current costs more
-// (about 5 ms per tick for 3000) than one Kepler solution each (about 2 ms).
-inline constexpr bool ANZEIGE_CACHE_AKTIV = false;
-
 // Interpolates the positions of bodies on theory or element orbits. Each body (a slot) has one
 // segment [jdA, jdB] (reaching forwards or, when the queries run backwards, backwards): KNOTEN exact positions at
 // Chebyshev points and the barycentric interpolating polynomial through them, in the variable (jd - mitte) / halb

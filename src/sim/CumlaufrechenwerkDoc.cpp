@@ -14,15 +14,7 @@
 
 namespace umw {
 
-namespace {
-
-// Fits for the display that one tick may start (each costs KNOTEN + 5 exact placements).
-constexpr int ANZEIGE_FITS_JE_TICK = 16;
-constexpr double ANZEIGE_MINDESTSPANNE_TAGE = 0.01;
-
-}  // namespace
-
-CumlaufrechenwerkDoc::CumlaufrechenwerkDoc() : anzeigeCache_(std::make_unique<BahnCache>(ANZEIGE_MINDESTSPANNE_TAGE)) {
+CumlaufrechenwerkDoc::CumlaufrechenwerkDoc() {
     startDatum = jetztLokal();
     datenBerechnen();
 }
@@ -150,8 +142,6 @@ void CumlaufrechenwerkDoc::laufBeenden() {
     linien.clear();
     boegen.clear();
     texte.clear();
-    anzeigeSlots_.clear();
-    anzeigeCache_ = std::make_unique<BahnCache>(ANZEIGE_MINDESTSPANNE_TAGE);
     standardsZuruecksetzen();
 }
 
@@ -232,16 +222,13 @@ bool CumlaufrechenwerkDoc::zustandAktualisieren() {
         for (std::size_t i = 0; i < koerper.size(); ++i)
             nichtInterpoliert_[i] = !zustandInterpolieren(*koerper[i], weltDatum.jd, laufzeit, zeitZone);
     }
-    anzeigeCache_->fitsErlauben(ANZEIGE_FITS_JE_TICK);
     for (std::size_t i = 0; i < koerper.size(); ++i) {
         if (!nichtInterpoliert_[i]) continue;
         massekoerper& k = *koerper[i];
         // An integrated body outside its states stays where it was.
         if (k.bewegungsArt != BEWEGUNG_THEORIE && k.bewegungsArt != BEWEGUNG_ELEMENTE) continue;
-        if constexpr (ANZEIGE_CACHE_AKTIV) {
-            const auto slot = anzeigeSlots_.try_emplace(&k, anzeigeSlots_.size()).first->second;
-            anzeigeCache_->platzieren(slot, k, weltDatum.jd, zeitSchritt);
-        } else if (k.bewegungsArt == BEWEGUNG_THEORIE) {
+        // Exact placement: cheaper here than keeping fits current for thousands of element bodies.
+        if (k.bewegungsArt == BEWEGUNG_THEORIE) {
             ausTheorie(k, weltDatum.jd, zeitSchritt);
         } else {
             ausElementen(k, weltDatum.jd, zeitSchritt);

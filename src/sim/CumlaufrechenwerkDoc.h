@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "model/AstroObject.h"
@@ -159,12 +158,9 @@ private:
     Uebersetzer* uebersetzer_ = nullptr;
     int timerIntervall_ = TIMER_INTERVALL_MS;
     bool letzterTickErfolgreich_ = true;
-    bool speicherZuKlein_ = false;         // the run records fewer states than asked: memory
-    bool startFehlgeschlagen_ = false;     // the integration thread could not be started
-    std::vector<char> nichtInterpoliert_;  // per body, reused every tick
-    // Positions of theory and element bodies for the ticks; slots by body, as views re-sort the list.
-    std::unique_ptr<BahnCache> anzeigeCache_;
-    std::unordered_map<const massekoerper*, std::size_t> anzeigeSlots_;
+    bool speicherZuKlein_ = false;               // the run records fewer states than asked: memory
+    bool startFehlgeschlagen_ = false;           // the integration thread could not be started
+    std::vector<char> nichtInterpoliert_;        // per body, reused every tick
     RechenThread rechenThread_{sperre_, lauf_};  // last: joined before the rest goes
 };
 
