@@ -18,15 +18,10 @@ struct Term {
 const std::vector<Term>& terme() {
     static const std::vector<Term> t = [] {
         const Tabelle& tab = astroTabelle("nutation_22A");
-        const char* namen[9] = {"D", "M", "Mp", "F", "Omega", "psi_sin", "psi_sin_T", "eps_cos", "eps_cos_T"};
-        int sp[9];
-        for (int i = 0; i < 9; ++i) sp[i] = pflichtSpalte(tab, namen[i]);
         std::vector<Term> v;
-        for (int z = 0; z < tab.zeilen; ++z) {
-            double w[9];
-            for (int i = 0; i < 9; ++i) w[i] = tab.wert(z, sp[i]);
+        for (const auto& w :
+             spaltenWerte<9>(tab, {"D", "M", "Mp", "F", "Omega", "psi_sin", "psi_sin_T", "eps_cos", "eps_cos_T"}))
             v.push_back(Term{w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7], w[8]});
-        }
         return v;
     }();
     return t;

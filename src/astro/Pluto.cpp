@@ -18,15 +18,10 @@ struct Term {
 const std::vector<Term>& terme() {
     static const std::vector<Term> t = [] {
         const Tabelle& tab = astroTabelle("pluto_37A");
-        const int sp[9] = {pflichtSpalte(tab, "J"),     pflichtSpalte(tab, "S"),     pflichtSpalte(tab, "P"),
-                           pflichtSpalte(tab, "lon_A"), pflichtSpalte(tab, "lon_B"), pflichtSpalte(tab, "lat_A"),
-                           pflichtSpalte(tab, "lat_B"), pflichtSpalte(tab, "rad_A"), pflichtSpalte(tab, "rad_B")};
         std::vector<Term> v;
-        for (int z = 0; z < tab.zeilen; ++z) {
-            double w[9];
-            for (int i = 0; i < 9; ++i) w[i] = tab.wert(z, sp[i]);
+        for (const auto& w :
+             spaltenWerte<9>(tab, {"J", "S", "P", "lon_A", "lon_B", "lat_A", "lat_B", "rad_A", "rad_B"}))
             v.push_back(Term{w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7], w[8]});
-        }
         return v;
     }();
     return t;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 namespace umw {
 
@@ -26,6 +29,17 @@ const Tabelle& astroTabelle(std::string_view name);
 
 // Column index that must exist; std::out_of_range otherwise.
 int pflichtSpalte(const Tabelle& t, std::string_view spaltenName);
+
+// The named columns of every row, in the order of the names (each column must exist).
+template <std::size_t N>
+std::vector<std::array<double, N>> spaltenWerte(const Tabelle& t, const std::array<std::string_view, N>& namen) {
+    std::array<int, N> sp{};
+    for (std::size_t i = 0; i < N; ++i) sp[i] = pflichtSpalte(t, namen[i]);
+    std::vector<std::array<double, N>> zeilen(static_cast<std::size_t>(t.zeilen));
+    for (int z = 0; z < t.zeilen; ++z)
+        for (std::size_t i = 0; i < N; ++i) zeilen[static_cast<std::size_t>(z)][i] = t.wert(z, sp[i]);
+    return zeilen;
+}
 
 extern const Tabelle ASTRO_TABELLEN[];
 extern const int ASTRO_TABELLEN_ANZAHL;
