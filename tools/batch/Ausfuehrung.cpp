@@ -16,6 +16,7 @@
 #include "sim/CumlaufrechenwerkDoc.h"
 #include "sim/DokumentListe.h"
 #include "sim/Meldungen.h"
+#include "Katalog.h"
 
 namespace umw::batch {
 
@@ -141,7 +142,7 @@ int ausfuehren(const Aufruf& aufruf, const std::string& programmOrdner, Ausgaben
     try {
         switch (aufruf.befehl) {
             case Befehl::Hilfe:
-                aus.ergebnis << hilfeText();
+                aus.ergebnis << hilfeText() << katalogHilfeText();
                 return ERFOLG;
             case Befehl::Uebersetzen:
                 return uebersetzen(aufruf, programmOrdner, aus);

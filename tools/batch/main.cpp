@@ -8,6 +8,7 @@
 
 #include "Ausfuehrung.h"
 #include "Befehlszeile.h"
+#include "Katalog.h"
 
 namespace {
 
@@ -26,6 +27,11 @@ std::string programmOrdner(const char* argv0) {
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> argumente(argv + (argc > 0 ? 1 : 0), argv + argc);
+    if (!argumente.empty() && argumente[0] == "katalog") {
+        const int status = umw::batch::katalogAusfuehren(argumente, umw::batch::Ausgaben{std::cout, std::cerr});
+        std::cout.flush();
+        return status;
+    }
     umw::batch::Aufruf aufruf;
     const std::string fehler = umw::batch::befehlszeileLesen(argumente, aufruf);
     if (!fehler.empty()) {

@@ -1,0 +1,61 @@
+#include "catalog/KatalogDatei.h"
+
+#include "files/Dateien.h"
+
+namespace umw {
+
+bool KatalogZeilenLeser::naechste(std::string& zeile, bool& zuLang) {
+    zuLang = false;
+    roh_.clear();
+    std::streambuf* puffer = ein_.rdbuf();
+    if (puffer == nullptr || !ein_.good()) return false;
+    bool gelesen = false;
+    for (;;) {
+        const int c = puffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            ein_.setstate(std::ios::eofbit);
+            break;
+        }
+        gelesen = true;
+        ++position_;
+        if (c == '\n') break;
+        if (roh_.size() < ZEILE_HOECHSTENS)
+            roh_.push_back(static_cast<char>(c));
+        else
+            zuLang = true;
+    }
+    if (!gelesen) return false;
+    if (!roh_.empty() && roh_.back() == '\r') roh_.pop_back();
+    if (istGueltigesUtf8(roh_))
+        zeile.swap(roh_);
+    else
+        zeile = latin1ZuUtf8(roh_);
+    return true;
+}
+
+void felderTeilen(std::string_view zeile, std::vector<std::string_view>& felder) {
+    felder.clear();
+    std::size_t i = 0;
+    const std::size_t n = zeile.size();
+    if (n > 0 && zeile[0] == '\t') {
+        felder.emplace_back();
+        i = 1;
+    }
+    while (i < n && static_cast<int>(felder.size()) < FELDER_HOECHSTENS) {
+        while (i < n && zeile[i] == '\t') ++i;
+        if (i >= n) break;
+        std::size_t ende = zeile.find('\t', i);
+        if (ende == std::string_view::npos) ende = n;
+        felder.push_back(zeile.substr(i, ende - i));
+        i = ende;
+    }
+}
+
+std::string_view beschnitten(std::string_view s) {
+    const auto leer = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!s.empty() && leer(s.front())) s.remove_prefix(1);
+    while (!s.empty() && leer(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+}  // namespace umw

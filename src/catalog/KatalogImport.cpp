@@ -1,0 +1,127 @@
+#include "catalog/KatalogImport.h"
+
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+
+#include "catalog/KatalogDokument.h"
+#include "catalog/KatalogMeldungen.h"
+#include "files/UmcDatei.h"
+#include "sim/CumlaufrechenwerkDoc.h"
+
+namespace umw {
+
+namespace {
+
+constexpr std::string_view DATENENDE = "[EOD]";
+
+}  // namespace
+
+std::string KatalogImport::starten(CumlaufrechenwerkDoc& doc, const std::string& pfad,
+                                   KatalogEinstellungen einstellungen, int kopfZeilen, bool ersterFehlerAbbrechen) {
+    beenden();
+    std::error_code ec;
+    const bool datei = std::filesystem::is_regular_file(pfad, ec);
+    const auto groesse = datei ? std::filesystem::file_size(pfad, ec) : 0;
+    if (datei && !ec) datei_.open(pfad, std::ios::binary);
+    if (!datei || ec || !datei_) {
+        datei_ = std::ifstream{};
+        return katalogmeldung::IMPORT_NICHT_LESBAR;
+    }
+    laenge_ = groesse;
+    leser_ = std::make_unique<KatalogZeilenLeser>(datei_);
+    bool zuLang = false;
+    for (int i = 0; i < kopfZeilen && leser_->naechste(zeile_, zuLang); ++i) {
+    }
+    einstellungen_ = std::move(einstellungen);
+    kopfZeilen_ = kopfZeilen;
+    ersterFehlerAbbrechen_ = ersterFehlerAbbrechen;
+    laeuft_ = true;
+    gelesen_ = importiert_ = fehlerhaft_ = 0;
+    koerperImportiert_ = false;
+    letzterFehler_.clear();
+    neueFehler_.clear();
+    doc.laufBeenden();
+    return "";
+}
+
+ImportStand KatalogImport::schritt(CumlaufrechenwerkDoc& doc, int zeilen) {
+    if (!laeuft_) return ImportStand::Fertig;
+    std::lock_guard<DokumentSperre> sperre(doc.sperre());
+    for (int n = 0; n < zeilen; ++n) {
+        bool zuLang = false;
+        if (!leser_->naechste(zeile_, zuLang)) {
+            const bool lesefehler = leser_->lesefehler();
+            if (lesefehler) fehlerMerken(katalogmeldung::NICHT_LESBAR);
+            ende(doc);
+            return lesefehler ? ImportStand::Abgebrochen : ImportStand::Fertig;
+        }
+        if (zeile_.find(DATENENDE) != std::string::npos) {
+            ende(doc);
+            return ImportStand::Fertig;
+        }
+        ++gelesen_;
+        const int nummer = kopfZeilen_ + gelesen_;
+        std::string fehler;
+        if (zuLang) {
+            fehler = "Zeile " + std::to_string(nummer) + katalogmeldung::ZEILE_ZU_LANG;
+        } else {
+            KatalogObjekt o = katalogZeileUmwandeln(einstellungen_, zeile_, nummer);
+            if (o.fehler.empty()) {
+                const bool koerper = o.koerper != nullptr;
+                if (katalogObjektEinfuegen(doc, o)) {
+                    ++importiert_;
+                    koerperImportiert_ = koerperImportiert_ || koerper;
+                } else {
+                    fehler = katalogmeldung::KEIN_ARBEITSSPEICHER;
+                }
+            } else {
+                fehler = std::move(o.fehler);
+            }
+        }
+        if (!fehler.empty()) {
+            ++fehlerhaft_;
+            fehlerMerken(std::move(fehler));
+            if (ersterFehlerAbbrechen_) {
+                ende(doc);
+                return ImportStand::Abgebrochen;
+            }
+        }
+    }
+    return ImportStand::Laeuft;
+}
+
+void KatalogImport::ende(CumlaufrechenwerkDoc& doc) {
+    beenden();
+    // Like an opened translated simulation: the bodies stand on their orbits and can run.
+    if (koerperImportiert_) {
+        doc.uebersetzt = true;
+        laufNachOeffnenVorbereiten(doc);
+    }
+}
+
+void KatalogImport::beenden() {
+    leser_.reset();
+    if (datei_.is_open()) datei_.close();
+    laeuft_ = false;
+}
+
+void KatalogImport::fehlerMerken(std::string text) {
+    letzterFehler_ = text;
+    neueFehler_.push_back(std::move(text));
+}
+
+int KatalogImport::fortschritt() const {
+    if (!laeuft_) return 100;
+    if (laenge_ == 0 || leser_ == nullptr) return 0;
+    const std::uint64_t p = leser_->position();
+    return static_cast<int>(p >= laenge_ ? 100 : p * 100 / laenge_);
+}
+
+std::vector<std::string> KatalogImport::fehlerAbholen() {
+    std::vector<std::string> f;
+    f.swap(neueFehler_);
+    return f;
+}
+
+}  // namespace umw
