@@ -374,3 +374,84 @@ TEST(BatchSimulieren, ZuGrosserLaufMeldetFehlendenSpeicher) {
     EXPECT_TRUE(enthaelt(e.fehler, "Kein freier Arbeitsspeicher")) << e.fehler;
     EXPECT_FALSE(koerperZellen(e, "K9999").empty()) << "the listing is still written";
 }
+
+namespace {
+
+const std::string KLEINPLANETEN_KOPF =
+    "#column-units:-\tdeg\tdeg\tdeg\tdeg\t-\tAU\t-\n#column-types:x\nName\tM\tomega\tOmega\ti\te\ta\tEpoch\n--\n";
+const std::string CERES = "Ceres\t60.08\t73.43\t80.26\t10.59\t0.0785\t2.7663\t2022-08-09\n";
+
+}  // namespace
+
+TEST(BatchKatalog, KatalogWirdUebersetzteSimulation) {
+    const fs::path dir = ordner();
+    const std::string katalog = (dir / "kp.txt").string(), umc = (dir / "kp.umc").string();
+    schreiben(katalog, KLEINPLANETEN_KOPF + CERES + "Kaputt\t1\t2\t3\t4\t1.5\t2\t2022-08-09\n" +
+                           "Pallas\t40.6\t310.4\t172.9\t34.9\t0.2305\t2.7704\t2022-08-09\n[EOD]\nx\n");
+    const Ergebnis e = starten({"katalog", katalog, "--art", "kleinplaneten", "--umc", umc});
+    EXPECT_EQ(e.status, 1) << e.fehler;
+    EXPECT_EQ(e.aus, "gelesen: 3\nimportiert: 2\nfehlerhaft: 1\n");
+    EXPECT_TRUE(enthaelt(e.fehler, "Zeile 6 Exzentrizität: ")) << e.fehler;
+    // The file is a translated simulation: its bodies run and are listed.
+    const Ergebnis s = starten({"simulieren", umc, "--bis", "86400"});
+    EXPECT_EQ(s.status, 0) << s.fehler;
+    EXPECT_EQ(koerperZellen(s, "Ceres").size(), koerperZellen(s, "Pallas").size());
+    EXPECT_FALSE(koerperZellen(s, "Ceres").empty()) << s.aus;
+    EXPECT_TRUE(koerperZellen(s, "Kaputt").empty());
+
+    // Every line imported: 0; by hand a column by number and by name.
+    schreiben(katalog, KLEINPLANETEN_KOPF + CERES);
+    EXPECT_EQ(starten({"katalog", katalog, "--art", "kleinplaneten", "--spalte", "Name=1", "--spalte", "a=a", "--umc",
+                       umc})
+                  .status,
+              0);
+}
+
+TEST(BatchKatalog, ErsterFehlerSpeichertNichts) {
+    const fs::path dir = ordner();
+    const std::string katalog = (dir / "s.txt").string(), umc = (dir / "s.umc").string();
+    schreiben(katalog,
+              "#column-units:deg\tdeg\tmag\t-\tmas\nx\n_RAJ2000\t_DEJ2000\tVmag\tname\tpi\n--\n"
+              "219.9\t-60.8\t-0.1\tRigil Kentaurus\t742\n1\t2\t3\tNull\t0\n3\t4\t5\tDanach\t10\n");
+    const Ergebnis e = starten({"katalog", katalog, "--art", "sterne", "--parallaxe", "millibogensekunden",
+                                "--erster-fehler", "--umc", umc});
+    EXPECT_EQ(e.status, 1);
+    EXPECT_EQ(e.aus, "gelesen: 2\nimportiert: 1\nfehlerhaft: 1\n");
+    EXPECT_TRUE(enthaelt(e.fehler, "Zeile 6 Parallaxe: ")) << e.fehler;
+    EXPECT_FALSE(fs::exists(umc));
+}
+
+TEST(BatchKatalog, FehlerhafteAufrufeMitStatus2) {
+    const fs::path dir = ordner();
+    const std::string katalog = (dir / "k.txt").string(), umc = (dir / "k.umc").string();
+    schreiben(katalog, KLEINPLANETEN_KOPF + CERES);
+    const std::string leer = (dir / "leer.txt").string();
+    schreiben(leer, "kein Katalog\n");
+    struct Fall {
+        std::vector<std::string> argumente;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {{"katalog"}, "erwartet eine Katalogdatei"},
+        {{"katalog", katalog, "--umc", umc}, "erwartet --art"},
+        {{"katalog", katalog, "--art", "kleinplaneten"}, "erwartet --umc"},
+        {{"katalog", katalog, "--art", "planeten", "--umc", umc}, "--art erwartet"},
+        {{"katalog", katalog, "--art", "kleinplaneten", "--parallaxe", "keine", "--umc", umc}, "nur für sterne"},
+        {{"katalog", katalog, "--art", "sterne", "--parallaxe", "parsec", "--umc", umc}, "--parallaxe erwartet"},
+        {{"katalog", katalog, "--art", "kleinplaneten", "--spalte", "Name", "--umc", umc}, "PARAMETER=SPALTE"},
+        {{"katalog", katalog, "--art", "kleinplaneten", "--spalte", "X=1", "--umc", umc}, "Unbekannter Parameter"},
+        {{"katalog", katalog, "--art", "kleinplaneten", "--spalte", "Name=9", "--umc", umc}, "keine Spalte „9“"},
+        {{"katalog", katalog, "--art", "kleinplaneten", "--umc", katalog}, "nicht in den Katalog"},
+        {{"katalog", (dir / "fehlt.txt").string(), "--art", "kometen", "--umc", umc}, "nicht öffnen oder lesen"},
+        {{"katalog", leer, "--art", "kometen", "--umc", umc}, "nicht erkannt"},
+        {{"katalog", katalog, "--art", "kleinplaneten", "--umc", (dir / "fehlt" / "x.umc").string()}, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.argumente.size() > 1 ? f.argumente.back() : "katalog");
+        const Ergebnis e = starten(f.argumente);
+        EXPECT_EQ(e.status, 2) << e.fehler;
+        EXPECT_TRUE(enthaelt(e.fehler, f.meldung)) << e.fehler;
+        EXPECT_FALSE(e.fehler.empty());
+    }
+    EXPECT_EQ(lesen(katalog), KLEINPLANETEN_KOPF + CERES);
+}
