@@ -26,6 +26,7 @@ constexpr const char* HILFE =
 KatalogAssistent::KatalogAssistent(CumlaufrechenwerkDoc& doc, QWidget* eltern) : QWizard(eltern), doc_(doc) {
     setWindowTitle("Katalog einlesen");
     setWizardStyle(QWizard::ClassicStyle);
+    resize(900, 640);
     setOption(QWizard::HaveHelpButton);
     setButtonText(QWizard::BackButton, "< Zurück");
     setButtonText(QWizard::NextButton, "Weiter >");

@@ -104,6 +104,7 @@ CKatalog2::CKatalog2(KatalogAssistentDaten& d) : d_(d) {
     vorschau_->setObjectName("vorschau");
     vorschau_->setReadOnly(true);
     vorschau_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    vorschau_->setMinimumHeight(260);
     vorschau_->setTabStopDistance(vorschau_->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 16);
     fehler_ = fehlerAnzeige();
     fehler_->setObjectName("fehler");
@@ -349,6 +350,8 @@ void CKatalog4::anzeigen() {
     importiert_->setText(QString::number(import_.importiert()));
     fehlerhaft_->setText(QString::number(import_.fehlerhaft()));
     letzterFehler_->setText(q(import_.letzterFehler()));
+    letzterFehler_->setCursorPosition(0);  // the line number first
+    letzterFehler_->setToolTip(letzterFehler_->text());
 }
 
 }  // namespace umw
