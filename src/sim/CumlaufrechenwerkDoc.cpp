@@ -24,19 +24,19 @@ CumlaufrechenwerkDoc::~CumlaufrechenwerkDoc() {
 }
 
 void CumlaufrechenwerkDoc::uebersetzungsVorgabenSetzen() {
-    zeitSchritt = 1.0;
-    schrittweite = 1.0;
-    spurIntervall = 100;
-    karthesisch = true;
-    motorGasGeschwindigkeit = 3000;
-    verfahren = 1;
-    zeitZone = 1;
-    standPunktLaenge = 13.4;
-    standPunktBreite = 52.5333;
-    heliozentrisch = false;
-    punkteJeLauf = 5000;
-    rechenschritt = 1000;
-    rechenschritteJePunkt = 100;
+    zeitSchritt = vorgabe::ZEIT_SCHRITT;
+    schrittweite = vorgabe::SCHRITTWEITE;
+    spurIntervall = vorgabe::SPUR_INTERVALL;
+    karthesisch = vorgabe::KARTHESISCH;
+    motorGasGeschwindigkeit = vorgabe::MOTOR_GAS_GESCHWINDIGKEIT;
+    verfahren = vorgabe::VERFAHREN;
+    zeitZone = vorgabe::ZEIT_ZONE;
+    standPunktLaenge = vorgabe::STANDPUNKT_LAENGE;
+    standPunktBreite = vorgabe::STANDPUNKT_BREITE;
+    heliozentrisch = vorgabe::HELIOZENTRISCH;
+    punkteJeLauf = vorgabe::PUNKTE_JE_LAUF;
+    rechenschritt = vorgabe::RECHENSCHRITT;
+    rechenschritteJePunkt = vorgabe::RECHENSCHRITTE_JE_PUNKT;
     datenBerechnen();
 }
 
@@ -142,6 +142,9 @@ void CumlaufrechenwerkDoc::laufBeenden() {
     linien.clear();
     boegen.clear();
     texte.clear();
+    koerperIndex_.leeren();
+    sternIndex_.leeren();
+    himmelsObjektIndex_.leeren();
     standardsZuruecksetzen();
 }
 
@@ -154,10 +157,10 @@ void CumlaufrechenwerkDoc::standardsZuruecksetzen() {
     uebersetzt = false;
     startDatum = jetztLokal();
     spurZaehler = 0;
-    zeitEinheit = laengenEinheit = geschwEinheit = 1;
-    zeitEinheitName = "s";
-    laengenEinheitName = "m";
-    geschwEinheitName = "m/s";
+    zeitEinheit = laengenEinheit = geschwEinheit = vorgabe::EINHEIT_FAKTOR;
+    zeitEinheitName = vorgabe::ZEIT_EINHEIT;
+    laengenEinheitName = vorgabe::LAENGEN_EINHEIT;
+    geschwEinheitName = vorgabe::GESCHW_EINHEIT;
     beschaeftigt = false;
     letzterTickErfolgreich_ = true;
     datenBerechnen();
