@@ -34,7 +34,7 @@ struct Konfiguration {
     std::string zeitEinheitName = vorgabe::ZEIT_EINHEIT;
     std::string laengenEinheitName = vorgabe::LAENGEN_EINHEIT;
     std::string geschwEinheitName = vorgabe::GESCHW_EINHEIT;
-    int verfahren = vorgabe::VERFAHREN;  // 1 Euler, 2 Runge-Kutta
+    int verfahren = vorgabe::VERFAHREN;                    // 1 Euler, 2 Runge-Kutta
     int anzeigeGenau = ListenEinstellungen{}.genauigkeit;  // 0 full output precision
     bool sexagesimalAnzeige = ListenEinstellungen{}.sexagesimal;
     double standpunktLaenge = vorgabe::STANDPUNKT_LAENGE;  // degrees

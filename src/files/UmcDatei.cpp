@@ -18,7 +18,11 @@ namespace umw {
 namespace {
 
 massekoerper* koerperNamens(const CumlaufrechenwerkDoc& doc, const std::string& name) {
-    return name.empty() ? nullptr : doc.koerperNamens(name);
+    // The first body of the name, unlike the script's lookups (the last): files have relied on it.
+    if (name.empty()) return nullptr;
+    for (const auto& k : doc.koerper)
+        if (k->name == name) return k.get();
+    return nullptr;
 }
 
 // Hands the objects read over to the document. Everything that can fail (the memory for the

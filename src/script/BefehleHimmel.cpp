@@ -100,7 +100,8 @@ void himmelsObjekt(Uebersetzung& u) {
         u.fehler(koerpermeldung::HIMMELSOBJEKT_TYP);
         return;
     }
-    anlegen<CHimmelsObjekt>(u, &CumlaufrechenwerkDoc::himmelsObjektHinzufuegen, name, p.x, p.y, p.z, helligkeit, radius, typ);
+    anlegen<CHimmelsObjekt>(u, &CumlaufrechenwerkDoc::himmelsObjektHinzufuegen, name, p.x, p.y, p.z, helligkeit, radius,
+                            typ);
 }
 
 void linie(Uebersetzung& u) {

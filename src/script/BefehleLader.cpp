@@ -31,8 +31,7 @@ int koerperAnlegen(CumlaufrechenwerkDoc& doc, const BahnDateiErgebnis& r) {
     (void)doc.platzSchaffen(n);
     for (const BahnDatensatz& d : r.datensaetze) {
         try {
-            if (doc.koerperHinzufuegen(koerperAusDatensatz(d, doc.zeitZone, doc.startDatum)))
-                continue;
+            if (doc.koerperHinzufuegen(koerperAusDatensatz(d, doc.zeitZone, doc.startDatum))) continue;
         } catch (const std::bad_alloc&) {
         }
         return d.zeile;

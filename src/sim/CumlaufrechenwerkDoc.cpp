@@ -14,6 +14,16 @@
 
 namespace umw {
 
+namespace {
+
+// The integration thread waits at its limit (caller holds the lock). It checks the limit after a
+// sub-step, so once there its time is past 0, also at a limit of 0.
+bool haeltAnGrenze(const Laufblock& b) {
+    return b.rechenZeit > 0 && b.rechenZeit >= b.rechenGrenze;
+}
+
+}  // namespace
+
 CumlaufrechenwerkDoc::CumlaufrechenwerkDoc() {
     startDatum = jetztLokal();
     datenBerechnen();
@@ -187,7 +197,7 @@ bool CumlaufrechenwerkDoc::aufRechenzeitWarten(double t) {
     std::unique_lock<DokumentSperre> g(sperre_);
     // Held at its limit the thread needs the next script batch, which only a tick translates.
     rechenThread_.fortschrittAbwarten(
-        g, [&] { return !lauf_.rechnetNoch || lauf_.rechenZeit >= t || lauf_.rechenZeit >= lauf_.rechenGrenze; });
+        g, [&] { return !lauf_.rechnetNoch || lauf_.rechenZeit >= t || haeltAnGrenze(lauf_); });
     return lauf_.rechenZeit >= t;
 }
 
@@ -254,6 +264,13 @@ bool CumlaufrechenwerkDoc::tick() {
 
     if (laufzeit > weiterZeit) {
         std::unique_lock<DokumentSperre> g(sperre_);
+        // The batch acts at weiterZeit: translated earlier it would switch engines while the thread is
+        // still short of its limit. Until the thread holds there the tick waits, as it does for a thread
+        // behind the shown time, and the next one does not advance the time.
+        if (lauf_.rechnetNoch && !haeltAnGrenze(lauf_)) {
+            letzterTickErfolgreich_ = false;
+            return false;
+        }
         weiterZeit = KEINE_ZEIT;
         const bool weiter = uebersetzer_ != nullptr && uebersetzer_->weiterUebersetzen(*this);
         if (weiter) {

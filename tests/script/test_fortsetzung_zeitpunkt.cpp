@@ -12,11 +12,12 @@ namespace {
 
 // A 500 N engine with 3000 m/s exhaust burns 1/6 kg/s: 5000 s of burning leave 9166.667 kg.
 std::string brennSkript(const char* weiterNach) {
-    return std::string("StartDatum,1,1,2000,13,0,0;\n"
-                       "SonnenSystem,Sonne;\nSonnenSystem,Erde;\nSonnenSystem,Mond;\n"
-                       "Koordinaten,geozentrisch,Äquatorebene,Jahr2000,karthesisch,dezimal,genau;\n"
-                       "Ephemeride,5000,10,10;\nZeitIntervall,3600;\nRelativ,Erde;\n"
-                       "Planet,Sonde,7e6,0,0,0,7546,0,10000;\nRakete,Sonde,0,1,0,500,5000;\n") +
+    return std::string(
+               "StartDatum,1,1,2000,13,0,0;\n"
+               "SonnenSystem,Sonne;\nSonnenSystem,Erde;\nSonnenSystem,Mond;\n"
+               "Koordinaten,geozentrisch,Äquatorebene,Jahr2000,karthesisch,dezimal,genau;\n"
+               "Ephemeride,5000,10,10;\nZeitIntervall,3600;\nRelativ,Erde;\n"
+               "Planet,Sonde,7e6,0,0,0,7546,0,10000;\nRakete,Sonde,0,1,0,500,5000;\n") +
            weiterNach + "\nRaketeAus,Sonde;\n";
 }
 

@@ -75,10 +75,9 @@ TEST(DokumentObjekte, HimmelsObjekteUndBeschriftungen) {
     ASSERT_TRUE(doc.textHinzufuegen(std::move(t)));
     ASSERT_TRUE(doc.spurPunktHinzufuegen(std::move(p)));
     ASSERT_TRUE(doc.linieHinzufuegen(std::move(l)));
-    EXPECT_EQ(doc.beschriftungen, (std::vector<AstroObject*>{const_cast<AstroObject*>(stern),
-                                                             const_cast<AstroObject*>(himmel),
-                                                             const_cast<AstroObject*>(text),
-                                                             const_cast<AstroObject*>(spur)}));
+    EXPECT_EQ(doc.beschriftungen,
+              (std::vector<AstroObject*>{const_cast<AstroObject*>(stern), const_cast<AstroObject*>(himmel),
+                                         const_cast<AstroObject*>(text), const_cast<AstroObject*>(spur)}));
     EXPECT_EQ(doc.sternNamens("Wega"), stern);
     EXPECT_EQ(doc.himmelsObjektNamens("M31"), himmel);
     // Each kind has its own names.
