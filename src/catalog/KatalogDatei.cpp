@@ -1,6 +1,6 @@
 #include "catalog/KatalogDatei.h"
 
-#include "files/Dateien.h"
+#include "model/Kodierung.h"
 
 namespace umw {
 

@@ -4,7 +4,6 @@
 #include <mutex>
 #include <system_error>
 
-#include "catalog/KatalogDokument.h"
 #include "catalog/KatalogMeldungen.h"
 #include "files/UmcDatei.h"
 #include "sim/CumlaufrechenwerkDoc.h"
@@ -14,6 +13,14 @@ namespace umw {
 namespace {
 
 constexpr std::string_view DATENENDE = "[EOD]";
+
+// The line's object into the document's lists; false when memory ran out.
+bool aufnehmen(CumlaufrechenwerkDoc& doc, KatalogObjekt& o) {
+    if (o.stern) return doc.sternHinzufuegen(std::move(o.stern));
+    if (o.himmelsObjekt) return doc.himmelsObjektHinzufuegen(std::move(o.himmelsObjekt));
+    if (o.koerper) return doc.koerperHinzufuegen(std::move(o.koerper));
+    return false;
+}
 
 }  // namespace
 
@@ -69,7 +76,7 @@ ImportStand KatalogImport::schritt(CumlaufrechenwerkDoc& doc, int zeilen) {
             KatalogObjekt o = katalogZeileUmwandeln(einstellungen_, zeile_, nummer);
             if (o.fehler.empty()) {
                 const bool koerper = o.koerper != nullptr;
-                if (katalogObjektEinfuegen(doc, o)) {
+                if (aufnehmen(doc, o)) {
                     ++importiert_;
                     koerperImportiert_ = koerperImportiert_ || koerper;
                 } else {

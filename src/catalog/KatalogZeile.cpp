@@ -10,8 +10,8 @@
 #include "catalog/KatalogDatei.h"
 #include "catalog/KatalogMeldungen.h"
 #include "model/Konstanten.h"
-#include "script/parser/Textzeilen.h"
-#include "script/parser/Zahlen.h"
+#include "model/Textzeilen.h"
+#include "model/Zahlen.h"
 
 namespace umw {
 
