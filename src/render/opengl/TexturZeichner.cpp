@@ -148,6 +148,16 @@ unsigned TexturZeichner::textur(int texturNummer, const TexturDarstellung& d) {
     return name;
 }
 
+// The sphere for a disc of radius r pixels. A small disc gets fewer bands, none narrower than
+// about 2 pixels: finer bands would not show, but each costs llvmpipe vertex work.
+const KugelNetz& TexturZeichner::kugel(KugelZellen zellen, double r) {
+    const int breiten = std::min(zellen.breiten, std::max(8, int(std::ceil(r * 1.6))));
+    if (breiten < zellen.breiten) zellen = {breiten, breiten * zellen.laengen / zellen.breiten};
+    auto it = netze_.find({zellen.breiten, zellen.laengen});
+    if (it == netze_.end()) it = netze_.emplace(std::make_pair(zellen.breiten, zellen.laengen), kugelNetz(zellen)).first;
+    return it->second;
+}
+
 bool TexturZeichner::zeichnen(QImage& bild, int links, int oben, int breite, int hoehe, const TexturKoerper& koerper,
                               const TexturKamera& kamera, const TexturDarstellung& darstellung) {
     if (!openGlVerfuegbar() || !zweiunddreissigBit(bild)) return false;
@@ -224,17 +234,14 @@ bool TexturZeichner::zeichnen(QImage& bild, int links, int oben, int breite, int
     } else {
         glDisable(GL_TEXTURE_2D);
     }
-    if (netzZellen_.breiten != zellen.breiten || netzZellen_.laengen != zellen.laengen || netz_.orte.empty()) {
-        netz_ = kugelNetz(zellen);
-        netzZellen_ = zellen;
-    }
+    const KugelNetz& netz = kugel(zellen, std::max(breite, hoehe) / 2.0);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_NORMAL_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glVertexPointer(3, GL_FLOAT, 0, netz_.orte.data());
-    glNormalPointer(GL_FLOAT, 0, netz_.normalen.data());
-    glTexCoordPointer(2, GL_FLOAT, 0, netz_.karte.data());
-    glDrawArrays(GL_TRIANGLES, 0, netz_.ecken());
+    glVertexPointer(3, GL_FLOAT, 0, netz.orte.data());
+    glNormalPointer(GL_FLOAT, 0, netz.normalen.data());
+    glTexCoordPointer(2, GL_FLOAT, 0, netz.karte.data());
+    glDrawArrays(GL_TRIANGLES, 0, netz.ecken());
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisableClientState(GL_NORMAL_ARRAY);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
@@ -247,7 +254,6 @@ bool TexturZeichner::zeichnen(QImage& bild, int links, int oben, int breite, int
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, lesepuffer_.data());
     const bool ok = glGetError() == GL_NO_ERROR;
-    kontext_->freigeben();
     if (!ok) {
         melden("OpenGL-Fehler beim Zeichnen eines texturierten Körpers");
         return true;

@@ -68,14 +68,14 @@ private:
     const QImage* karte(int texturNummer);
     unsigned textur(int texturNummer, const TexturDarstellung& d);
     void melden(const std::string& text);
+    const KugelNetz& kugel(KugelZellen zellen, double r);
 
     std::string ordner_;
     std::unique_ptr<GlKontext> kontext_;
     bool kontextVersucht_ = false;
     std::map<int, QImage> karten_;  // null image: the map could not be read
     std::map<std::tuple<int, int, int, int, int>, unsigned> texturen_;
-    KugelNetz netz_;
-    KugelZellen netzZellen_;
+    std::map<std::pair<int, int>, KugelNetz> netze_;
     std::vector<unsigned> lesepuffer_;
     std::set<std::string> gemeldet_;
     std::vector<std::string> meldungen_;
