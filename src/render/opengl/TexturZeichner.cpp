@@ -210,8 +210,8 @@ bool TexturZeichner::zeichnen(QImage& bild, int links, int oben, int breite, int
     glMatrixMode(GL_MODELVIEW);
     glLoadMatrixd(blick);
 
-    // The Sun at the origin; a body that holds the light (the Sun itself) shines on its own.
-    const V3 sonne = aus(koerper.ort) * (-1 / r);
+    // A body that holds the light (the Sun itself) shines on its own.
+    const V3 sonne = (aus(darstellung.sonne) - aus(koerper.ort)) * (1 / r);
     const bool beleuchtet = laenge(sonne) > 1;
     zustandSetzen(beleuchtet);
     const GLfloat licht[] = {GLfloat(sonne.x), GLfloat(sonne.y), GLfloat(sonne.z), 1};

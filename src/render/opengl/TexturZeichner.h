@@ -28,7 +28,7 @@ struct TexturKamera {
 
 // One body: where it is, how large, how its surface is turned, which map it wears.
 struct TexturKoerper {
-    vektor ort{0, 0, 0};  // m; the Sun of the frame sits at the origin
+    vektor ort{0, 0, 0};  // m
     double radius = 0;    // m
     double polRektaszension = 0, polDeklination = 90, nullMeridian = 0, rotation = 0;
     int texturNummer = 0;
@@ -41,6 +41,7 @@ struct TexturDarstellung {
     Augenfarbe links{255, 0, 0};
     Augenfarbe rechts{0, 255, 0};
     int texturFeinheit = 100;
+    vektor sonne{0, 0, 0};  // m; the light
 };
 
 // Renders textured, lit spheres off screen with OpenGL and merges them into a frame. Keeps its
