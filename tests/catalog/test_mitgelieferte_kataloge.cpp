@@ -39,9 +39,11 @@ TEST(MitgelieferteKataloge, LesenOhneFehlerhafteZeile) {
         spaltenZuordnen(e.wahl, kopf);
         // Every parameter finds its column by name.
         const auto tabelle = katalogParameter(f.art);
-        for (int p = 0; p < static_cast<int>(tabelle.size()); ++p)
-            if (parameterAktiv(f.art, p, f.mitParallaxe))
+        for (int p = 0; p < static_cast<int>(tabelle.size()); ++p) {
+            if (parameterAktiv(f.art, p, f.mitParallaxe)) {
                 EXPECT_EQ(kopf.spalten[e.wahl.spalte[p]].name, tabelle[p].kopfName);
+            }
+        }
         e.spaltenAnzahl = kopf.spaltenAnzahl();
         e.spaltenListe = kopf.spaltenListe;
         CumlaufrechenwerkDoc doc;
