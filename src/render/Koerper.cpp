@@ -110,7 +110,7 @@ void koerperDurchgang(Leinwand& l, const Szene& s, const Projektion& kamera, con
     // Depth bins: bodies that show as discs separate them, so traces pass behind and in front.
     std::vector<double> grenzen{NAECHSTE_GRENZE};
     for (const Projiziert& e : pk)
-        if (e.radius > 3) grenzen.push_back(e.abstand);
+        if (e.radius > 3 && e.abstand >= NAECHSTE_GRENZE) grenzen.push_back(e.abstand);
     std::vector<std::vector<SpurProjiziert>> spuren(grenzen.size());
     if (s.ansicht.einstellungen.anzeigeSpuren) {
         for (const SpurStand& sp : s.spuren) {
