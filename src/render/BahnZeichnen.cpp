@@ -17,7 +17,7 @@ namespace {
 const double SCHIEFE = 23.4392911 * RAD_PRO_GRAD;
 const double COS_E = std::cos(SCHIEFE), SIN_E = std::sin(SCHIEFE);
 
-QPointF punkt(const Projektion& k, const vektor& p) {
+QPointF punkt(const Kamera& k, const vektor& p) {
     const Bildpunkt b = k.projizieren(p);
     return QPointF(b.x, b.y);
 }
@@ -39,7 +39,7 @@ struct Sammlung {
     QVector<QLineF> ekliptik;
 };
 
-void kurveZeichnen(Leinwand& l, const Bahnkurve& b, const KoerperStand& k, const Szene& s, const Projektion& kam,
+void kurveZeichnen(Leinwand& l, const Bahnkurve& b, const KoerperStand& k, const Szene& s, const Kamera& kam,
                    Sammlung& sm) {
     if (b.segmente.empty()) return;
     const int w = l.breite(), h = l.hoehe();
@@ -83,7 +83,7 @@ vektor aufEkliptik(const vektor& p) {
     return {x, COS_E * y, SIN_E * y};
 }
 
-void bahnenZeichnen(Leinwand& l, const Szene& s, const Projektion& kamera, const Palette& pal) {
+void bahnenZeichnen(Leinwand& l, const Szene& s, const Kamera& kamera, const Palette& pal) {
     QPainter& p = l.maler();
     p.setPen(pal.bahnText);  // date labels
     Sammlung sm;

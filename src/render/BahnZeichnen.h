@@ -8,7 +8,7 @@ namespace umw {
 
 // The orbits of every visible body with elements whose orbit is switched on (or that is
 // marked while this view picked it), with date labels and lines down to the ecliptic.
-void bahnenZeichnen(Leinwand& l, const Szene& s, const Projektion& kamera, const Palette& pal);
+void bahnenZeichnen(Leinwand& l, const Szene& s, const Kamera& kamera, const Palette& pal);
 
 // Point on the J2000 ecliptic plane at the same distance and ecliptic longitude.
 vektor aufEkliptik(const vektor& p);

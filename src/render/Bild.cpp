@@ -12,14 +12,14 @@ namespace umw {
 
 namespace {
 
-QImage leeresBild(const Projektion& k, QColor hintergrund) {
+QImage leeresBild(const Kamera& k, QColor hintergrund) {
     QImage bild(std::max(1, k.breite), std::max(1, k.hoehe), QImage::Format_RGB32);
     bild.fill(hintergrund);
     return bild;
 }
 
 // Grids, the body pass, the camera data and the status texts.
-void durchgang(QImage& bild, const Szene& s, const Projektion& kamera, const Palette& pal, int nummer,
+void durchgang(QImage& bild, const Szene& s, const Kamera& kamera, const Palette& pal, int nummer,
                BildAusgabe& aus) {
     Leinwand l(bild);
     QPainter& p = l.maler();
@@ -49,7 +49,7 @@ QImage szeneZeichnen(const Szene& s, BildAusgabe& aus) {
     aus.treffer.clear();
     aus.hatGepickt = false;
     aus.sammeln = true;
-    if (!s.optionen.stereo) {
+    if (!s.optionen.darstellung3D) {
         const Palette pal = normalePalette(s.ansicht.einstellungen.farben);
         QImage bild = leeresBild(s.kamera, pal.hintergrund);
         durchgang(bild, s, s.kamera, pal, 0, aus);
@@ -58,10 +58,10 @@ QImage szeneZeichnen(const Szene& s, BildAusgabe& aus) {
     const DarstellungsOptionen& o = s.optionen;
     const int punkte = o.bildschirmPunkteProZoll * 105 * 10 / 254;  // pixels per 105 mm
     auto auge = [&](double seite) {
-        Projektion k = s.kamera;
+        Kamera k = s.kamera;
         const double b = seite * o.basisAbstand / 2;
         k.position = {k.position.x + b * k.rechts.x, k.position.y + b * k.rechts.y, k.position.z + b * k.rechts.z};
-        k.versatzX = static_cast<int>(seite * punkte * o.augenAbstandsFaktor / 2);
+        k.xVersatz = static_cast<int>(seite * punkte * o.augenAbstandsFaktor / 2);
         return k;
     };
     const Palette links = augenPalette(o.links3D, o.farbe3D.blau);

@@ -8,6 +8,6 @@ namespace umw {
 
 // The equatorial, horizontal (only while horizon mode is active) and ecliptic grids as the
 // view's switches ask for them.
-void gitterZeichnen(Leinwand& l, const Szene& s, const Projektion& kamera, const Palette& pal);
+void gitterZeichnen(Leinwand& l, const Szene& s, const Kamera& kamera, const Palette& pal);
 
 }  // namespace umw

@@ -15,7 +15,7 @@ vektor ort(const AstroObject& o) {
     return {o.x, o.y, o.z};
 }
 
-void grenzenZeichnen(Leinwand& l, const Szene& s, const Projektion& k, const Palette& pal) {
+void grenzenZeichnen(Leinwand& l, const Szene& s, const Kamera& k, const Palette& pal) {
     QPainter& p = l.maler();
     p.setPen(pal.sternbildGrenze);
     p.setBrush(Qt::NoBrush);
@@ -31,7 +31,7 @@ void grenzenZeichnen(Leinwand& l, const Szene& s, const Projektion& k, const Pal
     }
 }
 
-void linienZeichnen(Leinwand& l, const Szene& s, const Projektion& k, const Palette& pal, BildAusgabe& aus) {
+void linienZeichnen(Leinwand& l, const Szene& s, const Kamera& k, const Palette& pal, BildAusgabe& aus) {
     QPainter& p = l.maler();
     p.setPen(pal.sternbildLinie);
     for (const auto& li : *s.linien) {
@@ -42,7 +42,7 @@ void linienZeichnen(Leinwand& l, const Szene& s, const Projektion& k, const Pale
     }
 }
 
-void namenZeichnen(Leinwand& l, const Szene& s, const Projektion& k, const Palette& pal, BildAusgabe& aus) {
+void namenZeichnen(Leinwand& l, const Szene& s, const Kamera& k, const Palette& pal, BildAusgabe& aus) {
     l.maler().setPen(pal.sternbildName);
     for (const auto& t : *s.texte) {
         if (t->name == s.ansicht.kameraPlanet) continue;
@@ -53,10 +53,10 @@ void namenZeichnen(Leinwand& l, const Szene& s, const Projektion& k, const Palet
 }
 
 // Common to stars and deep-sky objects: filter, visibility, pen and brush.
-bool sternVorbereiten(const CStern& st, const Szene& s, const Projektion& k, Bildpunkt& b) {
+bool sternVorbereiten(const CStern& st, const Szene& s, const Kamera& k, Bildpunkt& b) {
     if (st.helligkeit > s.optionen.minimalSternHelligkeitDarstellung) return false;
     if (st.name == s.ansicht.kameraPlanet) return false;
-    return k.projizierenFallsSichtbar(ort(st), b);
+    return projizierenFallsSichtbar(k, ort(st), b);
 }
 
 void nameUndPick(Leinwand& l, const CStern& st, TrefferArt art, const Bildpunkt& b, const Szene& s,
@@ -74,7 +74,7 @@ void nameUndPick(Leinwand& l, const CStern& st, TrefferArt art, const Bildpunkt&
     }
 }
 
-void sterneZeichnen(Leinwand& l, const Szene& s, const Projektion& k, const Palette& pal, BildAusgabe& aus) {
+void sterneZeichnen(Leinwand& l, const Szene& s, const Kamera& k, const Palette& pal, BildAusgabe& aus) {
     QPainter& p = l.maler();
     for (const auto& st : *s.sterne) {
         Bildpunkt b;
@@ -94,7 +94,7 @@ void sterneZeichnen(Leinwand& l, const Szene& s, const Projektion& k, const Pale
     }
 }
 
-void himmelsObjekteZeichnen(Leinwand& l, const Szene& s, const Projektion& k, const Palette& pal, BildAusgabe& aus) {
+void himmelsObjekteZeichnen(Leinwand& l, const Szene& s, const Kamera& k, const Palette& pal, BildAusgabe& aus) {
     QPainter& p = l.maler();
     for (const auto& h : *s.himmelsObjekte) {
         Bildpunkt b;
@@ -103,7 +103,7 @@ void himmelsObjekteZeichnen(Leinwand& l, const Szene& s, const Projektion& k, co
         const QPen stift(pal.sternFarbe[stufe.stift]);
         const QColor pinsel = pal.sternFarbe[stufe.pinsel];
         const double d = std::sqrt(quadrat(h->x - k.position.x) + quadrat(h->y - k.position.y) + quadrat(h->z - k.position.z));
-        const int sz = std::max(4, k.bildRadius(h->radius, d));
+        const int sz = std::max(4, bildRadius(k, h->radius, d));
         aus.treffen(h.get(), TrefferArt::HimmelsObjekt, b);
         const int x = b.x, y = b.y;
         const QRect kreis(x - sz, y - sz, 2 * sz, 2 * sz);
@@ -171,7 +171,7 @@ GepicktesObjekt gepicktAus(const CStern& s, TrefferArt art) {
     return g;
 }
 
-void himmelZeichnen(Leinwand& l, const Szene& s, const Projektion& kamera, const Palette& pal, BildAusgabe& aus) {
+void himmelZeichnen(Leinwand& l, const Szene& s, const Kamera& kamera, const Palette& pal, BildAusgabe& aus) {
     const AnsichtEinstellungen& e = s.ansicht.einstellungen;
     if (e.anzeigeSternBildGrenzen && s.boegen) grenzenZeichnen(l, s, kamera, pal);
     if (e.anzeigeSternBilder && s.linien) linienZeichnen(l, s, kamera, pal, aus);

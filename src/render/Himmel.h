@@ -8,7 +8,7 @@
 namespace umw {
 
 // Constellation boundaries, lines and names, stars and deep-sky objects.
-void himmelZeichnen(Leinwand& l, const Szene& s, const Projektion& kamera, const Palette& pal, BildAusgabe& aus);
+void himmelZeichnen(Leinwand& l, const Szene& s, const Kamera& kamera, const Palette& pal, BildAusgabe& aus);
 
 // Star pen and brush index for magnitude m (the pen is darker for the lower half of a class).
 struct SternStufe {

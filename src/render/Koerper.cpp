@@ -88,7 +88,7 @@ GepicktesObjekt gepicktAus(const KoerperStand& k) {
     return g;
 }
 
-void koerperDurchgang(Leinwand& l, const Szene& s, const Projektion& kamera, const Palette& pal, int durchgang,
+void koerperDurchgang(Leinwand& l, const Szene& s, const Kamera& kamera, const Palette& pal, int durchgang,
                       BildAusgabe& aus) {
     QPainter& p = l.maler();
     himmelZeichnen(l, s, kamera, pal, aus);
@@ -99,9 +99,9 @@ void koerperDurchgang(Leinwand& l, const Szene& s, const Projektion& kamera, con
     std::vector<Projiziert> pk;
     pk.reserve(s.koerper.size());
     for (const KoerperStand& k : s.koerper) {
-        const vektor c = kamera.kameraKoordinaten(k.ort);
+        const vektor c = kameraKoordinaten(kamera, k.ort);
         const double d = betrag(c);
-        const Projiziert e{&k, kamera.ausKamera(c), d, kamera.bildRadius(k.radius, d)};
+        const Projiziert e{&k, ausKamera(kamera, c), d, bildRadius(kamera, k.radius, d)};
         pk.push_back(e);
         aus.treffen(k.quelle, TrefferArt::Koerper, e.b, {}, e.radius, d);
     }
@@ -114,9 +114,9 @@ void koerperDurchgang(Leinwand& l, const Szene& s, const Projektion& kamera, con
     std::vector<std::vector<SpurProjiziert>> spuren(grenzen.size());
     if (s.ansicht.einstellungen.anzeigeSpuren) {
         for (const SpurStand& sp : s.spuren) {
-            const vektor c = kamera.kameraKoordinaten(sp.ort);
+            const vektor c = kameraKoordinaten(kamera, sp.ort);
             const double d = betrag(c);
-            const Bildpunkt b = kamera.ausKamera(c);
+            const Bildpunkt b = ausKamera(kamera, c);
             aus.treffen(sp.quelle, TrefferArt::Spurpunkt, b);
             if (d < NAECHSTE_GRENZE) continue;
             const auto k = std::upper_bound(grenzen.begin(), grenzen.end(), d) - grenzen.begin() - 1;

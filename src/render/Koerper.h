@@ -9,7 +9,7 @@ namespace umw {
 
 // Sky objects, orbits, then traces and bodies from the farthest depth bin to the nearest,
 // the other views' cameras and the corner marks. durchgang: 0 normal, 1 left, 2 right eye.
-void koerperDurchgang(Leinwand& l, const Szene& s, const Projektion& kamera, const Palette& pal, int durchgang,
+void koerperDurchgang(Leinwand& l, const Szene& s, const Kamera& kamera, const Palette& pal, int durchgang,
                       BildAusgabe& aus);
 
 GepicktesObjekt gepicktAus(const KoerperStand& k);

@@ -22,7 +22,7 @@ bool gleich(double a, double b) {
 
 }  // namespace
 
-void Koordinatensystem::konfigurieren(const Projektion& kamera, int n, int m, int meridianBeschriftung,
+void Koordinatensystem::konfigurieren(const Kamera& kamera, int n, int m, int meridianBeschriftung,
                                       int parallelBeschriftung, bool beschriftet, QPen gitter, QPen bezug,
                                       QColor text, bool verfeinern, bool sexagesimal) {
     kamera_ = kamera;
@@ -53,7 +53,7 @@ void Koordinatensystem::gitterPunkt(double laenge, double breite, double& X, dou
     const double l = laenge * RAD_PRO_GRAD, b = breite * RAD_PRO_GRAD;
     const vektor p{KUGEL_RADIUS * std::cos(b) * std::cos(l), KUGEL_RADIUS * std::cos(b) * std::sin(l),
                    KUGEL_RADIUS * std::sin(b)};
-    kamera_.bildAusKamera(kamera_.kameraKoordinaten(p), X, Y);
+    bildAusKamera(kamera_, kameraKoordinaten(kamera_, p), X, Y);
 }
 
 Bildpunkt Koordinatensystem::gitterBildpunkt(double laenge, double breite) const {
@@ -122,7 +122,7 @@ void Koordinatensystem::zeichnen(Leinwand& l) const {
     auto punkt = [&](double lon, double lat) {
         double X, Y;
         gitterPunkt(lon, lat, X, Y);
-        return QPointF(X + kamera_.versatzX, Y);
+        return QPointF(X + kamera_.xVersatz, Y);
     };
     auto aufBild = [&](const Bildpunkt& b) { return l.innen(b.x, b.y); };
     auto schreiben = [&](const Bildpunkt& b, int dy, const std::string& t) {

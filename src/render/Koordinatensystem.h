@@ -17,7 +17,7 @@ public:
     static constexpr double KUGEL_RADIUS = 1e35;
 
     // n and m divisions of 180 degrees give the longitude and latitude steps.
-    void konfigurieren(const Projektion& kamera, int n, int m, int meridianBeschriftung, int parallelBeschriftung,
+    void konfigurieren(const Kamera& kamera, int n, int m, int meridianBeschriftung, int parallelBeschriftung,
                        bool beschriftet, QPen gitter, QPen bezug, QColor text, bool verfeinern, bool sexagesimal);
     // Names: north pole, south pole, longitude 90, 270, 0, 180.
     void namenSetzen(bool rueckwaerts, const std::array<std::string, 6>& namen, int bezierStuecke);
@@ -41,7 +41,7 @@ public:
     std::string beschriftung(double laenge, double breite) const;
 
 private:
-    Projektion kamera_;
+    Kamera kamera_;
     QPen gitter_, bezug_;
     QColor text_;
     double dLaenge_ = 15, dBreite_ = 15;

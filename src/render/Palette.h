@@ -5,7 +5,7 @@
 #include <QPen>
 #include <array>
 
-#include "files/AnsichtEinstellungen.h"
+#include "view/AnsichtEinstellungen.h"
 
 namespace umw {
 

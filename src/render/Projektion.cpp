@@ -4,64 +4,33 @@
 
 namespace umw {
 
-namespace {
-constexpr double GRENZE = 32700;
-
-double skalar(const vektor& a, const vektor& b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
+void bildAusKamera(const Kamera& k, const vektor& c, double& X, double& Y) {
+    X = k.breite * (k.vorzeichenH * std::atan2(c.x, c.z) / k.oeffnungH + 0.5);
+    Y = k.hoehe * (k.vorzeichenV * std::atan2(c.y, c.z) / k.oeffnungV + 0.5);
 }
 
-// The camera's aperture test: passes inside the half-angle, and for points behind the camera.
-bool innerhalb(double verhaeltnis, double tangens) {
-    if (tangens > verhaeltnis) return true;
-    return tangens <= 0 && verhaeltnis > 0;
-}
-}  // namespace
-
-void Projektion::bildAusKamera(const vektor& c, double& X, double& Y) const {
-    const double ah = std::atan2(c.x, c.z);
-    const double av = std::atan2(c.y, c.z);
-    X = breite * (vorzeichenH * ah / oeffnungH + 0.5);
-    Y = hoehe * (vorzeichenV * av / oeffnungV + 0.5);
-}
-
-Bildpunkt Projektion::ausKamera(const vektor& c) const {
+Bildpunkt ausKamera(const Kamera& k, const vektor& c) {
     double X, Y;
-    bildAusKamera(c, X, Y);
-    if (!(std::fabs(X) < GRENZE && std::fabs(Y) < GRENZE)) return {};
-    return {static_cast<int>(versatzX + X), static_cast<int>(Y)};
+    bildAusKamera(k, c, X, Y);
+    if (!(std::fabs(X) < 32700 && std::fabs(Y) < 32700)) return {BILD_AUSSERHALB, BILD_AUSSERHALB};
+    return {static_cast<int>(k.xVersatz + X), static_cast<int>(Y)};
 }
 
-bool Projektion::sichtbar(const vektor& c) const {
-    const double rx = std::fabs(c.x) / c.z, ry = std::fabs(c.y) / c.z;
-    return innerhalb(rx, std::tan(oeffnungH / 2)) && innerhalb(ry, std::tan(oeffnungV / 2));
+int bildRadius(const Kamera& k, double r, double d) {
+    return std::abs(ausKamera(k, {r, 0, d}).x - ausKamera(k, {0, 0, d}).x);
 }
 
-bool Projektion::projizierenFallsSichtbar(const vektor& p, Bildpunkt& b) const {
-    const vektor c = kameraKoordinaten(p);
-    if (!sichtbar(c)) return false;
-    b = ausKamera(c);
-    return true;
-}
-
-vektor Projektion::richtungBei(double a, double b) const {
-    const double ta = std::tan(a), tb = std::tan(b);
-    return {rechts.x * ta + unten.x * tb + sicht.x, rechts.y * ta + unten.y * tb + sicht.y,
-            rechts.z * ta + unten.z * tb + sicht.z};
-}
-
-int Projektion::bildRadius(double r, double d) const {
-    return std::abs(ausKamera({r, 0, d}).x - ausKamera({0, 0, d}).x);
-}
-
-Projektion Projektion::imRahmen(const vektor& f1, const vektor& f2, const vektor& f3) const {
-    Projektion p = *this;
-    p.position = {0, 0, 0};
-    auto um = [&](const vektor& a) { return vektor{skalar(a, f1), skalar(a, f2), skalar(a, f3)}; };
-    p.rechts = um(rechts);
-    p.unten = um(unten);
-    p.sicht = um(sicht);
-    return p;
+Kamera imRahmen(const Kamera& k, const vektor& f1, const vektor& f2, const vektor& f3) {
+    Kamera g = k;
+    g.position = {0, 0, 0};
+    auto um = [&](const vektor& a) {
+        return vektor{a.x * f1.x + a.y * f1.y + a.z * f1.z, a.x * f2.x + a.y * f2.y + a.z * f2.z,
+                      a.x * f3.x + a.y * f3.y + a.z * f3.z};
+    };
+    g.rechts = um(k.rechts);
+    g.unten = um(k.unten);
+    g.sicht = um(k.sicht);
+    return g;
 }
 
 }  // namespace umw

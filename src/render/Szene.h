@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "files/AnsichtEinstellungen.h"
+#include "view/AnsichtEinstellungen.h"
+#include "view/AnsichtsWerte.h"
 #include "model/Listen.h"
 #include "render/Projektion.h"
 
@@ -42,20 +43,8 @@ struct SpurStand {
     bool markiert = false;
 };
 
-// Document-wide display values every view reads.
-struct DarstellungsOptionen {
-    bool stereo = false;  // "3D-Darstellung"
-    double augenAbstandsFaktor = 0.4;
-    double basisAbstand = 10.0;
-    Farbe farbe3D{255, 180, 0};
-    Farbe links3D{255, 0, 0};
-    Farbe rechts3D{0, 255, 0};
-    bool openGlErlaubt = true;
-    int texturFeinheit = 100;
-    double minimalSternHelligkeitDarstellung = 25;
-    double minimalSternHelligkeitName = 25;
-    bool anzeigeOrbitDatum = false;
-    bool orbitAufEkliptik = true;
+// Display values every view reads alike, and how the document shows angles.
+struct DarstellungsOptionen : AnsichtsWerte {
     bool sexagesimalAnzeige = true;
     int bildschirmPunkteProZoll = 96;  // gives the stereo eye distance in pixels
 };
@@ -63,7 +52,7 @@ struct DarstellungsOptionen {
 // The camera of another view, for drawing it.
 struct AndereKamera {
     int nummer = 0;
-    Projektion kamera;
+    Kamera kamera;
 };
 
 // The one-time state texts while a key is held, in drawing order.
@@ -91,7 +80,7 @@ struct AnsichtStand {
 // Everything one frame draws, taken at one instant. Bodies and trace points are copies; the
 // sky lists are read in place: only the user-interface thread changes them, and it paints.
 struct Szene {
-    Projektion kamera;
+    Kamera kamera;
     AnsichtStand ansicht;
     DarstellungsOptionen optionen;
     std::vector<KoerperStand> koerper;

@@ -15,7 +15,7 @@ struct TexturAuftrag {
     QPainter& maler;
     QImage& ziel;
     int mitteX, mitteY, radius;  // screen centre and apparent radius, px
-    const Projektion& kamera;    // pose, apertures, mirrored/upside-down signs, stereo shift
+    const Kamera& kamera;    // pose, apertures, mirrored/upside-down signs, stereo shift
     int durchgang;               // 0 normal, 1 left eye, 2 right eye
     QColor augenFarbe;           // the eye's colour in stereo passes
     const KoerperStand& koerper; // position, radius, pole, rotation, texture number

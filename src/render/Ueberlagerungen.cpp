@@ -10,7 +10,7 @@ void datenMasse(Leinwand& l, int& w, int& h) {
     h = l.textHoehe();
 }
 
-void andereKamerasZeichnen(Leinwand& l, const Szene& s, const Projektion& kamera, const Palette& pal) {
+void andereKamerasZeichnen(Leinwand& l, const Szene& s, const Kamera& kamera, const Palette& pal) {
     QPainter& p = l.maler();
     p.setPen(pal.kamera);
     p.setBrush(Qt::NoBrush);
@@ -20,13 +20,13 @@ void andereKamerasZeichnen(Leinwand& l, const Szene& s, const Projektion& kamera
         return QPoint(b.x, b.y);
     };
     for (const AndereKamera& a : s.andereKameras) {
-        const Projektion& k = a.kamera;
+        const Kamera& k = a.kamera;
         const vektor P = k.position;
         const QPoint mitte = bild(P);
         p.drawEllipse(mitte, 2, 2);
         l.text(mitte.x(), mitte.y() + 10, formatiert("%i", a.nummer));
         auto ecke = [&](double fh, double fv) {
-            vektor d = k.richtungBei(fh * k.oeffnungH, fv * k.oeffnungV);
+            vektor d = k.richtungBeiBildwinkeln(fh * k.oeffnungH, fv * k.oeffnungV);
             laengeSetzen(d.x, d.y, d.z, L);
             return bild({P.x + d.x, P.y + d.y, P.z + d.z});
         };
@@ -73,7 +73,7 @@ void eckmarkenZeichnen(Leinwand& l, const Szene& s) {
     p.restore();
 }
 
-void kameraDatenZeichnen(Leinwand& l, const Szene& s, const Projektion& kamera) {
+void kameraDatenZeichnen(Leinwand& l, const Szene& s, const Kamera& kamera) {
     if (!s.ansicht.einstellungen.anzeigePlanetDaten) return;
     int w, h;
     datenMasse(l, w, h);

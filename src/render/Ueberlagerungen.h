@@ -7,11 +7,11 @@
 namespace umw {
 
 // The cameras of the other views that allow it, as pyramids seen through this camera.
-void andereKamerasZeichnen(Leinwand& l, const Szene& s, const Projektion& kamera, const Palette& pal);
+void andereKamerasZeichnen(Leinwand& l, const Szene& s, const Kamera& kamera, const Palette& pal);
 // Focus, dependence, recorder and progress marks in the top-left corner; bound objects.
 void eckmarkenZeichnen(Leinwand& l, const Szene& s);
 // The camera's position, speed and aperture (with the planet data switched on).
-void kameraDatenZeichnen(Leinwand& l, const Szene& s, const Projektion& kamera);
+void kameraDatenZeichnen(Leinwand& l, const Szene& s, const Kamera& kamera);
 // The values of held keys at the bottom centre.
 void statusTexteZeichnen(Leinwand& l, const Szene& s);
 

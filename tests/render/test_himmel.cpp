@@ -133,7 +133,7 @@ TEST(Sternbilder, LinienGrenzenUndNamen) {
     EXPECT_GT(nichtSchwarz(b, 170, 170, 230, 195), 15);  // the name above the centre
     ASSERT_FALSE(t.aus.treffer.empty());
     EXPECT_EQ(t.aus.treffer[0].art, TrefferArt::Linie);
-    EXPECT_NE(t.aus.treffer[0].ende, t.aus.treffer[0].punkt);
+    EXPECT_FALSE(gleichePunkte(t.aus.treffer[0].ende, t.aus.treffer[0].punkt));
 
     t.s.ansicht.einstellungen.anzeigeSternBilder = false;
     t.s.ansicht.einstellungen.anzeigeSternBildGrenzen = false;
@@ -143,9 +143,9 @@ TEST(Sternbilder, LinienGrenzenUndNamen) {
 
 // ---- grids
 
-Projektion kameraMit(double oeffnungGrad, vektor sicht = {1, 0, 0}) {
+Kamera kameraMit(double oeffnungGrad, vektor sicht = {1, 0, 0}) {
     // Looking along sicht with north up: right = down x view, down = view x right.
-    Projektion k;
+    Kamera k;
     k.position = {0, 0, 0};
     normieren(sicht);
     k.sicht = sicht;
@@ -153,12 +153,11 @@ Projektion kameraMit(double oeffnungGrad, vektor sicht = {1, 0, 0}) {
     kreuzprodukt(norden, sicht, k.rechts);
     normieren(k.rechts);
     kreuzprodukt(sicht, k.rechts, k.unten);
-    k.oeffnungH = oeffnungGrad * RAD_PRO_GRAD;
-    k.oeffnungV = k.oeffnungH;
+    k.oeffnungSetzen(oeffnungGrad * RAD_PRO_GRAD, oeffnungGrad * RAD_PRO_GRAD);
     return k;
 }
 
-Koordinatensystem aequatorGitter(const Projektion& k) {
+Koordinatensystem aequatorGitter(const Kamera& k) {
     Koordinatensystem g;
     g.konfigurieren(k, 6, 6, 1, 1, true, QPen(Qt::blue), QPen(Qt::red), Qt::white, true, false);
     g.namenSetzen(false, {"Himmelsnordpol", "Himmelssüdpol", "", "", "Frühlingspunkt", ""}, 3);
@@ -201,7 +200,7 @@ TEST(Koordinatensystem, VerfeinerungUndFenster) {
 
     for (double grad : {20.0, 2.0, 0.05}) {
         SCOPED_TRACE(grad);
-        const Projektion k = kameraMit(grad, {std::cos(0.3), std::sin(0.3), 0});
+        const Kamera k = kameraMit(grad, {std::cos(0.3), std::sin(0.3), 0});
         const Koordinatensystem g = aequatorGitter(k);
         const auto f = g.fenster();
         // Neighbouring lines at most half the picture apart, but not less than a quarter.

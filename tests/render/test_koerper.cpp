@@ -12,7 +12,7 @@ const Farbe UMRANDUNG = FARBTABELLE[FARBE_PLANET_UMRANDUNG].standard;
 const QRgb SCHWARZ = qRgb(0, 0, 0);
 
 // The apparent radius: screen x of (R, 0, d) minus that of (0, 0, d), both truncated.
-int erwarteterRadius(const Projektion& k, double R, double d) {
+int erwarteterRadius(const Kamera& k, double R, double d) {
     auto x = [&](double c) { return static_cast<int>(k.breite * (std::atan2(c, d) / k.oeffnungH + 0.5)); };
     return x(R) - x(0);
 }
@@ -45,7 +45,7 @@ TEST(Koerperdurchgang, ScheibeGeradeausHatDenRadiusDerProjektion) {
             if (tr.art == TrefferArt::Koerper && tr.kameraAbstand == f.abstand) {
                 gefunden = true;
                 EXPECT_EQ(tr.bildRadius, r);
-                EXPECT_EQ(tr.punkt, (Bildpunkt{200, 200}));
+                EXPECT_TRUE(gleichePunkte(tr.punkt, Bildpunkt{200, 200}));
             }
         EXPECT_TRUE(gefunden);
     }
@@ -195,7 +195,7 @@ TEST(Koerperdurchgang, NameMitTriebwerkUndGepickterKoerper) {
 
 TEST(Stereo, RotUndGruenErgebenGelb) {
     TestSzene t;
-    t.s.optionen.stereo = true;
+    t.s.optionen.darstellung3D = true;
     t.s.optionen.farbe3D = {255, 180, 0};
     t.s.optionen.basisAbstand = 0;
     t.s.optionen.augenAbstandsFaktor = 0;
