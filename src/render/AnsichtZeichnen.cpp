@@ -50,7 +50,7 @@ void ansichtAufnehmen(const CumlaufrechenwerkView& v, const AnsichtenVerwaltung&
 }  // namespace
 
 Ansichtsbild ansichtZeichnen(CumlaufrechenwerkDoc& doc, AnsichtenVerwaltung& ansichten, int nummer, int breite,
-                             int hoehe) {
+                             int hoehe, bool fortschrittZeigen) {
     Ansichtsbild ergebnis;
     CumlaufrechenwerkView* v = ansichten.ansicht(nummer);
     if (v == nullptr) return ergebnis;
@@ -75,6 +75,7 @@ Ansichtsbild ansichtZeichnen(CumlaufrechenwerkDoc& doc, AnsichtenVerwaltung& ans
                     s.andereKameras.push_back({n, andere->kamera});
             }
         dokumentAufnehmen(doc, v->einstellungen.anzeigeSpuren, s);
+        if (!fortschrittZeigen) s.ephemeridenGesamt = 0;
     }
     ergebnis.bild = szeneZeichnen(s, ergebnis.ausgabe);
     v->vorigePosition = s.kamera.position;

@@ -20,7 +20,8 @@ struct Ansichtsbild {
 // the frame needs under the document's lock, then paints without holding it. Call it on the
 // thread that ticks and translates (the sky lists are read while painting). Also remembers
 // the camera position for the next frame's speed display.
+// Batch pictures leave out the progress bar of the integration thread, which depends on timing.
 Ansichtsbild ansichtZeichnen(CumlaufrechenwerkDoc& doc, AnsichtenVerwaltung& ansichten, int nummer, int breite,
-                             int hoehe);
+                             int hoehe, bool fortschrittZeigen = true);
 
 }  // namespace umw
