@@ -154,6 +154,8 @@ std::string konfigurationAusText(const std::string& bytes, Konfiguration& k) {
 std::string konfigurationLesen(const std::string& pfad, Konfiguration& k) {
     std::string bytes;
     if (!dateiLesen(pfad, bytes).empty()) return MELDUNG_KONFIG_OEFFNEN;
+    // Read as 8-bit text its keys would simply not be found.
+    if (istUtf16(bytes)) return utf16Meldung(pfad);
     return konfigurationAusText(bytes, k);
 }
 

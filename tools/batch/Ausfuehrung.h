@@ -11,6 +11,7 @@ namespace umw::batch {
 struct Ausgaben {
     std::ostream& ergebnis;
     std::ostream& meldung;
+    bool terminal = false;  // messages go to a terminal: long runs show their progress there
 };
 
 // Runs one call; programmOrdner is where script commands find their files. Returns the exit status.

@@ -46,8 +46,10 @@ public:
 
     bool fehlerGesetzt() const { return fehlerFlag_; }
     void fehlerZuruecksetzen() { fehlerFlag_ = false; }
+    // The first FEHLERZEILEN_HOECHSTENS error records; fehlerAnzahl counts every error reported.
     const std::vector<CError>& fehler() const { return fehler_; }
-    // Hands the error records over (to the output window) and empties the list.
+    int fehlerAnzahl() const { return fehlerAnzahl_; }
+    // Hands the error records over (to the output window) and empties the list and the count.
     std::vector<CError> fehlerAbgeben();
     const std::string& letzteMeldung() const { return letzteMeldung_; }
     int letzterAnfang() const { return letzterAnfang_; }
@@ -67,6 +69,7 @@ private:
     bool feldHolen(int n, int& start, int& ende);
 
     std::vector<CError> fehler_;
+    int fehlerAnzahl_ = 0;
     std::u32string text_;
     std::vector<int> semikolons_;
     std::vector<Bereich> kommentare_;
