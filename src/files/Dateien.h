@@ -3,14 +3,10 @@
 #include <string>
 #include <string_view>
 
+// Readers of files get the encodings with it.
+#include "model/Kodierung.h"
+
 namespace umw {
-
-// Text encodings of the files the program writes and reads. Inside the program text is UTF-8.
-
-bool istGueltigesUtf8(std::string_view bytes);
-std::string latin1ZuUtf8(std::string_view latin1);
-// False (latin1 then holds a partial result) when a character lies beyond U+00FF or the text is no valid UTF-8.
-bool utf8ZuLatin1(std::string_view utf8, std::string& latin1);
 
 // Text files in UTF-16 cannot be read; the message names the file between "Datei" and "ist".
 inline constexpr const char* MELDUNG_UTF16 = "Datei ist UTF-16 kodiert; bitte als UTF-8 oder ISO 8859-1 speichern";
@@ -18,13 +14,6 @@ std::string utf16Meldung(const std::string& pfad);
 // True for UTF-16 text: a byte-order mark, or the NUL byte of every second byte that ASCII
 // characters leave in it.
 bool istUtf16(std::string_view bytes);
-
-// File bytes to UTF-8: UTF-8 when the bytes are valid UTF-8 and hold a non-ASCII character
-// (a leading byte-order mark is dropped), otherwise ISO 8859-1.
-std::string textDekodieren(std::string_view bytes);
-// UTF-8 text to file bytes: ISO 8859-1 when every character fits, otherwise UTF-8 unchanged.
-// utf8Geschrieben tells which form was chosen.
-std::string textKodieren(std::string_view utf8, bool* utf8Geschrieben = nullptr);
 
 // The German name of an operating-system error (errno value).
 std::string systemFehlerText(int fehler);

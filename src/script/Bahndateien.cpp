@@ -12,7 +12,7 @@
 #include "files/Dateien.h"
 #include "model/Konstanten.h"
 #include "script/BahndateienFelder.h"
-#include "script/parser/Zahlen.h"
+#include "model/Zahlen.h"
 
 namespace umw {
 

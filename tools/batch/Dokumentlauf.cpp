@@ -12,6 +12,7 @@
 #include "files/Skripttext.h"
 #include "files/UmcDatei.h"
 #include "model/Konstanten.h"
+#include "view/AnsichtenVerwaltung.h"
 
 namespace umw::batch {
 
@@ -58,7 +59,8 @@ private:
 bool konfigurationEinlesen(const std::string& pfad, CumlaufrechenwerkDoc& doc, Ausgaben aus) {
     if (pfad.empty()) return true;
     Konfiguration k;
-    const std::string fehler = konfigurationFuerDokumentLesen(pfad, k, doc);
+    AnsichtenVerwaltung ansichten;  // no views to show here: their settings are checked and dropped
+    const std::string fehler = konfigurationFuerDokumentLesen(pfad, k, ansichten, doc);
     if (fehler.empty()) return true;
     aus.meldung << "Konfiguration „" << pfad << "“: " << fehler << '\n';
     return false;

@@ -1,4 +1,4 @@
-#include "script/parser/Zahlen.h"
+#include "model/Zahlen.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <limits>
 
-#include "script/parser/Meldungen.h"
-#include "script/parser/Textzeilen.h"
+#include "model/Textzeilen.h"
+#include "model/ZahlMeldungen.h"
 
 namespace umw {
 
