@@ -111,6 +111,7 @@ bool SkriptUebersetzer::Uebersetzen(int& autoStart) {
 
 void SkriptUebersetzer::ausgabeErstellen() {
     fehlerhaft_ = parser_.fehlerAnzahl();
+    const int weitere = parser_.ausgelassen();
     std::vector<CError> fehler = parser_.fehlerAbgeben();
     ausgabe_.clear();
     ausgabe_.reserve(fehler.size() + 2);
@@ -118,8 +119,7 @@ void SkriptUebersetzer::ausgabeErstellen() {
         std::string zeile = fehlerZeile(zeilen_, f);
         ausgabe_.push_back({std::move(zeile), std::move(f)});
     }
-    if (const int weitere = fehlerhaft_ - static_cast<int>(fehler.size()); weitere > 0)
-        ausgabe_.push_back({weitereFehlerZeile(weitere), std::nullopt});
+    if (weitere > 0) ausgabe_.push_back({weitereFehlerZeile(weitere), std::nullopt});
     ausgabe_.push_back({zusammenfassungsZeile(ohneFehler_, fehlerhaft_), std::nullopt});
 }
 

@@ -112,7 +112,7 @@ std::string hilfeText() {
            "     die Koordinatenliste werden trotzdem ausgegeben)\n"
            "  2  Aufruf- oder Dateifehler, die Ausgabe ließ sich nicht schreiben, oder der Lauf bräuchte\n"
            "     mehr als 100000000 Zeitschritte\n"
-           "  3  Rechnung abgebrochen (kein freier Arbeitsspeicher)\n";
+           "  3  Rechnung abgebrochen (kein freier Arbeitsspeicher, oder ein Zustand ist nicht mehr endlich)\n";
 }
 
 }  // namespace umw::batch

@@ -106,6 +106,8 @@ int Dokumentlauf::laden(const Aufruf& a) {
         if (!e.meldung.empty()) aus_.meldung << e.meldung << '\n';
         // Read where the window program reads its own configuration after opening.
         if (!konfigurationEinlesen(a.konfiguration, doc_, aus_)) return AUFRUF_ODER_DATEI;
+        // The simulation's own clock and settings before those of the configuration.
+        if (e.einstellungen) einstellungenAnwenden(doc_, *e.einstellungen);
         laufNachOeffnenVorbereiten(doc_);
         return ERFOLG;
     }

@@ -42,8 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
         pruefen(autoStart >= 0 && autoStart <= 2);
         const auto& ausgabe = ue.ausgabe();
         pruefen(!ausgabe.empty() && !ausgabe.back().fehler && ausgabe.back().text.rfind(ZUSAMMENFASSUNG, 0) == 0);
-        const int gelistet = std::min(ue.fehlerhaft(), meldung::FEHLERZEILEN_HOECHSTENS);
-        pruefen(static_cast<int>(ausgabe.size()) == gelistet + (ue.fehlerhaft() > gelistet ? 1 : 0) + 1);
+        const auto gezaehlt = std::count_if(ausgabe.begin(), ausgabe.end(),
+                                            [](const Ausgabezeile& z) { return z.fehler && !z.fehler->hinweis; });
+        const auto gelistet =
+            std::count_if(ausgabe.begin(), ausgabe.end(), [](const Ausgabezeile& z) { return z.fehler.has_value(); });
+        pruefen(gelistet <= meldung::FEHLERZEILEN_HOECHSTENS);
+        pruefen(gelistet < meldung::FEHLERZEILEN_HOECHSTENS ? static_cast<int>(gezaehlt) == ue.fehlerhaft()
+                                                            : static_cast<int>(gezaehlt) <= ue.fehlerhaft());
         pruefen(ue.ohneFehler() >= 0);
         bool keinText = false;
         for (std::size_t i = 0; i < static_cast<std::size_t>(gelistet); ++i) {
