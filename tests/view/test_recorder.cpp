@@ -92,7 +92,9 @@ TEST(Recorder, AbspielenVomEndeBeginntBeiEins) {
         EXPECT_EQ(a.v.recorder.index, 3);
         EXPECT_NEAR(a.v.kamera.position.x, 300, 1e-9);
         EXPECT_EQ(a.v.recorder.posen.size(), 3u);  // reaching recorded poses records nothing
-        if (!f.sanft) EXPECT_EQ(takte, 2);  // one pose per tick: 1 -> 2 -> 3, then the end
+        if (!f.sanft) {
+            EXPECT_EQ(takte, 2);  // one pose per tick: 1 -> 2 -> 3, then the end
+        }
     }
 }
 
