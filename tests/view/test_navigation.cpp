@@ -6,6 +6,7 @@
 
 #include "model/Konstanten.h"
 #include "sim/CumlaufrechenwerkDoc.h"
+#include "view/Ansichtsbefehle.h"
 #include "view/Auswahl.h"
 #include "view/Navigation.h"
 
@@ -186,4 +187,57 @@ TEST(Navigation, SchwebeAuswahlNimmtDasNaechsteSichtbareObjekt) {
     EXPECT_EQ(objektUnterMaus(b.v, b.doc, 200, 200), "Nah");  // of equally near ones the first
     EXPECT_EQ(objektUnterMaus(b.v, b.doc, 200, 200, "Nah"), "Fern");
     EXPECT_EQ(objektUnterMaus(b.v, b.doc, 230, 200), "");
+}
+
+TEST(Ansichtsbefehle, ShiftZiehenVonEinemSternZieltStattZuKopieren) {
+    Bedienung b;
+    b.ansichten.werte.sanftModeErlaubt = false;
+    b.v.kamera.groesseSetzen(400, 400);
+    b.doc.sterne.push_back(std::make_unique<CStern>("Wega", 0, 0, 1e30, 0));
+    b.doc.beschriftungen.push_back(b.doc.sterne.back().get());
+    zielKlick(b.e, 201, 199);
+    EXPECT_EQ(b.v.richtungsObjekt, "Wega");
+    EXPECT_FALSE(b.ansichten.kopie.vorhanden);
+
+    // On empty sky the camera is copied, and a Shift-release in another view takes it over.
+    b.v.kamera.position = {7, 8, 9};
+    zielKlick(b.e, 10, 10);
+    ASSERT_TRUE(b.ansichten.kopie.scharf);
+    Eingabe zwei{*b.ansichten.ansicht(2), b.ansichten, b.doc};
+    zwei.ansicht.kameraObjekt = "Wega";
+    kopieLoslassen(zwei);
+    EXPECT_EQ(zwei.ansicht.kamera.position.z, 9);
+    EXPECT_EQ(zwei.ansicht.kameraObjekt, "");
+    EXPECT_FALSE(b.ansichten.kopie.scharf);
+    kopieLoslassen(b.e);  // its own copy: nothing
+}
+
+TEST(Ansichtsbefehle, DreiAnsichtenRueckansichtTeleskop) {
+    AnsichtenVerwaltung a;
+    a.ansicht(1)->kamera.position = {0, 0, -100};
+    a.ansicht(4)->einstellungen.anzeigeSpiegelVerkehrt = true;
+    dreiAnsichtsModus(a);
+    EXPECT_EQ(a.ansicht(2)->kamera.position.z, -500);
+    EXPECT_NEAR(a.ansicht(2)->kamera.sicht.z, 1, 1e-15);
+    EXPECT_TRUE(a.ansicht(2)->einstellungen.kameraZeichnen);
+    EXPECT_FALSE(a.ansicht(2)->einstellungen.kameraZeichnenErlauben);
+    EXPECT_EQ(a.ansicht(3)->einstellungen.ansichtAbhaengigVon, 1);
+    EXPECT_NEAR(a.ansicht(3)->einstellungen.rotierePositionVertikal * GRAD_PRO_RAD, 89.91, 1e-9);
+    EXPECT_TRUE(a.ansicht(4)->einstellungen.sichtZumUrsprung);
+    EXPECT_FALSE(a.ansicht(4)->einstellungen.anzeigeSpiegelVerkehrt);
+    EXPECT_EQ(a.angeforderteAufteilung, Aufteilung::AlleVier);
+
+    ansichtMitRueckansicht(a);
+    EXPECT_EQ(a.ansicht(3)->einstellungen.ansichtAbhaengigVon, 0);
+    EXPECT_EQ(a.ansicht(2)->einstellungen.dreheHorizontal, PI);
+    EXPECT_EQ(a.angeforderteAufteilung, Aufteilung::Ansichten1Und2);
+
+    teleskopansichten(a);
+    EXPECT_EQ(a.ansicht(3)->oeffnungsVerhaeltnis, 250);
+    EXPECT_TRUE(a.ansicht(2)->einstellungen.anzeigeKopfStehend);
+    alleAbhaengigkeitenBeenden(a);
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_FALSE(a.ansicht(n)->abhaengig());
+        EXPECT_FALSE(a.ansicht(n)->einstellungen.anzeigeSpiegelVerkehrt);
+    }
 }
