@@ -3,6 +3,7 @@
 #include "DateiHilfen.h"
 #include "files/Dateien.h"
 #include "files/Kamerapositionen.h"
+#include "model/ZahlMeldungen.h"
 #include "sim/CumlaufrechenwerkDoc.h"
 #include "view/AnsichtenVerwaltung.h"
 #include "view/Kamera.h"
@@ -87,13 +88,13 @@ TEST(Kamerapositionen, LesenFaelle) {
         {"ohne Trenner", ohneTrenner, 2, ""},
         {"letzte Position unvollständig", letzteKurz, 1, ""},
         {"abc im Azimut", poseText(1) + poseText(2, "abc"), 1,
-         "Zeile 32: abc Parameter kann nicht in eine Zahl umgewandelt werden"},
+         std::string("Zeile 32: abc ") + meldung::SEXAGESIMAL_FALSCH},
         {"Azimut zu groß", poseText(1, "400"), 0,
          "Zeile 9: 400 Parameter muß kleiner oder gleich der oberen Grenze  360 sein"},
         {"Schalter", ">Kameraposition< 1\r\n>a< x\r\n>b< y\r\n>ja< KameraVorn\r\n", 0,
          "Zeile 4: ja Wert darf nur true oder false sein"},
         {"nan", ">a< x\n>b< y\n>true< z\n>true< w\n>nan< BeobachterLaenge\n", 0,
-         "Zeile 5: nan Parameter kann nicht in eine Zahl umgewandelt werden"},
+         std::string("Zeile 5: nan ") + meldung::SEXAGESIMAL_FALSCH},
         {"binär", std::string("\0\xFF>\x01<\x02\n", 7), 0, ""},
         {"leer", "", 0, ""},
     };
