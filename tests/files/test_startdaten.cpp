@@ -73,12 +73,16 @@ TEST(Beobachtungsorte, JedeZeileKommtUnveraendertZurueck) {
 
 TEST(StartKonfiguration, ZeigtDenHimmelSofortInEinerAnsicht) {
     umw::Konfiguration k;
-    EXPECT_EQ(umw::konfigurationLesen(DATEN + "Umlaufrechenwerk.ini", k), "");
+    umw::AnsichtenVerwaltung ansichten;
+    EXPECT_EQ(umw::konfigurationLesen(DATEN + "Umlaufrechenwerk.ini", k, ansichten), "");
     EXPECT_TRUE(k.simulationStaendigAnzeigen);
-    EXPECT_EQ(k.ansichten, 1);
-    EXPECT_DOUBLE_EQ(k.minimalSternHelligkeitDarstellung, 6.5);
+    EXPECT_EQ(ansichten.werte.ansichten, 1);
+    EXPECT_DOUBLE_EQ(ansichten.werte.minimalSternHelligkeitDarstellung, 6.5);
     // only the brightest stars carry their names, or 8,900 labels would cover the sky
-    EXPECT_LE(k.minimalSternHelligkeitName, 2.0);
+    EXPECT_LE(ansichten.werte.minimalSternHelligkeitName, 2.0);
+    const umw::AnsichtEinstellungen& eins = ansichten.ansicht(1)->einstellungen;
+    EXPECT_TRUE(eins.anzeigeSternBilder);
+    EXPECT_TRUE(eins.horizontModusErlaubt);
 }
 
 }  // namespace

@@ -60,6 +60,21 @@ TEST_F(Planetarium, UebersetztOhneFehlerUndStartetInEchtzeit) {
     EXPECT_EQ(skript_->autoStart, 1);
     // all fifteen bodies, the Earth with the Berlin observer of view 1
     EXPECT_EQ(skript_->doc.koerper.size(), 15u);
+    const massekoerper* erde = nullptr;
+    for (const auto& k : skript_->doc.koerper)
+        if (k->name == "Erde") erde = k.get();
+    ASSERT_NE(erde, nullptr);
+    EXPECT_TRUE(erde->hatBeobachter);
+    EXPECT_EQ(erde->beobachterName[1], "Berlin");
+    EXPECT_DOUBLE_EQ(erde->beobachterLaenge[1], 13.4);
+    EXPECT_DOUBLE_EQ(erde->beobachterBreite[1], 52.53);
+    EXPECT_DOUBLE_EQ(erde->beobachterAzimut[1], 0);  // south
+    EXPECT_DOUBLE_EQ(erde->beobachterHoehe[1], 20);
+    // view 1 stands on the Earth in horizon mode with a 90 degree field
+    const CumlaufrechenwerkView& eins = *skript_->ue.ansichten().ansicht(1);
+    EXPECT_EQ(eins.kameraObjekt, "Erde");
+    EXPECT_TRUE(eins.einstellungen.horizontModusErlaubt);
+    EXPECT_NEAR(eins.kamera.oeffnungH * 180 / M_PI, 90, 1e-9);
 }
 
 TEST_F(Planetarium, EnthaeltJedeArtInErwarteterAnzahl) {
