@@ -109,6 +109,8 @@ int simulieren(const Aufruf& a, const std::string& programmOrdner, Ausgaben aus)
         if (!e.meldung.empty()) aus.meldung << e.meldung << '\n';
         // Read where the window program reads its own configuration after opening.
         if (!konfigurationEinlesen(a.konfiguration, doc, aus)) return AUFRUF_ODER_DATEI;
+        // The simulation's own clock and settings before those of the configuration.
+        if (e.einstellungen) einstellungenAnwenden(doc, *e.einstellungen);
         laufNachOeffnenVorbereiten(doc);
     } else {
         std::string text;
