@@ -60,10 +60,17 @@ Fakten faktenBestimmen(const Laufblock& b, std::vector<char>& platzieren) {
     return f;
 }
 
-// The first integrated copy whose position or velocity is no longer finite, or none.
-const massekoerper* nichtEndlich(const KoerperZeiger& kopien) {
-    for (const massekoerper* c : kopien) {
-        if (c->ephemeriden == nullptr) continue;
+// The copies whose states are recorded; only these must stay finite (placed ones always are).
+KoerperZeiger aufgezeichnete(const KoerperZeiger& kopien) {
+    KoerperZeiger z;
+    for (massekoerper* c : kopien)
+        if (c->ephemeriden != nullptr) z.push_back(c);
+    return z;
+}
+
+// The first of them whose position or velocity is no longer finite, or none.
+const massekoerper* nichtEndlich(const KoerperZeiger& aufgezeichnet) {
+    for (const massekoerper* c : aufgezeichnet) {
         if (!std::isfinite(c->x) || !std::isfinite(c->y) || !std::isfinite(c->z) || !std::isfinite(c->vx) ||
             !std::isfinite(c->vy) || !std::isfinite(c->vz))
             return c;
@@ -159,6 +166,7 @@ void RechenThread::rechnen() {
     datumSetzen(kopien, welt(0), b.zeitZone);
     aufzeichnen(kopien);
 
+    const KoerperZeiger pruefen = aufgezeichnete(kopien);
     std::vector<char> platzieren;
     std::vector<char> warPlatziert;
     Fakten f = faktenBestimmen(b, platzieren);
@@ -216,7 +224,7 @@ void RechenThread::rechnen() {
                         if (platzieren[i] && !(amEnde && stufenKoerper.enthaelt(i))) platziere(i, jd, h);
                 }
                 // A state that is no longer finite is never recorded: the run ends here and says why.
-                if (const massekoerper* c = nichtEndlich(kopien)) {
+                if (const massekoerper* c = nichtEndlich(pruefen)) {
                     ungueltigText_ = ungueltigText(*c, uhr(b.startDatum, t, b.zeitZone).lokal, t);
                     ungueltig_.store(true);
                     return;
