@@ -1,12 +1,16 @@
 // The bundled scripts through the batch tool, as a user starts them: every example and the
 // start-up sky translate without an error line, and the examples run a few steps.
 
+#include <QImage>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -71,6 +75,28 @@ TEST(MitgelieferteSkripte, BeispieleUebersetzenUndLaufen) {
         EXPECT_EQ(l.status, 0) << l.ausgabe;
         EXPECT_NE(l.ausgabe.find("Name\t"), std::string::npos) << l.ausgabe;
     }
+}
+
+// The start-up sky at a fixed winter evening over Berlin, as view 1 shows it: many stars in the
+// upper part of the picture (above the horizon, looking south at 20 degrees altitude).
+TEST(MitgelieferteSkripte, PlanetariumZeigtSterneUeberDemHorizont) {
+    const fs::path dir = fs::temp_directory_path() / ("umw_planetarium_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ifstream ein(std::string(UMW_PROGRAMMORDNER) + "/Planetarium.umw", std::ios::binary);
+    std::ostringstream text;
+    text << "StartDatum, 15, 1, 2024, 22, 0, 0;\r\n" << ein.rdbuf();
+    std::ofstream(dir / "Himmel.umw", std::ios::binary) << text.str();
+    const std::string bild = (dir / "himmel.png").string();
+    const Lauf l = batch({"bild", (dir / "Himmel.umw").string(), "--groesse", "640x480", "--ausgabe", bild});
+    ASSERT_EQ(l.status, 0) << l.ausgabe;
+    QImage b;
+    ASSERT_TRUE(b.load(QString::fromStdString(bild)));
+    const QRgb hintergrund = b.pixel(0, 0);
+    int oben = 0;
+    for (int y = 0; y < b.height() * 2 / 5; ++y)
+        for (int x = 0; x < b.width(); ++x) oben += b.pixel(x, y) != hintergrund;
+    EXPECT_GT(oben, 300);
+    fs::remove_all(dir);
 }
 
 }  // namespace
