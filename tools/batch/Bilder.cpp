@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "render/AnsichtZeichnen.h"
+#include "render/opengl/TexturZeichner.h"
 #include "script/Uebersetzer.h"
 #include "sim/CumlaufrechenwerkDoc.h"
 #include "view/AnsichtenVerwaltung.h"
@@ -84,12 +85,15 @@ struct Simulation {
 };
 
 // The frame a view would show now; smooth transitions are run to their end first.
-QImage bildZeichnen(Simulation& s, const Aufruf& a) {
+QImage bildZeichnen(Simulation& s, const Aufruf& a, Ausgaben aus) {
     Kamera& k = s.ansichten.ansicht(a.bild.ansicht)->kamera;
     while (k.uebergangTakt()) {
     }
     k.uebergangBeenden();
-    return ansichtZeichnen(s.doc, s.ansichten, a.bild.ansicht, a.bild.breite, a.bild.hoehe, false).bild;
+    QImage bild = ansichtZeichnen(s.doc, s.ansichten, a.bild.ansicht, a.bild.breite, a.bild.hoehe, false).bild;
+    // Missing maps or no OpenGL: said once, the picture still has every body.
+    for (const std::string& m : texturZeichner().meldungenAbholen()) aus.meldung << m << '\n';
+    return bild;
 }
 
 // Exit status after the run: the integration gave up, or the script ended after "WeiterNach".
@@ -163,7 +167,7 @@ int bildAusfuehren(const Aufruf& a, const std::string& programmOrdner, Ausgaben 
     if (const int st = simulationOeffnen(a, programmOrdner, aus, s.doc, s.ue, &s.ansichten); st != ERFOLG) return st;
     if (s.doc.uebersetzt) ticken(s.doc, a.bis, a.zurueck);
     if (const int st = laufPruefen(s, aus); st != ERFOLG) return st;
-    if (!bildSchreiben(bildZeichnen(s, a), a.bild.ausgabe, aus)) return AUFRUF_ODER_DATEI;
+    if (!bildSchreiben(bildZeichnen(s, a, aus), a.bild.ausgabe, aus)) return AUFRUF_ODER_DATEI;
     aus.ergebnis << "Bild " << zitiert(a.bild.ausgabe) << " geschrieben (" << a.bild.breite << " x " << a.bild.hoehe
                  << " Pixel).\n";
     return ERFOLG;
@@ -190,7 +194,7 @@ int filmAusfuehren(const Aufruf& a, const std::string& programmOrdner, Ausgaben 
         const double ziel = richtung * n * a.bild.alle;
         if (s.doc.uebersetzt) ticken(s.doc, ziel, a.zurueck);
         if (const int st = laufPruefen(s, aus); st != ERFOLG) return st;
-        const QImage bild = bildZeichnen(s, a);
+        const QImage bild = bildZeichnen(s, a, aus);
         if (video) {
             if (!film->bild(bild)) break;
         } else if (!bildSchreiben(bild, musterDatei(a.bild.ausgabe, n), aus)) {
