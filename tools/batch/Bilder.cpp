@@ -1,5 +1,6 @@
 #include "Bilder.h"
 
+#include <unistd.h>
 #include <QByteArray>
 #include <QFile>
 #include <QGuiApplication>
@@ -14,7 +15,6 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
-#include <unistd.h>
 
 #include "render/AnsichtZeichnen.h"
 #include "render/opengl/TexturZeichner.h"
@@ -70,8 +70,8 @@ bool bildSchreiben(const QImage& bild, const std::string& pfad, Ausgaben aus) {
     const char* format = bildFormat(pfad) == BildFormat::Jpeg ? "JPEG" : "PNG";
     if (!datei.open(QIODevice::WriteOnly) || !bild.save(&datei, format, format[0] == 'J' ? 90 : -1) ||
         !datei.commit()) {
-        aus.meldung << "Ausgabedatei " << zitiert(pfad) << " lässt sich nicht schreiben: "
-                    << datei.errorString().toStdString() << '\n';
+        aus.meldung << "Ausgabedatei " << zitiert(pfad)
+                    << " lässt sich nicht schreiben: " << datei.errorString().toStdString() << '\n';
         return false;
     }
     return true;
@@ -114,12 +114,15 @@ class Videoausgabe {
 public:
     Videoausgabe(const std::string& ziel, int breite, int hoehe) : ziel_(ziel) {
         const std::filesystem::path p(ziel);
-        teil_ = (p.parent_path() / ("." + p.stem().string() + ".teil" + std::to_string(getpid()) +
-                                    p.extension().string()))
-                    .string();
-        const QStringList argumente{"-y", "-loglevel", "error", "-f", "rawvideo", "-pix_fmt", "bgra", "-s",
-                                    QString("%1x%2").arg(breite).arg(hoehe), "-r", "25", "-i", "-", "-vf",
-                                    "pad=ceil(iw/2)*2:ceil(ih/2)*2", "-pix_fmt", "yuv420p", alsQString(teil_)};
+        teil_ =
+            (p.parent_path() / ("." + p.stem().string() + ".teil" + std::to_string(getpid()) + p.extension().string()))
+                .string();
+        const QStringList argumente{"-y",       "-loglevel", "error",
+                                    "-f",       "rawvideo",  "-pix_fmt",
+                                    "bgra",     "-s",        QString("%1x%2").arg(breite).arg(hoehe),
+                                    "-r",       "25",        "-i",
+                                    "-",        "-vf",       "pad=ceil(iw/2)*2:ceil(ih/2)*2",
+                                    "-pix_fmt", "yuv420p",   alsQString(teil_)};
         prozess_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         prozess_.start(QStandardPaths::findExecutable("ffmpeg"), argumente);
         ok_ = prozess_.waitForStarted(10000);
@@ -144,8 +147,7 @@ public:
     bool abschliessen() {
         if (!ok_) return false;
         prozess_.closeWriteChannel();
-        ok_ = prozess_.waitForFinished(-1) && prozess_.exitStatus() == QProcess::NormalExit &&
-              prozess_.exitCode() == 0;
+        ok_ = prozess_.waitForFinished(-1) && prozess_.exitStatus() == QProcess::NormalExit && prozess_.exitCode() == 0;
         std::error_code f;
         if (ok_) std::filesystem::rename(teil_, ziel_, f);
         fertig_ = ok_ && !f;
@@ -165,7 +167,8 @@ int bildAusfuehren(const Aufruf& a, const std::string& programmOrdner, Ausgaben 
     guiStarten();
     Simulation s;
     if (const int st = simulationOeffnen(a, programmOrdner, aus, s.doc, s.ue, &s.ansichten); st != ERFOLG) return st;
-    if (s.doc.uebersetzt) ticken(s.doc, a.bis, a.zurueck);
+    if (s.doc.uebersetzt)
+        if (const int st = ticken(s.doc, a.bis, a.zurueck, aus); st != ERFOLG) return st;
     if (const int st = laufPruefen(s, aus); st != ERFOLG) return st;
     if (!bildSchreiben(bildZeichnen(s, a, aus), a.bild.ausgabe, aus)) return AUFRUF_ODER_DATEI;
     aus.ergebnis << "Bild " << zitiert(a.bild.ausgabe) << " geschrieben (" << a.bild.breite << " x " << a.bild.hoehe
@@ -192,7 +195,8 @@ int filmAusfuehren(const Aufruf& a, const std::string& programmOrdner, Ausgaben 
     long long geschrieben = 0;
     for (long long n = 0; n < anzahl; ++n) {
         const double ziel = richtung * n * a.bild.alle;
-        if (s.doc.uebersetzt) ticken(s.doc, ziel, a.zurueck);
+        if (s.doc.uebersetzt)
+            if (const int st = ticken(s.doc, ziel, a.zurueck, aus); st != ERFOLG) return st;
         if (const int st = laufPruefen(s, aus); st != ERFOLG) return st;
         const QImage bild = bildZeichnen(s, a, aus);
         if (video) {
