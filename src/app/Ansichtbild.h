@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+namespace umw {
+class CumlaufrechenwerkDoc;
+}
+
+namespace umw::app {
+
+// The frame of view `nummer` (1-4) at the given size, as the view widget shows it.
+QImage ansichtZeichnen(CumlaufrechenwerkDoc& doc, int nummer, QSize groesse);
+
+}  // namespace umw::app
