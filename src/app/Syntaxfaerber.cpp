@@ -10,7 +10,8 @@ const QColor FEHLER_HINTERGRUND(200, 200, 200);
 void verschiebeAlle(std::vector<Farbbereich>& bereiche, int pos, int entfernt, int hinzu) {
     const int delta = hinzu - entfernt;
     const auto neu = [&](int x, bool ende) {
-        if (x <= pos) return x;
+        // Text typed at a range's start goes before it, at its end after it.
+        if (ende ? x <= pos : x < pos) return x;
         if (x >= pos + entfernt) return x + delta;
         return ende ? pos : pos + hinzu;  // inside the removed text
     };
