@@ -33,7 +33,8 @@ double ganzzahlAnteil(const KonfigSchluessel& s, double v) {
 }
 
 // Converts and stores one recognised line. Returns the message of a faulty value.
-std::string zeileAnwenden(const KonfigSchluessel& s, const std::string& wert, Konfiguration& k, int& ansichtNr) {
+std::string zeileAnwenden(const KonfigSchluessel& s, const std::string& wert, Konfiguration& k,
+                          AnsichtenVerwaltung& ansichten, int& ansichtNr) {
     std::string meldung;
     if (s.typ == KonfigTyp::AnsichtKopf) {
         // The first view digit anywhere in the value counts ("Ansicht 12]" selects view 1).
@@ -44,7 +45,7 @@ std::string zeileAnwenden(const KonfigSchluessel& s, const std::string& wert, Ko
     }
 
     KonfigZiel ziel;
-    if (s.zugriff) ziel = s.zugriff(k, k.ansicht[ansichtNr - 1], s.index);
+    if (s.zugriff) ziel = s.zugriff(k, ansichten.werte, ansichten.ansicht(ansichtNr)->einstellungen, s.index);
     const bool speichern = s.regel == Speicherregel::AuchMitMeldung;
 
     switch (s.typ) {
@@ -99,10 +100,17 @@ std::string einzeilig(std::string t) {
     return t;
 }
 
-void zeileSchreiben(std::string& out, const KonfigSchluessel& s, Konfiguration& k, AnsichtEinstellungen& a) {
+// The values written for one section; the accessors hand out mutable pointers, so they work on copies.
+struct Schreibstand {
+    Konfiguration k;
+    AnsichtsWerte w;
+    AnsichtEinstellungen a;
+};
+
+void zeileSchreiben(std::string& out, const KonfigSchluessel& s, Schreibstand& st) {
     out += s.name;
     out += ' ';
-    const KonfigZiel ziel = s.zugriff ? s.zugriff(k, a, s.index) : KonfigZiel{};
+    const KonfigZiel ziel = s.zugriff ? s.zugriff(st.k, st.w, st.a, s.index) : KonfigZiel{};
     if (auto p = std::get_if<bool*>(&ziel)) {
         out += **p ? "true" : "false";
     } else if (auto p = std::get_if<int*>(&ziel)) {
@@ -119,15 +127,28 @@ void zeileSchreiben(std::string& out, const KonfigSchluessel& s, Konfiguration& 
     out += "\r\n";
 }
 
-void bereichSchreiben(std::string& out, KonfigBereich bereich, Konfiguration& k, AnsichtEinstellungen& a) {
+void bereichSchreiben(std::string& out, KonfigBereich bereich, Schreibstand& st) {
     for (const KonfigSchluessel& s : konfigSchluessel()) {
-        if (s.bereich == bereich) zeileSchreiben(out, s, k, a);
+        if (s.bereich == bereich) zeileSchreiben(out, s, st);
     }
+}
+
+// Splits "key value" and applies it; lines without a blank or with unknown keys are skipped.
+std::string zeileVerarbeiten(std::string_view zeile, Konfiguration& k, AnsichtenVerwaltung& ansichten,
+                             int& ansichtNr) {
+    const std::size_t blank = zeile.find(' ');
+    if (blank == std::string_view::npos) return {};  // no blank: empty key, never recognised
+    const std::string schluessel(zeile.substr(0, blank));
+    const KonfigSchluessel* s = konfigSchluesselSuchen(schluessel);
+    if (!s) return {};
+    const std::string meldung = zeileAnwenden(*s, std::string(zeile.substr(blank + 1)), k, ansichten, ansichtNr);
+    if (!meldung.empty()) return MELDUNG_KONFIG_FEHLER + schluessel + ": " + meldung;
+    return {};
 }
 
 }  // namespace
 
-std::string konfigurationAusText(const std::string& bytes, Konfiguration& k) {
+std::string konfigurationAusText(const std::string& bytes, Konfiguration& k, AnsichtenVerwaltung& ansichten) {
     const std::string text = textDekodieren(bytes);
     int ansichtNr = 1;
     std::size_t anfang = 0;
@@ -138,46 +159,48 @@ std::string konfigurationAusText(const std::string& bytes, Konfiguration& k) {
         anfang = ende + 1;
         if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
         if (zeile.empty()) continue;
-
-        const std::size_t blank = zeile.find(' ');
-        if (blank == std::string_view::npos) continue;  // no blank: empty key, never recognised
-        const std::string schluessel(zeile.substr(0, blank));
-        const KonfigSchluessel* s = konfigSchluesselSuchen(schluessel);
-        if (!s) continue;
-
-        const std::string meldung = zeileAnwenden(*s, std::string(zeile.substr(blank + 1)), k, ansichtNr);
-        if (!meldung.empty()) return MELDUNG_KONFIG_FEHLER + schluessel + ": " + meldung;
+        const std::string meldung = zeileVerarbeiten(zeile, k, ansichten, ansichtNr);
+        if (!meldung.empty()) return meldung;
     }
     return {};
 }
 
-std::string konfigurationLesen(const std::string& pfad, Konfiguration& k) {
-    std::string bytes;
-    if (!dateiLesen(pfad, bytes).empty()) return MELDUNG_KONFIG_OEFFNEN;
-    return konfigurationAusText(bytes, k);
+std::string konfigurationZeileAnwenden(const std::string& zeile, int ansicht, Konfiguration& k,
+                                       AnsichtenVerwaltung& ansichten) {
+    if (!ansichten.ansicht(ansicht)) return MELDUNG_ANSICHTSNUMMER;
+    int ansichtNr = ansicht;
+    return zeileVerarbeiten(zeile, k, ansichten, ansichtNr);
 }
 
-std::string konfigurationAlsText(const Konfiguration& konfig) {
-    Konfiguration k = konfig;  // the accessors hand out mutable pointers
+std::string konfigurationLesen(const std::string& pfad, Konfiguration& k, AnsichtenVerwaltung& ansichten) {
+    std::string bytes;
+    if (!dateiLesen(pfad, bytes).empty()) return MELDUNG_KONFIG_OEFFNEN;
+    return konfigurationAusText(bytes, k, ansichten);
+}
+
+std::string konfigurationAlsText(const Konfiguration& k, const AnsichtenVerwaltung& ansichten) {
+    Schreibstand st{k, ansichten.werte, ansichten.ansicht(1)->einstellungen};
     std::string out;
     out += "[Konfigurationsdatei Umlaufrechenwerk.exe]\r\n\r\n";
     out += "[Applikationsweite Einstellungen]\r\n\r\n";
-    bereichSchreiben(out, KonfigBereich::Applikation, k, k.ansicht[0]);
+    bereichSchreiben(out, KonfigBereich::Applikation, st);
     out += "\r\n[Dokumentweite Einstellungen]\r\n\r\n";
-    bereichSchreiben(out, KonfigBereich::Dokument, k, k.ansicht[0]);
+    bereichSchreiben(out, KonfigBereich::Dokument, st);
     for (int nr = 1; nr <= ANSICHTEN_ANZAHL; ++nr) {
         char kopf[48];
         std::snprintf(kopf, sizeof kopf, "\r\n[Einstellungen Ansicht %i]\r\n\r\n", nr);
         out += kopf;
-        bereichSchreiben(out, KonfigBereich::Ansicht, k, k.ansicht[nr - 1]);
+        st.a = ansichten.ansicht(nr)->einstellungen;
+        bereichSchreiben(out, KonfigBereich::Ansicht, st);
     }
     return textKodieren(out);
 }
 
-std::string konfigurationSchreiben(const std::string& pfad, const Konfiguration& k) {
+std::string konfigurationSchreiben(const std::string& pfad, const Konfiguration& k,
+                                   const AnsichtenVerwaltung& ansichten) {
     std::string text;
     try {
-        text = konfigurationAlsText(k);
+        text = konfigurationAlsText(k, ansichten);
     } catch (const std::bad_alloc&) {
         return MELDUNG_KONFIG_SCHREIBEN;
     }

@@ -3,14 +3,13 @@
 #include <array>
 #include <string>
 
-#include "files/AnsichtEinstellungen.h"
+#include "view/AnsichtenVerwaltung.h"
 
 namespace umw {
 
-inline constexpr int ANSICHTEN_ANZAHL = 4;
-
-// Everything the configuration file holds: application options, the document's settings
-// (field names as the document uses them) and the stored settings of the four views.
+// The configuration file's own share: application options and the document's settings (field
+// names as the document uses them). The settings of the views and those they share live in the
+// views' owner (AnsichtenVerwaltung); reading and writing go straight to it.
 struct Konfiguration {
     // application
     bool simulationStaendigAnzeigen = false;
@@ -21,10 +20,6 @@ struct Konfiguration {
     int spurIntervall = 100;    // timer ticks between trace recordings
     bool karthesisch = true;
     bool anzeigeKarthesisch = false;
-    double augenAbstandsFaktor = 0.4;
-    double basisAbstand = 10.0;  // m
-    bool darstellung3D = false;
-    Farbe farbe3D{255, 180, 0};
     double motorGasGeschwindigkeit = 3000.0;  // m/s
     double zeitEinheit = 1;
     double laengenEinheit = 1;
@@ -41,23 +36,9 @@ struct Konfiguration {
     bool anzeigeEquinDat = false;
     bool anzeigeEkliptik = false;
     bool anzeigeGeoZentrisch = true;
-    bool anzeigeOrbitDatum = false;
-    bool orbitAufEkliptik = true;
     int punkteJeLauf = 5000;
     int rechenschritteJePunkt = 100;
     double rechenschritt = 1000.0;  // s
-    bool sanftModeErlaubt = true;
-    int sanftModeDauer = 100;  // percent
-    Farbe links3D{255, 0, 0};
-    Farbe rechts3D{0, 255, 0};
-    double minimalSternHelligkeitDarstellung = 25.0;
-    double minimalSternHelligkeitName = 25.0;
-    bool openGlErlaubt = true;
-    int texturFeinheit = 100;  // percent
-    int ansichten = 1;         // number of shown views
-
-    // views 1-4 at index 0-3
-    std::array<AnsichtEinstellungen, ANSICHTEN_ANZAHL> ansicht{};
 
     bool operator==(const Konfiguration&) const = default;
 };
@@ -72,15 +53,19 @@ inline constexpr const char* MELDUNG_KONFIG_FEHLER = "Fehler in Konfigurationsda
 inline constexpr const char* MELDUNG_NUR_TRUE_FALSE = "Wert darf nur true oder false sein";
 inline constexpr const char* MELDUNG_ANSICHTSNUMMER = "Kann Ansichtsnummer nicht finden";
 
-// Reads a configuration file into k. Returns the German error text, empty on success.
-// Lines before a faulty line keep their effect; a file that cannot be read changes nothing.
-std::string konfigurationLesen(const std::string& pfad, Konfiguration& k);
+// Reads a configuration file into k and the views. Returns the German error text, empty on
+// success. Lines before a faulty line keep their effect; a file that cannot be read changes nothing.
+std::string konfigurationLesen(const std::string& pfad, Konfiguration& k, AnsichtenVerwaltung& ansichten);
 // The same on the file's bytes (ISO 8859-1 or UTF-8, CR LF or LF).
-std::string konfigurationAusText(const std::string& bytes, Konfiguration& k);
+std::string konfigurationAusText(const std::string& bytes, Konfiguration& k, AnsichtenVerwaltung& ansichten);
+// One line "key value" applied as a line of a file whose view section is view n (1-4).
+std::string konfigurationZeileAnwenden(const std::string& zeile, int ansicht, Konfiguration& k,
+                                       AnsichtenVerwaltung& ansichten);
 
 // Writes k atomically: the previous file survives any failure. Returns the German error text.
-std::string konfigurationSchreiben(const std::string& pfad, const Konfiguration& k);
+std::string konfigurationSchreiben(const std::string& pfad, const Konfiguration& k,
+                                   const AnsichtenVerwaltung& ansichten);
 // The file's bytes: ISO 8859-1 when every character fits, else UTF-8; CR LF line ends.
-std::string konfigurationAlsText(const Konfiguration& k);
+std::string konfigurationAlsText(const Konfiguration& k, const AnsichtenVerwaltung& ansichten);
 
 }  // namespace umw

@@ -60,9 +60,10 @@ void konfigurationInsDokument(const Konfiguration& k, CumlaufrechenwerkDoc& doc)
     doc.datenBerechnen();
 }
 
-std::string konfigurationFuerDokumentLesen(const std::string& pfad, Konfiguration& k, CumlaufrechenwerkDoc& doc) {
+std::string konfigurationFuerDokumentLesen(const std::string& pfad, Konfiguration& k, AnsichtenVerwaltung& ansichten,
+                                           CumlaufrechenwerkDoc& doc) {
     konfigurationAusDokument(doc, k);
-    std::string fehler = konfigurationLesen(pfad, k);
+    std::string fehler = konfigurationLesen(pfad, k, ansichten);
     konfigurationInsDokument(k, doc);
     return fehler;
 }

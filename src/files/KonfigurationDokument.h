@@ -12,9 +12,10 @@ class CumlaufrechenwerkDoc;
 void konfigurationAusDokument(const CumlaufrechenwerkDoc& doc, Konfiguration& k);
 void konfigurationInsDokument(const Konfiguration& k, CumlaufrechenwerkDoc& doc);
 
-// Reads a configuration file into k and the document. Keys the file lacks keep the document's
+// Reads a configuration file into k, the views and the document. Keys the file lacks keep the document's
 // current values (k takes them first). Returns the German error text, empty on success; a
 // faulty line keeps the settings read before it, as the file reader does.
-std::string konfigurationFuerDokumentLesen(const std::string& pfad, Konfiguration& k, CumlaufrechenwerkDoc& doc);
+std::string konfigurationFuerDokumentLesen(const std::string& pfad, Konfiguration& k, AnsichtenVerwaltung& ansichten,
+                                           CumlaufrechenwerkDoc& doc);
 
 }  // namespace umw

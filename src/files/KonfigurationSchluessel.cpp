@@ -8,25 +8,31 @@ namespace umw {
 namespace {
 
 template <auto Feld>
-KonfigZiel dok(Konfiguration& k, AnsichtEinstellungen&, int) {
+KonfigZiel dok(Konfiguration& k, AnsichtsWerte&, AnsichtEinstellungen&, int) {
     return &(k.*Feld);
 }
 
 template <auto Feld>
-KonfigZiel dokFarbe(Konfiguration& k, AnsichtEinstellungen&, int kanal) {
-    return &(k.*Feld)[kanal];
+KonfigZiel gem(Konfiguration&, AnsichtsWerte& w, AnsichtEinstellungen&, int) {
+    return &(w.*Feld);
 }
 
 template <auto Feld>
-KonfigZiel ans(Konfiguration&, AnsichtEinstellungen& a, int) {
+KonfigZiel gemFarbe(Konfiguration&, AnsichtsWerte& w, AnsichtEinstellungen&, int kanal) {
+    return &(w.*Feld)[kanal];
+}
+
+template <auto Feld>
+KonfigZiel ans(Konfiguration&, AnsichtsWerte&, AnsichtEinstellungen& a, int) {
     return &(a.*Feld);
 }
 
-KonfigZiel ansFarbe(Konfiguration&, AnsichtEinstellungen& a, int index) {
+KonfigZiel ansFarbe(Konfiguration&, AnsichtsWerte&, AnsichtEinstellungen& a, int index) {
     return &a.farben[index / 3][index % 3];
 }
 
 using K = Konfiguration;
+using W = AnsichtsWerte;
 using A = AnsichtEinstellungen;
 using T = KonfigTyp;
 using B = KonfigBereich;
@@ -63,10 +69,10 @@ void dokumentSchluessel(std::vector<KonfigSchluessel>& t) {
     t.push_back(eintrag("ZwischenRechnungen", T::Ganz, D, 1, 100000, dok<&K::spurIntervall>));
     t.push_back(schalter("Karthesisch", D, dok<&K::karthesisch>));
     t.push_back(schalter("AnzeigeKarthesisch", D, dok<&K::anzeigeKarthesisch>));
-    t.push_back(eintrag("AugenAbstandsFaktor", T::Reell, D, 0, 2, dok<&K::augenAbstandsFaktor>));
-    t.push_back(eintrag("BasisAbstand", T::Reell, D, 0, GROSS, dok<&K::basisAbstand>));
-    t.push_back(schalter("3D-Darstellung", D, dok<&K::darstellung3D>));
-    for (int c = 0; c < 3; ++c) t.push_back(eintrag(KANAL[c], T::Ganz, D, 0, 255, dokFarbe<&K::farbe3D>, c));
+    t.push_back(eintrag("AugenAbstandsFaktor", T::Reell, D, 0, 2, gem<&W::augenAbstandsFaktor>));
+    t.push_back(eintrag("BasisAbstand", T::Reell, D, 0, GROSS, gem<&W::basisAbstand>));
+    t.push_back(schalter("3D-Darstellung", D, gem<&W::darstellung3D>));
+    for (int c = 0; c < 3; ++c) t.push_back(eintrag(KANAL[c], T::Ganz, D, 0, 255, gemFarbe<&W::farbe3D>, c));
     t.push_back(eintrag("RaketenMotorGasGeschwindigkeit", T::Reell, D, 0, 300000000, dok<&K::motorGasGeschwindigkeit>));
     t.push_back(eintrag("ZeitFaktor", T::Reell, D, 0, GROSS, dok<&K::zeitEinheit>));
     t.push_back(eintrag("LaengeFaktor", T::Reell, D, 0, GROSS, dok<&K::laengenEinheit>));
@@ -83,30 +89,30 @@ void dokumentSchluessel(std::vector<KonfigSchluessel>& t) {
     t.push_back(schalter("AnzeigeEquinDat", D, dok<&K::anzeigeEquinDat>));
     t.push_back(schalter("AnzeigeEkliptik", D, dok<&K::anzeigeEkliptik>));
     t.push_back(schalter("AnzeigeGeoZentrisch", D, dok<&K::anzeigeGeoZentrisch>));
-    t.push_back(schalter("AnzeigeOrbitDatum", D, dok<&K::anzeigeOrbitDatum>));
-    t.push_back(schalter("OrbitAufEkliptik", D, dok<&K::orbitAufEkliptik>));
+    t.push_back(schalter("AnzeigeOrbitDatum", D, gem<&W::anzeigeOrbitDatum>));
+    t.push_back(schalter("OrbitAufEkliptik", D, gem<&W::orbitAufEkliptik>));
     t.push_back(eintrag("EphemAnzahl", T::Ganz, D, 1, 100000000, dok<&K::punkteJeLauf>));
     t.push_back(eintrag("EphemZwischenRechnungen", T::Ganz, D, 1, 10000000, dok<&K::rechenschritteJePunkt>));
     t.push_back(eintrag("EphemZeitIntervall", T::Reell, D, 0.00001, 10000000, dok<&K::rechenschritt>));
-    t.push_back(schalter("SanftModeErlaubt", D, dok<&K::sanftModeErlaubt>));
-    KonfigSchluessel sanft = eintrag("SanftModeDauer", T::Ganz, D, 1, 5000, dok<&K::sanftModeDauer>);
+    t.push_back(schalter("SanftModeErlaubt", D, gem<&W::sanftModeErlaubt>));
+    KonfigSchluessel sanft = eintrag("SanftModeDauer", T::Ganz, D, 1, 5000, gem<&W::sanftModeDauer>);
     sanft.zehntelZugabe = true;
     t.push_back(sanft);
     for (int c = 0; c < 3; ++c) {
-        t.push_back(eintrag((std::string("Links3D") + KANAL[c]).c_str(), T::Ganz, D, 0, 255, dokFarbe<&K::links3D>, c));
+        t.push_back(eintrag((std::string("Links3D") + KANAL[c]).c_str(), T::Ganz, D, 0, 255, gemFarbe<&W::links3D>, c));
     }
     for (int c = 0; c < 3; ++c) {
         t.push_back(
-            eintrag((std::string("Rechts3D") + KANAL[c]).c_str(), T::Ganz, D, 0, 255, dokFarbe<&K::rechts3D>, c));
+            eintrag((std::string("Rechts3D") + KANAL[c]).c_str(), T::Ganz, D, 0, 255, gemFarbe<&W::rechts3D>, c));
     }
     t.push_back(
-        eintrag("MinimalSternHelligkeitDarstellung", T::Reell, D, -10, 25, dok<&K::minimalSternHelligkeitDarstellung>));
-    t.push_back(eintrag("MinimalSternHelligkeitName", T::Reell, D, -10, 25, dok<&K::minimalSternHelligkeitName>));
-    t.push_back(schalter("OpenGlErlaubt", D, dok<&K::openGlErlaubt>));
-    KonfigSchluessel textur = eintrag("TexturFeinheit", T::Ganz, D, 1, 5000, dok<&K::texturFeinheit>);
+        eintrag("MinimalSternHelligkeitDarstellung", T::Reell, D, -10, 25, gem<&W::minimalSternHelligkeitDarstellung>));
+    t.push_back(eintrag("MinimalSternHelligkeitName", T::Reell, D, -10, 25, gem<&W::minimalSternHelligkeitName>));
+    t.push_back(schalter("OpenGlErlaubt", D, gem<&W::openGlErlaubt>));
+    KonfigSchluessel textur = eintrag("TexturFeinheit", T::Ganz, D, 1, 5000, gem<&W::texturFeinheit>);
     textur.zehntelZugabe = true;
     t.push_back(textur);
-    t.push_back(eintrag("Ansichten", T::Ganz, D, 1, 4, dok<&K::ansichten>));
+    t.push_back(eintrag("Ansichten", T::Ganz, D, 1, 4, gem<&W::ansichten>));
     // Reserved splitter ratios: the main frame keeps its layout elsewhere.
     for (const char* teil : {"RechtsOben", "RechtsUnten", "Gesamt", "Rechts", "Links"}) {
         t.push_back(

@@ -20,8 +20,9 @@ enum class KonfigBereich { Applikation, Dokument, Ansicht, Ignoriert };
 enum class Speicherregel { OhneMeldung, AuchMitMeldung };
 
 using KonfigZiel = std::variant<std::monostate, bool*, int*, double*, std::string*, std::uint8_t*>;
-// Finds the stored value: in the record, in the current view's record, or none (reserved keys).
-using KonfigZugriff = KonfigZiel (*)(Konfiguration& k, AnsichtEinstellungen& a, int index);
+// Finds the stored value: in the record, in the views' shared settings, in the current view's
+// settings, or none (reserved keys).
+using KonfigZugriff = KonfigZiel (*)(Konfiguration& k, AnsichtsWerte& w, AnsichtEinstellungen& a, int index);
 
 struct KonfigSchluessel {
     std::string name;  // UTF-8, compared exactly

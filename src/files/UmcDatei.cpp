@@ -161,12 +161,12 @@ bool laufNachOeffnenVorbereiten(CumlaufrechenwerkDoc& doc) {
 }
 
 UmcErgebnis uebersetzteSimulationOeffnen(CumlaufrechenwerkDoc& doc, const std::string& pfad, Konfiguration& k,
-                                         const std::string& programmOrdner) {
+                                         AnsichtenVerwaltung& ansichten, const std::string& programmOrdner) {
     UmcErgebnis e = uebersetzteSimulationLesen(doc, pfad);
     if (!e.geoeffnet) return e;
     if (!programmOrdner.empty()) {
         const std::string ini = (std::filesystem::path(programmOrdner) / KONFIGURATIONSDATEI).string();
-        (void)konfigurationFuerDokumentLesen(ini, k, doc);
+        (void)konfigurationFuerDokumentLesen(ini, k, ansichten, doc);
     }
     laufNachOeffnenVorbereiten(doc);
     return e;

@@ -39,11 +39,11 @@ UmcErgebnis uebersetzteSimulationLesen(CumlaufrechenwerkDoc& doc, const std::str
 bool laufNachOeffnenVorbereiten(CumlaufrechenwerkDoc& doc);
 
 // "Übersetzte Simulation öffnen..." as a whole: uebersetzteSimulationLesen; when the file was
-// opened, the configuration file in the program's folder is read into k and the document (its
+// opened, the configuration file in the program's folder is read into k, the views and the document (its
 // errors are ignored, as at start-up); then the run is prepared. Stopping the simulation
 // before and refreshing the views after are the caller's.
 UmcErgebnis uebersetzteSimulationOeffnen(CumlaufrechenwerkDoc& doc, const std::string& pfad, Konfiguration& k,
-                                         const std::string& programmOrdner);
+                                         AnsichtenVerwaltung& ansichten, const std::string& programmOrdner);
 
 // Merge-load for "DateiLaden": appends the file's objects to the document without emptying
 // it. An empty file reads nothing. geoeffnet false: the file could not be opened or is damaged,

@@ -70,7 +70,7 @@ bool SkriptUebersetzer::Uebersetzen(int& autoStart) {
                      [this](const auto& k) { return k.get() == kontext_.relativKoerper; }))
         kontext_.relativKoerper = nullptr;
 
-    Uebersetzung u{parser_, doc_, kontext_, programmOrdner_};
+    Uebersetzung u{parser_, doc_, kontext_, programmOrdner_, *ansichten_};
     u.fortsetzung = batches_ > 0;
     ++batches_;
     bool keinText = false;
@@ -133,9 +133,10 @@ bool SkriptUebersetzer::weiterUebersetzen(CumlaufrechenwerkDoc& doc) {
 }
 
 bool skriptUebersetzen(CumlaufrechenwerkDoc& doc, std::string_view text, std::vector<std::string>* zeilen,
-                       int* autoStart, const std::string& programmOrdner) {
+                       int* autoStart, const std::string& programmOrdner, AnsichtenVerwaltung* ansichten) {
     SkriptUebersetzer ue(doc);
     ue.programmOrdnerSetzen(programmOrdner);
+    if (ansichten != nullptr) ue.ansichtenSetzen(*ansichten);
     doc.fuerUebersetzungLeeren();
     ue.UebersetzenVorbereiten(text);
     int a = 0;

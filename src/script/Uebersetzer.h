@@ -12,6 +12,7 @@
 #include "script/parser/CParser.h"
 #include "script/parser/Textzeilen.h"
 #include "sim/Fortsetzung.h"
+#include "view/AnsichtenVerwaltung.h"
 
 namespace umw {
 
@@ -43,6 +44,10 @@ public:
     std::string aktuellerText() const { return textQuelle_ ? textQuelle_() : text_; }
     // Folder in which loader commands look for their files.
     void programmOrdnerSetzen(std::string ordner) { programmOrdner_ = std::move(ordner); }
+    // The views the camera commands set; not owned, must outlive the translator. Without a call
+    // the translator sets views of its own (the batch tool's translations that show nothing).
+    void ansichtenSetzen(AnsichtenVerwaltung& ansichten) { ansichten_ = &ansichten; }
+    AnsichtenVerwaltung& ansichten() { return *ansichten_; }
 
     // Called after every batch (the output window takes the lines, the editor colours the errors).
     void batchMeldenAn(std::function<void(const SkriptUebersetzer&)> f) { nachBatch_ = std::move(f); }
@@ -85,6 +90,8 @@ private:
     std::string text_;
     std::function<std::string()> textQuelle_;
     std::string programmOrdner_;
+    AnsichtenVerwaltung eigeneAnsichten_;
+    AnsichtenVerwaltung* ansichten_ = &eigeneAnsichten_;
     std::function<void(const SkriptUebersetzer&)> nachBatch_;
     std::vector<Ausgabezeile> ausgabe_;
     int batches_ = 0;  // batches since the preparation; later ones act on a running simulation
@@ -93,8 +100,10 @@ private:
 };
 
 // Translates the first batch of a script into a freshly emptied document without preparing a run
-// (for the batch tool and tests). zeilen receives the output lines, autoStart the auto-start result.
+// (for the batch tool and tests). zeilen receives the output lines, autoStart the auto-start result;
+// the camera commands set the given views (none: views of its own that are dropped).
 bool skriptUebersetzen(CumlaufrechenwerkDoc& doc, std::string_view text, std::vector<std::string>* zeilen = nullptr,
-                       int* autoStart = nullptr, const std::string& programmOrdner = {});
+                       int* autoStart = nullptr, const std::string& programmOrdner = {},
+                       AnsichtenVerwaltung* ansichten = nullptr);
 
 }  // namespace umw

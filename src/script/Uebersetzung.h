@@ -6,6 +6,7 @@
 
 namespace umw {
 
+class AnsichtenVerwaltung;
 class CumlaufrechenwerkDoc;
 class massekoerper;
 
@@ -25,6 +26,7 @@ struct Uebersetzung {
     CumlaufrechenwerkDoc& doc;
     UebersetzungsKontext& kontext;
     std::string programmOrdner;  // files named by loader commands are looked up here
+    AnsichtenVerwaltung& ansichten;  // the views the camera commands set
     int anzahl = 0;              // parameters of the current command
     int befehlAnfang = 0, befehlEnde = 0;
     int feldAnfang = 0, feldEnde = 0;  // the field fetched last

@@ -8,9 +8,28 @@
 #include "files/KonfigurationSchluessel.h"
 
 using namespace umw;
-using Kfg = Konfiguration;
 
 namespace {
+
+// Everything a configuration file sets: its own record, the views' shared and per-view settings.
+struct Kfg : Konfiguration {
+    AnsichtenVerwaltung a;
+    AnsichtEinstellungen& v(int index) { return a.ansicht(index + 1)->einstellungen; }
+    const AnsichtEinstellungen& v(int index) const { return a.ansicht(index + 1)->einstellungen; }
+    bool operator==(const Kfg& b) const {
+        if (!(static_cast<const Konfiguration&>(*this) == b) || !(a.werte == b.a.werte)) return false;
+        for (int i = 0; i < ANSICHTEN_ANZAHL; ++i)
+            if (!(v(i) == b.v(i))) return false;
+        return true;
+    }
+};
+
+std::string lesenAusText(const std::string& text, Kfg& k) {
+    return konfigurationAusText(text, k, k.a);
+}
+std::string alsText(const Kfg& k) {
+    return konfigurationAlsText(k, k.a);
+}
 
 std::string untereGrenze(double g) {
     char b[120];
@@ -27,8 +46,8 @@ std::string fehler(const std::string& schluessel, const std::string& meldung) {
 }
 
 // Written text as UTF-8, for comparing lines.
-std::string geschrieben(const Konfiguration& k) {
-    return textDekodieren(konfigurationAlsText(k));
+std::string geschrieben(const Kfg& k) {
+    return textDekodieren(alsText(k));
 }
 
 bool hatZeile(const std::string& text, const std::string& zeile) {
@@ -54,13 +73,13 @@ TEST(KonfigSchluessel, TabelleVollstaendigUndEindeutig) {
     EXPECT_EQ(konfigSchluesselSuchen("zeitintervall"), nullptr);  // case matters
 
     // Every stored key reaches a field of its own, in every view.
-    Konfiguration k;
+    Kfg k;
     std::set<const void*> ziele;
     int gespeichert = 0;
     for (int v = 0; v < ANSICHTEN_ANZAHL; ++v) {
         for (const auto& s : t) {
             if (!s.zugriff || (v > 0 && s.bereich != KonfigBereich::Ansicht)) continue;
-            const KonfigZiel z = s.zugriff(k, k.ansicht[v], s.index);
+            const KonfigZiel z = s.zugriff(k, k.a.werte, k.v(v), s.index);
             const void* adresse = std::visit(
                 [](auto p) -> const void* {
                     if constexpr (std::is_same_v<decltype(p), std::monostate>) {
@@ -79,7 +98,7 @@ TEST(KonfigSchluessel, TabelleVollstaendigUndEindeutig) {
 }
 
 TEST(KonfigSchreiben, AufbauDerStandardDatei) {
-    const std::string bytes = konfigurationAlsText(Konfiguration{});
+    const std::string bytes = alsText(Kfg{});
     // ISO 8859-1 on disk: "Ä" of "SimulationStändigAnzeigen" is one byte.
     EXPECT_NE(bytes.find("SimulationSt\xE4ndigAnzeigen false\r\n"), std::string::npos);
     EXPECT_EQ(bytes.find("\xC3"), std::string::npos);
@@ -114,13 +133,13 @@ TEST(KonfigSchreiben, AufbauDerStandardDatei) {
 }
 
 TEST(KonfigSchreiben, Zahlenformate) {
-    Konfiguration k;
+    Kfg k;
     k.schrittweite = -2.5;  // written as its magnitude
-    k.basisAbstand = 1e50;
+    k.a.werte.basisAbstand = 1e50;
     k.motorGasGeschwindigkeit = 123456789;
     k.standpunktBreite = -0.0001;
-    k.ansicht[0].beschleunigung = 1e-5;
-    k.ansicht[1].ansichtAbhaengigVon = 3;
+    k.v(0).beschleunigung = 1e-5;
+    k.v(1).ansichtAbhaengigVon = 3;
     const std::string t = geschrieben(k);
     for (const char* zeile :
          {"ZeitIntervall 2.500000", "BasisAbstand 1e+50", "RaketenMotorGasGeschwindigkeit 1.23457e+08",
@@ -130,14 +149,13 @@ TEST(KonfigSchreiben, Zahlenformate) {
 }
 
 // Gives every stored key a value other than its default, inside its bounds and exact in "%g".
-Konfiguration allesVeraendert() {
-    Konfiguration k;
+void allesVeraendern(Kfg& k) {
     int n = 0;
     for (int v = 0; v < ANSICHTEN_ANZAHL; ++v) {
         for (const auto& s : konfigSchluessel()) {
             if (!s.zugriff || (v > 0 && s.bereich != KonfigBereich::Ansicht)) continue;
             ++n;
-            const KonfigZiel z = s.zugriff(k, k.ansicht[v], s.index);
+            const KonfigZiel z = s.zugriff(k, k.a.werte, k.v(v), s.index);
             if (auto p = std::get_if<bool*>(&z)) {
                 **p = !**p;
             } else if (auto p = std::get_if<std::string*>(&z)) {
@@ -152,46 +170,46 @@ Konfiguration allesVeraendert() {
             }
         }
     }
-    return k;
 }
 
 using KonfigDatei = TempOrdner;
 
 TEST_F(KonfigDatei, RundreiseAllerSchluessel) {
-    const Konfiguration k = allesVeraendert();
-    ASSERT_EQ(konfigurationSchreiben(pfad("a.ini"), k), "");
-    Konfiguration gelesen;
-    EXPECT_EQ(konfigurationLesen(pfad("a.ini"), gelesen), "");
+    Kfg k;
+    allesVeraendern(k);
+    ASSERT_EQ(konfigurationSchreiben(pfad("a.ini"), k, k.a), "");
+    Kfg gelesen;
+    EXPECT_EQ(konfigurationLesen(pfad("a.ini"), gelesen, gelesen.a), "");
     EXPECT_TRUE(gelesen == k);
     EXPECT_EQ(geschrieben(gelesen), geschrieben(k));
-    EXPECT_FALSE(gelesen == Konfiguration{});
+    EXPECT_FALSE(gelesen == Kfg{});
 }
 
 TEST_F(KonfigDatei, NameAusserhalbLatin1WirdUtf8GeschriebenUndGelesen) {
-    Konfiguration k;
-    k.ansicht[2].ansichtsName = "Blick → Mond, 5 €";
+    Kfg k;
+    k.v(2).ansichtsName = "Blick → Mond, 5 €";
     k.zeitEinheitName = "Jahr";
-    ASSERT_EQ(konfigurationSchreiben(pfad("a.ini"), k), "");
+    ASSERT_EQ(konfigurationSchreiben(pfad("a.ini"), k, k.a), "");
     EXPECT_NE(lesen(pfad("a.ini")).find("SimulationStändigAnzeigen"), std::string::npos);
-    Konfiguration gelesen;
-    EXPECT_EQ(konfigurationLesen(pfad("a.ini"), gelesen), "");
+    Kfg gelesen;
+    EXPECT_EQ(konfigurationLesen(pfad("a.ini"), gelesen, gelesen.a), "");
     EXPECT_TRUE(gelesen == k);
 }
 
 TEST_F(KonfigDatei, Dateifehler) {
-    Konfiguration k;
+    Kfg k;
     k.zeitZone = 5;
-    EXPECT_EQ(konfigurationLesen(pfad("fehlt.ini"), k), "Konfigurationsdatei lässt sich nicht öffnen oder lesen");
+    EXPECT_EQ(konfigurationLesen(pfad("fehlt.ini"), k, k.a), "Konfigurationsdatei lässt sich nicht öffnen oder lesen");
     EXPECT_EQ(k.zeitZone, 5);
-    EXPECT_EQ(konfigurationSchreiben(pfad("fehlt/a.ini"), k), "Fehler beim Schreiben der Konfigurationsdatei");
+    EXPECT_EQ(konfigurationSchreiben(pfad("fehlt/a.ini"), k, k.a), "Fehler beim Schreiben der Konfigurationsdatei");
 
     // A write that fails half-way keeps the previous file whole.
-    ASSERT_EQ(konfigurationSchreiben(pfad("a.ini"), k), "");
+    ASSERT_EQ(konfigurationSchreiben(pfad("a.ini"), k, k.a), "");
     const std::string vorher = lesen(pfad("a.ini"));
-    k.ansicht[3].ansichtsName = std::string(20000, 'n');
+    k.v(3).ansichtsName = std::string(20000, 'n');
     {
         DateiGroessenGrenze grenze(8000);
-        EXPECT_EQ(konfigurationSchreiben(pfad("a.ini"), k), "Fehler beim Schreiben der Konfigurationsdatei");
+        EXPECT_EQ(konfigurationSchreiben(pfad("a.ini"), k, k.a), "Fehler beim Schreiben der Konfigurationsdatei");
     }
     EXPECT_EQ(lesen(pfad("a.ini")), vorher);
     EXPECT_EQ(dateienImOrdner(), 1u);
@@ -200,18 +218,18 @@ TEST_F(KonfigDatei, Dateifehler) {
 TEST(KonfigLesen, SchluesselTreffenIhreFelder) {
     struct Fall {
         std::string text;  // file bytes, ISO 8859-1
-        std::function<bool(const Konfiguration&)> gesetzt;
+        std::function<bool(const Kfg&)> gesetzt;
     };
     const Fall faelle[] = {
         {"ZeitIntervall 2.5", [](const Kfg& k) { return k.schrittweite == 2.5; }},
         {"ZwischenRechnungen 7", [](const Kfg& k) { return k.spurIntervall == 7; }},
         {"Gr\xFCn 12",
          [](const Kfg& k) {
-             return k.farbe3D == Farbe{255, 12, 0};
+             return k.a.werte.farbe3D == Farbe{255, 12, 0};
          }},
         {"RaketenMotorGasGeschwindigkeit 4500", [](const Kfg& k) { return k.motorGasGeschwindigkeit == 4500; }},
         {"LaengeFaktor 1000", [](const Kfg& k) { return k.laengenEinheit == 1000; }},
-        {"BasisAbstand 1e+50", [](const Kfg& k) { return k.basisAbstand == 1e50; }},
+        {"BasisAbstand 1e+50", [](const Kfg& k) { return k.a.werte.basisAbstand == 1e50; }},
         {"GeschwindigkeitEinheit km/s", [](const Kfg& k) { return k.geschwEinheitName == "km/s"; }},
         {"StandPunktL\xE4nge 7.5", [](const Kfg& k) { return k.standpunktLaenge == 7.5; }},
         {"EphemAnzahl 300", [](const Kfg& k) { return k.punkteJeLauf == 300; }},
@@ -219,27 +237,27 @@ TEST(KonfigLesen, SchluesselTreffenIhreFelder) {
         {"EphemZeitIntervall 60", [](const Kfg& k) { return k.rechenschritt == 60; }},
         {"Rechts3DBlau 9",
          [](const Kfg& k) {
-             return k.rechts3D == Farbe{0, 255, 9};
+             return k.a.werte.rechts3D == Farbe{0, 255, 9};
          }},
         {"SimulationSt\xE4ndigAnzeigen true", [](const Kfg& k) { return k.simulationStaendigAnzeigen; }},
-        {"AnsichtAbh\xE4ngigVon 2", [](const Kfg& k) { return k.ansicht[0].ansichtAbhaengigVon == 2; }},
+        {"AnsichtAbh\xE4ngigVon 2", [](const Kfg& k) { return k.v(0).ansichtAbhaengigVon == 2; }},
         {"[Einstellungen Ansicht 4]\r\n\xC4quatorEkliptikKoordinatensystemGr\xFCn 77",
          [](const Kfg& k) {
-             return k.ansicht[3].farben[FARBE_EKLIPTIK_AEQUATOR] == Farbe{200, 77, 0};
+             return k.v(3).farben[FARBE_EKLIPTIK_AEQUATOR] == Farbe{200, 77, 0};
          }},
         {"[Einstellungen Ansicht 2]\r\nKleinPlanetenEkliptikBlau 5",
          [](const Kfg& k) {
-             return k.ansicht[1].farben[FARBE_KLEINPLANETEN_EKLIPTIK] == Farbe{150, 100, 5};
+             return k.v(1).farben[FARBE_KLEINPLANETEN_EKLIPTIK] == Farbe{150, 100, 5};
          }},
         {"[Einstellungen Ansicht 3]\r\nDreheVertikal -0.25",
-         [](const Kfg& k) { return k.ansicht[2].dreheVertikal == -0.25; }},
+         [](const Kfg& k) { return k.v(2).dreheVertikal == -0.25; }},
         // the same key in UTF-8, as a Linux editor saves it
         {"StandPunktLänge 7.5\nAnsichtAbhängigVon 2",
-         [](const Kfg& k) { return k.standpunktLaenge == 7.5 && k.ansicht[0].ansichtAbhaengigVon == 2; }},
+         [](const Kfg& k) { return k.standpunktLaenge == 7.5 && k.v(0).ansichtAbhaengigVon == 2; }},
     };
     for (const Fall& f : faelle) {
-        Konfiguration k;
-        EXPECT_EQ(konfigurationAusText(f.text + "\r\n", k), "") << f.text;
+        Kfg k;
+        EXPECT_EQ(lesenAusText(f.text + "\r\n", k), "") << f.text;
         EXPECT_TRUE(f.gesetzt(k)) << f.text;
     }
 }
@@ -248,7 +266,7 @@ TEST(KonfigLesen, FehlerhafteZeilen) {
     struct Fall {
         std::string text;
         std::string meldung;
-        std::function<bool(const Konfiguration&)> ergebnis;
+        std::function<bool(const Kfg&)> ergebnis;
     };
     const Fall faelle[] = {
         {"ZeitIntervall 2\nZeitIntervall 0", fehler("ZeitIntervall", untereGrenze(0.00001)),
@@ -257,33 +275,33 @@ TEST(KonfigLesen, FehlerhafteZeilen) {
         {"ZeitZone 5.7", "", [](const Kfg& k) { return k.zeitZone == 5; }},
         {"ZeitZone abc", fehler("ZeitZone", "Parameter kann nicht in eine Zahl umgewandelt werden"),
          [](const Kfg& k) { return k.zeitZone == 1; }},
-        {"SanftModeDauer 99.95", "", [](const Kfg& k) { return k.sanftModeDauer == 100; }},
-        {"SanftModeDauer 99.85", "", [](const Kfg& k) { return k.sanftModeDauer == 99; }},
+        {"SanftModeDauer 99.95", "", [](const Kfg& k) { return k.a.werte.sanftModeDauer == 100; }},
+        {"SanftModeDauer 99.85", "", [](const Kfg& k) { return k.a.werte.sanftModeDauer == 99; }},
         {"TexturFeinheit 5000.2", fehler("TexturFeinheit", obereGrenze(5000)),
-         [](const Kfg& k) { return k.texturFeinheit == 100; }},
+         [](const Kfg& k) { return k.a.werte.texturFeinheit == 100; }},
         {"Karthesisch True", fehler("Karthesisch", "Wert darf nur true oder false sein"),
          [](const Kfg& k) { return k.karthesisch; }},
         // a few view switches keep the faulty value as false or 0
         {"[Einstellungen Ansicht 2]\nAnzeigeSpuren ja", fehler("AnzeigeSpuren", "Wert darf nur true oder false sein"),
-         [](const Kfg& k) { return !k.ansicht[1].anzeigeSpuren && k.ansicht[0].anzeigeSpuren; }},
+         [](const Kfg& k) { return !k.v(1).anzeigeSpuren && k.v(0).anzeigeSpuren; }},
         {"Beschleunigung schnell", fehler("Beschleunigung", "Parameter kann nicht in eine Zahl umgewandelt werden"),
-         [](const Kfg& k) { return k.ansicht[0].beschleunigung == 0; }},
+         [](const Kfg& k) { return k.v(0).beschleunigung == 0; }},
         {"AnzeigeSternBildGrenzen nein", fehler("AnzeigeSternBildGrenzen", "Wert darf nur true oder false sein"),
-         [](const Kfg& k) { return k.ansicht[0].anzeigeSternBildGrenzen; }},
+         [](const Kfg& k) { return k.v(0).anzeigeSternBildGrenzen; }},
         {"HintergrundBlau 256", fehler("HintergrundBlau", obereGrenze(255)),
-         [](const Kfg& k) { return k.ansicht[0].farben[FARBE_HINTERGRUND].blau == 0; }},
+         [](const Kfg& k) { return k.v(0).farben[FARBE_HINTERGRUND].blau == 0; }},
         {"[Einstellungen Ansicht 7]\nAnsichtsName x", fehler("[Einstellungen", "Kann Ansichtsnummer nicht finden"),
-         [](const Kfg& k) { return k.ansicht[0].ansichtsName.empty(); }},
+         [](const Kfg& k) { return k.v(0).ansichtsName.empty(); }},
         {"[Einstellungen Ansicht 3]\nAnsichtsName a\n[Einstellungen Ansicht 12]\nAnsichtsName b", "",
-         [](const Kfg& k) { return k.ansicht[2].ansichtsName == "a" && k.ansicht[0].ansichtsName == "b"; }},
+         [](const Kfg& k) { return k.v(2).ansichtsName == "a" && k.v(0).ansichtsName == "b"; }},
         {"AnsichtsName vorn\n[Einstellungen Ansicht 2]\nAnsichtsName zwei", "",
-         [](const Kfg& k) { return k.ansicht[0].ansichtsName == "vorn" && k.ansicht[1].ansichtsName == "zwei"; }},
+         [](const Kfg& k) { return k.v(0).ansichtsName == "vorn" && k.v(1).ansichtsName == "zwei"; }},
         // earlier lines keep their effect, later lines are not read
         {"3D-Darstellung true\nRot 300\nZeitZone 4", fehler("Rot", obereGrenze(255)),
-         [](const Kfg& k) { return k.darstellung3D && k.farbe3D.rot == 255 && k.zeitZone == 1; }},
+         [](const Kfg& k) { return k.a.werte.darstellung3D && k.a.werte.farbe3D.rot == 255 && k.zeitZone == 1; }},
         {"ZeitEinheit \nAnsichtsName ", "",
-         [](const Kfg& k) { return k.zeitEinheitName.empty() && k.ansicht[0].ansichtsName.empty(); }},
-        {"AnsichtsName  zwei Blanks ", "", [](const Kfg& k) { return k.ansicht[0].ansichtsName == " zwei Blanks "; }},
+         [](const Kfg& k) { return k.zeitEinheitName.empty() && k.v(0).ansichtsName.empty(); }},
+        {"AnsichtsName  zwei Blanks ", "", [](const Kfg& k) { return k.v(0).ansichtsName == " zwei Blanks "; }},
         // ignored: other headers, unknown keys, lines without a blank, old print colours, splitter ratios
         {"[Dokumentweite Einstellungen]\nunbekannt 5\nZeitZone\nPrintHintergrundRot 12\n"
          "TeilungsVerh\xE4ltnisGesamt 0.3\n\n\r\n",
@@ -295,38 +313,17 @@ TEST(KonfigLesen, FehlerhafteZeilen) {
          [](const Kfg& k) { return k.zeitZone == 1; }},
     };
     for (const Fall& f : faelle) {
-        Konfiguration k;
-        EXPECT_EQ(konfigurationAusText(f.text, k), f.meldung) << f.text;
+        Kfg k;
+        EXPECT_EQ(lesenAusText(f.text, k), f.meldung) << f.text;
         EXPECT_TRUE(f.ergebnis(k)) << f.text;
     }
 }
 
 TEST(KonfigSchreiben, ZeilenumbruchImNamenErzeugtKeineZeile) {
-    Konfiguration k;
-    k.ansicht[0].ansichtsName = "a\r\nZeitZone 5\nb";
-    Konfiguration gelesen;
-    EXPECT_EQ(konfigurationAusText(konfigurationAlsText(k), gelesen), "");
+    Kfg k;
+    k.v(0).ansichtsName = "a\r\nZeitZone 5\nb";
+    Kfg gelesen;
+    EXPECT_EQ(lesenAusText(alsText(k), gelesen), "");
     EXPECT_EQ(gelesen.zeitZone, 1);
-    EXPECT_EQ(gelesen.ansicht[0].ansichtsName, "a  ZeitZone 5 b");
-}
-
-TEST(AnsichtEinstellungen, ZuruecksetzenBehaeltAbhaengigkeitRecorderUndFarben) {
-    AnsichtEinstellungen a;
-    a.anzeigeSpuren = false;
-    a.ansichtsName = "x";
-    a.beschleunigung = 3;
-    a.ansichtAbhaengigVon = 2;
-    a.dreheHorizontal = 0.5;
-    a.sichtZumUrsprung = false;
-    a.kameraRecord = true;
-    a.farben[FARBE_SPUREN] = {10, 200, 30};
-    a.zuruecksetzen();
-    EXPECT_TRUE(a.anzeigeSpuren);
-    EXPECT_EQ(a.ansichtsName, "");
-    EXPECT_EQ(a.beschleunigung, 1.0);
-    EXPECT_EQ(a.ansichtAbhaengigVon, 2);
-    EXPECT_EQ(a.dreheHorizontal, 0.5);
-    EXPECT_FALSE(a.sichtZumUrsprung);
-    EXPECT_TRUE(a.kameraRecord);
-    EXPECT_EQ(a.farben[FARBE_SPUREN], (Farbe{10, 200, 30}));
+    EXPECT_EQ(gelesen.v(0).ansichtsName, "a  ZeitZone 5 b");
 }

@@ -47,8 +47,9 @@ TEST(KonfigurationDokument, SchluesselErreichenDasDokument) {
         CumlaufrechenwerkDoc doc;
         ASSERT_FALSE(f.gesetzt(doc));
         Konfiguration k;
+        AnsichtenVerwaltung ansichten;
         konfigurationAusDokument(doc, k);
-        ASSERT_EQ(konfigurationAusText(std::string(f.zeile) + "\r\n", k), "");
+        ASSERT_EQ(konfigurationAusText(std::string(f.zeile) + "\r\n", k, ansichten), "");
         konfigurationInsDokument(k, doc);
         EXPECT_TRUE(f.gesetzt(doc));
     }
@@ -77,7 +78,8 @@ TEST(KonfigurationDokument, UeberDieDateiZurueck) {
     Konfiguration k;
     konfigurationAusDokument(a, k);
     Konfiguration gelesen;
-    ASSERT_EQ(konfigurationAusText(konfigurationAlsText(k), gelesen), "");
+    AnsichtenVerwaltung ansichten;
+    ASSERT_EQ(konfigurationAusText(konfigurationAlsText(k, ansichten), gelesen, ansichten), "");
     CumlaufrechenwerkDoc b;
     konfigurationInsDokument(gelesen, b);
     Konfiguration kb;
@@ -97,12 +99,13 @@ TEST_F(KonfigurationDokumentDatei, FehlendeSchluesselBehaltenDieWerteDesDokument
     doc.punkteJeLauf = 42;
     doc.verfahren = 2;
     Konfiguration k;  // its document part still holds the defaults
-    const std::string fehler = konfigurationFuerDokumentLesen(pfad("t.ini"), k, doc);
+    AnsichtenVerwaltung ansichten;
+    const std::string fehler = konfigurationFuerDokumentLesen(pfad("t.ini"), k, ansichten, doc);
     EXPECT_NE(fehler.find("RechenVerfahren"), std::string::npos);
     EXPECT_EQ(doc.zeitZone, 4);
     EXPECT_EQ(doc.verfahren, 2);
     EXPECT_EQ(doc.punkteJeLauf, 42);
 
-    EXPECT_EQ(konfigurationFuerDokumentLesen(pfad("fehlt.ini"), k, doc), MELDUNG_KONFIG_OEFFNEN);
+    EXPECT_EQ(konfigurationFuerDokumentLesen(pfad("fehlt.ini"), k, ansichten, doc), MELDUNG_KONFIG_OEFFNEN);
     EXPECT_EQ(doc.zeitZone, 4);
 }

@@ -599,12 +599,13 @@ TEST_F(Umc, GeoeffneteSimulationLaeuft) {
     CumlaufrechenwerkDoc doc;
     doc.heliozentrisch = true;  // left over from an earlier translation
     Konfiguration k;
-    k.darstellung3D = true;  // a view setting the document does not touch
-    const UmcErgebnis e = uebersetzteSimulationOeffnen(doc, pfad("lauf.umc"), k, ordner.string());
+    AnsichtenVerwaltung ansichten;
+    ansichten.werte.darstellung3D = true;  // a view setting the document does not touch
+    const UmcErgebnis e = uebersetzteSimulationOeffnen(doc, pfad("lauf.umc"), k, ansichten, ordner.string());
     ASSERT_TRUE(e.geoeffnet);
     EXPECT_EQ(doc.punkteJeLauf, 20);
     EXPECT_EQ(k.punkteJeLauf, 20);
-    EXPECT_TRUE(k.darstellung3D);
+    EXPECT_TRUE(ansichten.werte.darstellung3D);
     EXPECT_FALSE(doc.heliozentrisch);
     massekoerper& k0 = *doc.koerper[0];
     ASSERT_NE(k0.ephemeriden, nullptr);

@@ -11,6 +11,7 @@
 #include "script/Uebersetzung.h"
 #include "script/parser/CParser.h"
 #include "sim/CumlaufrechenwerkDoc.h"
+#include "view/AnsichtenVerwaltung.h"
 
 namespace umw::test {
 
@@ -18,6 +19,7 @@ struct Befehle {
     CumlaufrechenwerkDoc doc;
     CParser parser;
     UebersetzungsKontext kontext;
+    AnsichtenVerwaltung ansichten;
     bool fortsetzung = false;
 
     Befehle() {
@@ -35,7 +37,7 @@ struct Befehle {
         while (parser.ParsHasCommand()) {
             int anzahl = 0, a = 0, e = 0;
             const int nr = parser.ParsGetCommand(anzahl, a, e);
-            Uebersetzung u{parser, doc, kontext, "", anzahl, parser.ParsCommandStart(), parser.ParsCommandEnd(), a, e};
+            Uebersetzung u{parser, doc, kontext, "", ansichten, anzahl, parser.ParsCommandStart(), parser.ParsCommandEnd(), a, e};
             u.fortsetzung = fortsetzung;
             if (nr > 0 && !koerperBefehl(nr, u) && !raketenBefehl(nr, u)) einstellungsBefehl(nr, u);
             parser.fehlerZuruecksetzen();

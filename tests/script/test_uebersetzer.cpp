@@ -103,7 +103,7 @@ TEST(Uebersetzer, AnzahlWirdVorDemLesenGeprueft) {
         // Two commands depend on the coordinate mode in force.
         {"KameraRichtung, a, 1, 2;", "4 Parameter werden erwartet"},
         {"Polar; KameraRichtung, a, 1, 2, 3;", "3 Parameter werden erwartet"},
-        {"Polar; KameraRichtung, a, 1, 2;", nullptr},
+        {"Polar; KameraRichtung, 10, 1, 2;", nullptr},
         {"Rakete, a, 1, 2, 3;", "6 Parameter werden erwartet"},
         {"Polar; Rakete, a, 1, 2, 3;", "5 Parameter werden erwartet"},
         // From five parameters on "Rakete" names its unknown body before it counts.

@@ -39,7 +39,8 @@ bool skriptLesen(const std::string& pfad, std::string& text, Ausgaben aus) {
 bool konfigurationEinlesen(const std::string& pfad, CumlaufrechenwerkDoc& doc, Ausgaben aus) {
     if (pfad.empty()) return true;
     Konfiguration k;
-    const std::string fehler = konfigurationFuerDokumentLesen(pfad, k, doc);
+    AnsichtenVerwaltung ansichten;  // no views to show here: their settings are checked and dropped
+    const std::string fehler = konfigurationFuerDokumentLesen(pfad, k, ansichten, doc);
     if (fehler.empty()) return true;
     aus.meldung << "Konfiguration „" << pfad << "“: " << fehler << '\n';
     return false;

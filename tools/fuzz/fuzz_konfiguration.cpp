@@ -9,11 +9,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     const std::string bytes(reinterpret_cast<const char*>(daten), groesse);
     umw::Konfiguration k;
-    (void)umw::konfigurationAusText(bytes, k);
+    umw::AnsichtenVerwaltung a;
+    (void)umw::konfigurationAusText(bytes, k, a);
 
-    const std::string erste = umw::konfigurationAlsText(k);
+    const std::string erste = umw::konfigurationAlsText(k, a);
     umw::Konfiguration wieder;
-    if (!umw::konfigurationAusText(erste, wieder).empty()) __builtin_trap();
-    if (umw::konfigurationAlsText(wieder) != erste) __builtin_trap();
+    umw::AnsichtenVerwaltung b;
+    if (!umw::konfigurationAusText(erste, wieder, b).empty()) __builtin_trap();
+    if (umw::konfigurationAlsText(wieder, b) != erste) __builtin_trap();
     return 0;
 }
