@@ -6,7 +6,7 @@
 
 namespace umw::app {
 
-QImage ansichtZeichnen(CumlaufrechenwerkDoc& doc, int nummer, QSize groesse) {
+QImage ansichtZeichnen(CumlaufrechenwerkDoc& doc, AnsichtenVerwaltung&, int nummer, QSize groesse) {
     QImage bild(groesse.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     bild.fill(Qt::black);
     QPainter p(&bild);

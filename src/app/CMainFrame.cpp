@@ -23,13 +23,14 @@
 #include "app/COutputWnd.h"
 #include "app/CRichEditViewInPane.h"
 #include "app/CSplit.h"
-#include "app/CumlaufrechenwerkView.h"
+#include "app/CAnsichtsfenster.h"
 #include "app/Darstellung.h"
 #include "app/Dialoge.h"
 #include "app/Hilfe.h"
 #include "app/Symbole.h"
 #include "script/Uebersetzer.h"
 #include "sim/CumlaufrechenwerkDoc.h"
+#include "view/AnsichtenVerwaltung.h"
 #include "sim/DokumentListe.h"
 
 namespace umw::app {
@@ -66,7 +67,9 @@ CMainFrame::CMainFrame(Optionen optionen) : optionen_(std::move(optionen)) {
     app_.programmOrdner = optionen_.programmOrdner;
     app_.dateien.vorschlag = STARTSKRIPT;
     doc_ = std::make_unique<CumlaufrechenwerkDoc>();
+    ansichten_ = std::make_unique<AnsichtenVerwaltung>();
     uebersetzer_ = std::make_unique<SkriptUebersetzer>(*doc_);
+    uebersetzer_->ansichtenSetzen(*ansichten_);
     uebersetzer_->programmOrdnerSetzen(app_.programmOrdner);
     doc_->uebersetzerSetzen(uebersetzer_.get());
 
@@ -90,15 +93,9 @@ CMainFrame::CMainFrame(Optionen optionen) : optionen_(std::move(optionen)) {
     split_ = new CSplit(this);
     std::array<QWidget*, 4> w{};
     for (int i = 0; i < 4; ++i) {
-        ansichten_[i] = new CumlaufrechenwerkView(
-            i + 1, [this](int n, QSize g) { return ansichtZeichnen(*doc_, n, g); }, split_);
-        connect(ansichten_[i], &CumlaufrechenwerkView::fokusGeaendert, this, [this](int n, bool erhalten) {
-            if (erhalten)
-                aktiveAnsicht_ = n;
-            else if (aktiveAnsicht_ == n)
-                aktiveAnsicht_ = 0;
-        });
-        w[i] = ansichten_[i];
+        fenster_[i] = new CAnsichtsfenster(
+            i + 1, *ansichten_, [this](int n, QSize g) { return ansichtZeichnen(*doc_, *ansichten_, n, g); }, split_);
+        w[i] = fenster_[i];
     }
     split_->ansichtenSetzen(w);
     setCentralWidget(split_);
@@ -243,8 +240,16 @@ void CMainFrame::menuesErstellen() {
                                                            symbolleiste_->toggleViewAction());
 }
 
-CumlaufrechenwerkView* CMainFrame::ansicht(int nummer) const {
-    return nummer >= 1 && nummer <= 4 ? ansichten_[nummer - 1] : nullptr;
+CAnsichtsfenster* CMainFrame::ansicht(int nummer) const {
+    return nummer >= 1 && nummer <= 4 ? fenster_[nummer - 1] : nullptr;
+}
+
+int CMainFrame::aktiveAnsicht() const {
+    return ansichten_->aktiveAnsicht;
+}
+
+int CMainFrame::ansichtenAnzahl() const {
+    return ansichten_->werte.ansichten;
 }
 
 QAction* CMainFrame::aktion(int id) const {
@@ -285,27 +290,34 @@ void CMainFrame::nochNichtVerfuegbar(const QString& befehl) {
 // Layouts and view count.
 
 void CMainFrame::layoutSetzen(int layout) {
-    const Aufteilung a = aufteilung(layout);
+    const Anteile a = anteile(layout);
     split_->anteileSetzen(a.spalte, a.zeile);
-    for (CumlaufrechenwerkView* v : ansichten_) v->neuZeichnenAnfordern();
+    ansichtenAktualisieren();
 }
 
 void CMainFrame::ansichtHinzufuegen() {
-    int& n = app_.konfiguration.ansichten;
+    int& n = ansichten_->werte.ansichten;
     if (n >= 4) return;
     ++n;
     layoutSetzen(layoutFuerAnzahl(n));
 }
 
 void CMainFrame::ansichtEntfernen() {
-    int& n = app_.konfiguration.ansichten;
+    int& n = ansichten_->werte.ansichten;
     if (n <= 1) return;
     --n;
     layoutSetzen(layoutFuerAnzahl(n));
 }
 
 void CMainFrame::ansichtenAktualisieren() {
-    for (CumlaufrechenwerkView* v : ansichten_) v->neuZeichnenAnfordern();
+    ansichten_->dokumentAktualisiert(1);
+}
+
+void CMainFrame::angeforderteAufteilungAnwenden() {
+    const auto a = ansichten_->angeforderteAufteilung;
+    if (a == umw::Aufteilung::Keine) return;
+    ansichten_->angeforderteAufteilung = umw::Aufteilung::Keine;
+    layoutSetzen(static_cast<int>(a));
 }
 
 // Looks and night mode.

@@ -18,6 +18,7 @@ class QMenu;
 class QToolBar;
 
 namespace umw {
+class AnsichtenVerwaltung;
 class CumlaufrechenwerkDoc;
 class SkriptUebersetzer;
 }  // namespace umw
@@ -27,7 +28,7 @@ namespace umw::app {
 class COutputWnd;
 class CRichEditViewInPane;
 class CSplit;
-class CumlaufrechenwerkView;
+class CAnsichtsfenster;
 class CHilfeFenster;
 
 // What a file dialog is asked for; the tests answer it without a dialog.
@@ -60,14 +61,17 @@ public:
     CumlaufrechenwerkDoc& doc() { return *doc_; }
     const CumlaufrechenwerkDoc& doc() const { return *doc_; }
     SkriptUebersetzer& uebersetzer() { return *uebersetzer_; }
+    // The state of the four views (cameras, switches, colours) beside the document.
+    AnsichtenVerwaltung& ansichten() { return *ansichten_; }
+    const AnsichtenVerwaltung& ansichten() const { return *ansichten_; }
     Anwendung& anwendung() { return app_; }
     const Anwendung& anwendung() const { return app_; }
     CRichEditViewInPane& editor() { return *editor_; }
     COutputWnd& ausgabe() { return *ausgabe_; }
     CSplit& split() { return *split_; }
     // The view with a given number: 1 top left, 2 top right, 3 bottom left, 4 bottom right.
-    CumlaufrechenwerkView* ansicht(int nummer) const;
-    int aktiveAnsicht() const { return aktiveAnsicht_; }
+    CAnsichtsfenster* ansicht(int nummer) const;
+    int aktiveAnsicht() const;
     QAction* aktion(int id) const;
     QMenu* menue(const QString& titel) const;
     QDockWidget* editorPane() const { return editorPane_; }
@@ -117,7 +121,7 @@ public:
     void layoutSetzen(int layout);
     void ansichtHinzufuegen();
     void ansichtEntfernen();
-    int ansichtenAnzahl() const { return app_.konfiguration.ansichten; }
+    int ansichtenAnzahl() const;
     void nachtmodusUmschalten();
     bool nachtmodus() const { return nachtmodus_; }
     void darstellungSetzen(int id);
@@ -149,6 +153,8 @@ private:
     void panesErstellen();
     void uebersetzerVerbinden();
     void timerAbgleichen();
+    // A script's "Ansichten" asked for a layout.
+    void angeforderteAufteilungAnwenden();
     void nachUebersetzung(bool erfolg, int autoStart, bool autostartErlaubt);
     void nachLaufbefehl();
     void nachUebersetzungHaken();
@@ -161,11 +167,12 @@ private:
     Optionen optionen_;
     Anwendung app_;
     std::unique_ptr<CumlaufrechenwerkDoc> doc_;
+    std::unique_ptr<AnsichtenVerwaltung> ansichten_;
     std::unique_ptr<SkriptUebersetzer> uebersetzer_;
     CRichEditViewInPane* editor_ = nullptr;
     COutputWnd* ausgabe_ = nullptr;
     CSplit* split_ = nullptr;
-    CumlaufrechenwerkView* ansichten_[4] = {};
+    CAnsichtsfenster* fenster_[4] = {};
     QDockWidget* editorPane_ = nullptr;
     QDockWidget* ausgabePane_ = nullptr;
     QDockWidget* eigenschaftenPane_ = nullptr;
@@ -176,7 +183,6 @@ private:
     std::map<QString, QMenu*> menues_;
     QTimer simTimer_;
     QTimer zustandsTimer_;
-    int aktiveAnsicht_ = 0;
     bool nachtmodus_ = false;
     QPalette paletteVorNacht_;
     bool warMaximiert_ = false;

@@ -16,6 +16,7 @@
 #include "files/UmcDatei.h"
 #include "script/Uebersetzer.h"
 #include "sim/CumlaufrechenwerkDoc.h"
+#include "view/AnsichtenVerwaltung.h"
 
 namespace umw::app {
 
@@ -38,11 +39,11 @@ void CMainFrame::starten(const QStringList& dateien) {
     const KonfigurationsOrt ort = konfigurationsOrt(app_.programmOrdner, benutzerKonfigurationsOrdner());
     if (vorhanden(ort.lesen)) {
         // A faulty start-up configuration keeps what was read before the faulty line.
-        const std::string fehler = konfigurationFuerDokumentLesen(ort.lesen, app_.konfiguration, *doc_);
+        const std::string fehler = konfigurationFuerDokumentLesen(ort.lesen, app_.konfiguration, *ansichten_, *doc_);
         if (!fehler.empty()) statusMeldung(QString::fromStdString(fehler).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     }
     konfigurationAnwenden();
-    layoutSetzen(layoutFuerAnzahl(app_.konfiguration.ansichten));
+    layoutSetzen(layoutFuerAnzahl(ansichtenAnzahl()));
 
     app_.dateien.vorschlag = STARTSKRIPT;
     bool skriptGenannt = false;
@@ -69,7 +70,7 @@ std::string CMainFrame::konfigurationSichern() {
     const KonfigurationsOrt ort = konfigurationsOrt(app_.programmOrdner, benutzerKonfigurationsOrdner());
     QDir().mkpath(QFileInfo(QString::fromStdString(ort.schreiben)).absolutePath());
     konfigurationAusDokument(*doc_, app_.konfiguration);
-    const std::string fehler = konfigurationSchreiben(ort.schreiben, app_.konfiguration);
+    const std::string fehler = konfigurationSchreiben(ort.schreiben, app_.konfiguration, *ansichten_);
     if (fehler.empty()) return {};
     return speicherFehler(QStringLiteral("Die Konfiguration"), QString::fromStdString(ort.schreiben), fehler)
         .toStdString();
@@ -180,7 +181,7 @@ bool CMainFrame::umcDateiOeffnen(const QString& pfad) {
     simTimer_.stop();
     doc_->beschaeftigt = true;
     const UmcErgebnis e =
-        uebersetzteSimulationOeffnen(*doc_, pfad.toStdString(), app_.konfiguration, app_.programmOrdner);
+        uebersetzteSimulationOeffnen(*doc_, pfad.toStdString(), app_.konfiguration, *ansichten_, app_.programmOrdner);
     doc_->beschaeftigt = false;
     if (!e.meldung.empty()) fehlerMelden(QString::fromStdString(e.meldung));
     if (e.geoeffnet) zuletztGeoeffnetMerken(pfad);
@@ -209,7 +210,8 @@ void CMainFrame::konfigurationOeffnen() {
     const QString pfad = dateiWahl(
         {false, QStringLiteral("Konfiguration laden"), {}, {QStringLiteral("Konfiguration (*.ini)"), ALLE_DATEIEN}, {}});
     if (!pfad.isEmpty()) {
-        const std::string fehler = konfigurationFuerDokumentLesen(pfad.toStdString(), app_.konfiguration, *doc_);
+        const std::string fehler =
+            konfigurationFuerDokumentLesen(pfad.toStdString(), app_.konfiguration, *ansichten_, *doc_);
         if (!fehler.empty())
             meldung(QMessageBox::Warning, QStringLiteral("Umlaufrechenwerk"), QString::fromStdString(fehler));
         konfigurationAnwenden();
@@ -224,7 +226,7 @@ void CMainFrame::konfigurationSpeichern() {
                                     {QStringLiteral("konfiguration (*.ini)"), ALLE_DATEIEN}, QStringLiteral("ini")});
     if (!pfad.isEmpty()) {
         konfigurationAusDokument(*doc_, app_.konfiguration);
-        const std::string fehler = konfigurationSchreiben(pfad.toStdString(), app_.konfiguration);
+        const std::string fehler = konfigurationSchreiben(pfad.toStdString(), app_.konfiguration, *ansichten_);
         if (!fehler.empty()) fehlerMelden(speicherFehler(QStringLiteral("Die Konfiguration"), pfad, fehler));
     }
     doc_->beschaeftigt = false;
@@ -238,7 +240,8 @@ bool CMainFrame::dateiOeffnen(const QString& pfad) {
         return umcDateiOeffnen(pfad);
     }
     if (endung == QLatin1String("ini")) {
-        const std::string fehler = konfigurationFuerDokumentLesen(pfad.toStdString(), app_.konfiguration, *doc_);
+        const std::string fehler =
+            konfigurationFuerDokumentLesen(pfad.toStdString(), app_.konfiguration, *ansichten_, *doc_);
         if (!fehler.empty())
             meldung(QMessageBox::Warning, QStringLiteral("Umlaufrechenwerk"), QString::fromStdString(fehler));
         konfigurationAnwenden();

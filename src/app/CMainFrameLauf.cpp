@@ -5,7 +5,7 @@
 #include "app/CMainFrame.h"
 #include "app/COutputWnd.h"
 #include "app/CRichEditViewInPane.h"
-#include "app/CumlaufrechenwerkView.h"
+#include "app/CAnsichtsfenster.h"
 #include "app/Dialoge.h"
 #include "script/Uebersetzer.h"
 #include "sim/CumlaufrechenwerkDoc.h"
@@ -39,6 +39,7 @@ bool CMainFrame::compilieren() {
 
 void CMainFrame::nachUebersetzung(bool erfolg, int autoStart, bool autostartErlaubt) {
     timerAbgleichen();
+    angeforderteAufteilungAnwenden();
     if (erfolg) {
         nachUebersetzungHaken();
         linienzaehlerZuruecksetzen(*this, 32863);
@@ -72,6 +73,7 @@ void CMainFrame::timerAbgleichen() {
 
 void CMainFrame::nachLaufbefehl() {
     timerAbgleichen();
+    angeforderteAufteilungAnwenden();
     editorPane_->raise();
     editor_->setFocus();
     ansichtenAktualisieren();
@@ -125,10 +127,11 @@ void CMainFrame::impulseNegieren() {
 void CMainFrame::simulationsTick() {
     if (doc_->tick()) {
         ansichtenAktualisieren();
+        angeforderteAufteilungAnwenden();  // a batch after "WeiterNach" may ask for one
         if (ausgabe_->koordinatenSichtbar()) ausgabe_->koordinatenSetzen(dokumentKoordinatenListe(*doc_));
     } else if (doc_->rechnetNoch()) {
         // View 1 shows how far the thread has got.
-        ansichten_[0]->neuZeichnenAnfordern();
+        fenster_[0]->neuZeichnenAnfordern();
     }
     timerAbgleichen();
 }

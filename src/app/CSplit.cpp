@@ -7,8 +7,8 @@
 
 namespace umw::app {
 
-Aufteilung aufteilung(int layout) {
-    static constexpr std::array<Aufteilung, 9> TABELLE{{
+Anteile anteile(int layout) {
+    static constexpr std::array<Anteile, 9> TABELLE{{
         {1, 1}, {0, 1}, {1, 0}, {0, 0}, {0.5, 1}, {0.5, 0}, {1, 0.5}, {0, 0.5}, {0.5, 0.5},
     }};
     if (layout < 1 || layout > 9) layout = 1;

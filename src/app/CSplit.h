@@ -8,12 +8,12 @@ class QSplitter;
 namespace umw::app {
 
 // Column share and row share of the 2 x 2 view splitter for the layouts 1-9.
-struct Aufteilung {
+struct Anteile {
     double spalte;
     double zeile;
 };
 // Layout 1..9; any other number gives layout 1.
-Aufteilung aufteilung(int layout);
+Anteile anteile(int layout);
 // Layout for a number of shown views (1..4).
 int layoutFuerAnzahl(int anzahl);
 

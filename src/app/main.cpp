@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 #include "app/CMainFrame.h"
-#include "app/CumlaufrechenwerkView.h"
+#include "app/CAnsichtsfenster.h"
 #include "app/Symbole.h"
 
 namespace {
@@ -90,7 +90,7 @@ int main(int argc, char* argv[]) {
 
     auto* ansicht1 = rahmen.ansicht(1);
     QObject::connect(
-        ansicht1, &umw::app::CumlaufrechenwerkView::bildGezeichnet, &rahmen,
+        ansicht1, &umw::app::CAnsichtsfenster::bildGezeichnet, &rahmen,
         [&, gemeldet = false](int) mutable {
             if (gemeldet) return;
             gemeldet = true;

@@ -8,7 +8,7 @@
 
 #include "app/COutputWnd.h"
 #include "app/CRichEditViewInPane.h"
-#include "app/CumlaufrechenwerkView.h"
+#include "app/CAnsichtsfenster.h"
 #include "app/Rahmen.h"
 #include "sim/CumlaufrechenwerkDoc.h"
 

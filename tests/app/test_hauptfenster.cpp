@@ -39,6 +39,7 @@ private slots:
     void layouts_data();
     void layouts();
     void ansichtenAnzahl();
+    void skriptWaehltLayout();
     void laufsteuerung();
     void stopUebersetztNeu();
     void ungesicherteAenderungen();
@@ -177,6 +178,15 @@ void TestHauptfenster::ansichtenAnzahl() {
         QCOMPARE(r.f->split().spaltenAnteil(), s.spalte);
         QCOMPARE(r.f->split().zeilenAnteil(), s.zeile);
     }
+}
+
+void TestHauptfenster::skriptWaehltLayout() {
+    TestRahmen r;
+    r.f->skriptTextLaden(std::string(SKRIPT) + "Ansichten,1,5;\n");
+    QCOMPARE(r.f->split().spaltenAnteil(), 1.0);  // loading alone translates nothing
+    QVERIFY(r.f->compilieren());
+    QCOMPARE(r.f->split().spaltenAnteil(), 0.5);
+    QCOMPARE(r.f->split().zeilenAnteil(), 1.0);
 }
 
 void TestHauptfenster::laufsteuerung() {

@@ -1,28 +1,33 @@
-#include "app/CumlaufrechenwerkView.h"
+#include "app/CAnsichtsfenster.h"
 
 #include <QPainter>
 
+#include "view/AnsichtenVerwaltung.h"
+
 namespace umw::app {
 
-CumlaufrechenwerkView::CumlaufrechenwerkView(int nummer, Zeichner zeichner, QWidget* parent)
-    : QWidget(parent), nummer_(nummer), zeichner_(std::move(zeichner)) {
+CAnsichtsfenster::CAnsichtsfenster(int nummer, AnsichtenVerwaltung& ansichten, Zeichner zeichner, QWidget* parent)
+    : QWidget(parent), nummer_(nummer), ansichten_(ansichten), zeichner_(std::move(zeichner)) {
     // The frame covers the whole widget: no background erase, no flicker.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     resize(100, 100);
     redrawTimer_.setInterval(20);
-    connect(&redrawTimer_, &QTimer::timeout, this, &CumlaufrechenwerkView::redrawTick);
+    connect(&redrawTimer_, &QTimer::timeout, this, &CAnsichtsfenster::redrawTick);
     redrawTimer_.start();
 }
 
-void CumlaufrechenwerkView::redrawTick() {
-    if (!neuZeichnen_) return;
-    neuZeichnen_ = false;
+void CAnsichtsfenster::neuZeichnenAnfordern() {
+    ansichten_.ansicht(nummer_)->neuZeichnenAnfordern();
+}
+
+void CAnsichtsfenster::redrawTick() {
+    if (!ansichten_.neuZeichnenTakt(nummer_)) return;
     bildVeraltet_ = true;
     update();
 }
 
-void CumlaufrechenwerkView::paintEvent(QPaintEvent*) {
+void CAnsichtsfenster::paintEvent(QPaintEvent*) {
     if (width() <= 0 || height() <= 0) return;
     if (bildVeraltet_ || bild_.size() != size()) {
         bild_ = zeichner_ ? zeichner_(nummer_, size()) : QImage();
@@ -37,21 +42,19 @@ void CumlaufrechenwerkView::paintEvent(QPaintEvent*) {
         p.drawImage(0, 0, bild_);
 }
 
-void CumlaufrechenwerkView::resizeEvent(QResizeEvent* e) {
+void CAnsichtsfenster::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     bildVeraltet_ = true;
 }
 
-void CumlaufrechenwerkView::focusInEvent(QFocusEvent* e) {
+void CAnsichtsfenster::focusInEvent(QFocusEvent* e) {
     QWidget::focusInEvent(e);
-    neuZeichnen_ = true;
-    emit fokusGeaendert(nummer_, true);
+    ansichten_.fokusErhalten(nummer_);
 }
 
-void CumlaufrechenwerkView::focusOutEvent(QFocusEvent* e) {
+void CAnsichtsfenster::focusOutEvent(QFocusEvent* e) {
     QWidget::focusOutEvent(e);
-    neuZeichnen_ = true;
-    emit fokusGeaendert(nummer_, false);
+    ansichten_.fokusVerloren(nummer_);
 }
 
 }  // namespace umw::app
