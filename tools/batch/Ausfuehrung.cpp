@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "Bilder.h"
 #include "files/Konfiguration.h"
 #include "files/KonfigurationDokument.h"
 #include "files/Skripttext.h"
@@ -36,11 +37,13 @@ bool skriptLesen(const std::string& pfad, std::string& text, Ausgaben aus) {
     return false;
 }
 
-bool konfigurationEinlesen(const std::string& pfad, CumlaufrechenwerkDoc& doc, Ausgaben aus) {
+// Without views to show, the views' settings of the file are checked and dropped.
+bool konfigurationEinlesen(const std::string& pfad, CumlaufrechenwerkDoc& doc, Ausgaben aus,
+                           AnsichtenVerwaltung* ansichten = nullptr) {
     if (pfad.empty()) return true;
     Konfiguration k;
-    AnsichtenVerwaltung ansichten;  // no views to show here: their settings are checked and dropped
-    const std::string fehler = konfigurationFuerDokumentLesen(pfad, k, ansichten, doc);
+    AnsichtenVerwaltung verworfen;
+    const std::string fehler = konfigurationFuerDokumentLesen(pfad, k, ansichten ? *ansichten : verworfen, doc);
     if (fehler.empty()) return true;
     aus.meldung << "Konfiguration „" << pfad << "“: " << fehler << '\n';
     return false;
@@ -75,10 +78,11 @@ int uebersetzen(const Aufruf& a, const std::string& programmOrdner, Ausgaben aus
     return ERFOLG;
 }
 
-// Timer ticks as the run command performs them, until the shown time reaches the target, a
-// "Pause" stops the timer or a failed continuation stops the simulation. A tick that finds the
-// integration thread behind changes nothing and the next one does not advance the time: where
-// the window program's timer simply ticks again, this first waits for the thread.
+}  // namespace
+
+// A tick that finds the integration thread behind changes nothing and the next one does not
+// advance the time: where the window program's timer simply ticks again, this first waits for
+// the thread.
 void ticken(CumlaufrechenwerkDoc& doc, double bis, bool zurueck) {
     auto erreicht = [&] { return zurueck ? doc.laufzeit <= bis : doc.laufzeit >= bis; };
     if (erreicht()) return;
@@ -92,12 +96,12 @@ void ticken(CumlaufrechenwerkDoc& doc, double bis, bool zurueck) {
     }
 }
 
-int simulieren(const Aufruf& a, const std::string& programmOrdner, Ausgaben aus) {
-    CumlaufrechenwerkDoc doc;
-    SkriptUebersetzer ue(doc);
+int simulationOeffnen(const Aufruf& a, const std::string& programmOrdner, Ausgaben aus, CumlaufrechenwerkDoc& doc,
+                      SkriptUebersetzer& ue, AnsichtenVerwaltung* ansichten) {
     ue.programmOrdnerSetzen(programmOrdner);
+    if (ansichten) ue.ansichtenSetzen(*ansichten);
     // Every batch's lines, the first and those after "WeiterNach", as the output window shows them.
-    ue.batchMeldenAn([&aus](const SkriptUebersetzer& u) { batchAusgeben(aus.ergebnis, u); });
+    ue.batchMeldenAn([aus](const SkriptUebersetzer& u) { batchAusgeben(aus.ergebnis, u); });
     doc.uebersetzerSetzen(&ue);
 
     if (istUmcDatei(a.datei)) {
@@ -108,23 +112,32 @@ int simulieren(const Aufruf& a, const std::string& programmOrdner, Ausgaben aus)
         }
         if (!e.meldung.empty()) aus.meldung << e.meldung << '\n';
         // Read where the window program reads its own configuration after opening.
-        if (!konfigurationEinlesen(a.konfiguration, doc, aus)) return AUFRUF_ODER_DATEI;
+        if (!konfigurationEinlesen(a.konfiguration, doc, aus, ansichten)) return AUFRUF_ODER_DATEI;
         laufNachOeffnenVorbereiten(doc);
-    } else {
-        std::string text;
-        if (!skriptLesen(a.datei, text, aus)) return AUFRUF_ODER_DATEI;
-        // Before the translation, as the program reads its configuration at start-up.
-        if (!konfigurationEinlesen(a.konfiguration, doc, aus)) return AUFRUF_ODER_DATEI;
-        ue.textSetzen(std::move(text));
-        int autoStart = 0;
-        if (!ue.neuUebersetzen(autoStart)) return UEBERSETZUNG_FEHLGESCHLAGEN;
+        return ERFOLG;
     }
+    std::string text;
+    if (!skriptLesen(a.datei, text, aus)) return AUFRUF_ODER_DATEI;
+    // Before the translation, as the program reads its configuration at start-up.
+    if (!konfigurationEinlesen(a.konfiguration, doc, aus, ansichten)) return AUFRUF_ODER_DATEI;
+    ue.textSetzen(std::move(text));
+    int autoStart = 0;
+    if (!ue.neuUebersetzen(autoStart)) return UEBERSETZUNG_FEHLGESCHLAGEN;
+    return ERFOLG;
+}
 
+namespace {
+
+int simulieren(const Aufruf& a, const std::string& programmOrdner, Ausgaben aus) {
+    CumlaufrechenwerkDoc doc;
+    SkriptUebersetzer ue(doc);
+    if (const int status = simulationOeffnen(a, programmOrdner, aus, doc, ue, nullptr); status != ERFOLG)
+        return status;
     // A translated simulation without bodies has nothing to run: its listing is that of the start.
     if (doc.uebersetzt) {
         ticken(doc, a.bis, a.zurueck);
         if (!doc.uebersetzt) {
-            aus.meldung << "Das Skript hat nach „WeiterNach“ keinen Befehl mehr; die Simulation wurde angehalten.\n";
+            aus.meldung << MELDUNG_NACH_WEITERNACH << '\n';
             return UEBERSETZUNG_FEHLGESCHLAGEN;
         }
     }
@@ -148,6 +161,10 @@ int ausfuehren(const Aufruf& aufruf, const std::string& programmOrdner, Ausgaben
                 return uebersetzen(aufruf, programmOrdner, aus);
             case Befehl::Simulieren:
                 return simulieren(aufruf, programmOrdner, aus);
+            case Befehl::Bild:
+                return bildAusfuehren(aufruf, programmOrdner, aus);
+            case Befehl::Film:
+                return filmAusfuehren(aufruf, programmOrdner, aus);
         }
     } catch (const std::bad_alloc&) {
         aus.meldung << MELDUNG_KEIN_SPEICHER << '\n';
