@@ -1,16 +1,18 @@
 #pragma once
 
-#include <QImage>
 #include <QSize>
+
+#include "render/AnsichtZeichnen.h"
 
 namespace umw {
 class AnsichtenVerwaltung;
 class CumlaufrechenwerkDoc;
-}
+}  // namespace umw
 
 namespace umw::app {
 
-// The frame of view `nummer` (1-4) at the given size, as the view widget shows it.
-QImage ansichtZeichnen(CumlaufrechenwerkDoc& doc, AnsichtenVerwaltung& ansichten, int nummer, QSize groesse);
+// The frame of view `nummer` (1-4) at the widget's size, with the integration thread's progress.
+Ansichtsbild ansichtsbildZeichnen(CumlaufrechenwerkDoc& doc, AnsichtenVerwaltung& ansichten, int nummer,
+                                  QSize groesse);
 
 }  // namespace umw::app

@@ -30,7 +30,13 @@ void CAnsichtsfenster::redrawTick() {
 void CAnsichtsfenster::paintEvent(QPaintEvent*) {
     if (width() <= 0 || height() <= 0) return;
     if (bildVeraltet_ || bild_.size() != size()) {
-        bild_ = zeichner_ ? zeichner_(nummer_, size()) : QImage();
+        if (zeichner_) {
+            Ansichtsbild b = zeichner_(nummer_, size());
+            bild_ = std::move(b.bild);
+            ausgabe_ = std::move(b.ausgabe);
+        } else {
+            bild_ = QImage();
+        }
         bildVeraltet_ = false;
         ++bilder_;
         emit bildGezeichnet(nummer_);

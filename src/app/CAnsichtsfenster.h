@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "render/AnsichtZeichnen.h"
+
 namespace umw {
 class AnsichtenVerwaltung;
 }
@@ -17,7 +19,7 @@ namespace umw::app {
 class CAnsichtsfenster : public QWidget {
     Q_OBJECT
 public:
-    using Zeichner = std::function<QImage(int nummer, QSize groesse)>;
+    using Zeichner = std::function<Ansichtsbild(int nummer, QSize groesse)>;
 
     CAnsichtsfenster(int nummer, AnsichtenVerwaltung& ansichten, Zeichner zeichner, QWidget* parent = nullptr);
 
@@ -25,6 +27,8 @@ public:
     void neuZeichnenAnfordern();
     int gezeichneteBilder() const { return bilder_; }
     const QImage& letztesBild() const { return bild_; }
+    // Where the objects landed in the last frame (picking), and the picked object's data.
+    const BildAusgabe& letzteAusgabe() const { return ausgabe_; }
 
 signals:
     void bildGezeichnet(int nummer);
@@ -43,6 +47,7 @@ private:
     Zeichner zeichner_;
     QTimer redrawTimer_;
     QImage bild_;
+    BildAusgabe ausgabe_;
     bool bildVeraltet_ = true;
     int bilder_ = 0;
 };

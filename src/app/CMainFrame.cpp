@@ -94,7 +94,15 @@ CMainFrame::CMainFrame(Optionen optionen) : optionen_(std::move(optionen)) {
     std::array<QWidget*, 4> w{};
     for (int i = 0; i < 4; ++i) {
         fenster_[i] = new CAnsichtsfenster(
-            i + 1, *ansichten_, [this](int n, QSize g) { return ansichtZeichnen(*doc_, *ansichten_, n, g); }, split_);
+            i + 1, *ansichten_,
+            [this](int n, QSize g) {
+                Ansichtsbild b = ansichtsbildZeichnen(*doc_, *ansichten_, n, g);
+                // The automatic view approaches its goal frame by frame, also while time stands still.
+                if (b.weiteresBild && !doc_->laeuft)
+                    QTimer::singleShot(100, this, [this, n] { fenster_[n - 1]->neuZeichnenAnfordern(); });
+                return b;
+            },
+            split_);
         w[i] = fenster_[i];
     }
     split_->ansichtenSetzen(w);
@@ -230,6 +238,7 @@ void CMainFrame::menuesErstellen() {
     symbolleiste_ = addToolBar(QStringLiteral("Standard"));
     symbolleiste_->setObjectName(QStringLiteral("Symbolleiste124"));
     symbolleiste_->setIconSize(QSize(24, 24));
+    symbolleiste_->setMovable(false);
     for (int id : symbolleiste()) {
         if (id == 0)
             symbolleiste_->addSeparator();

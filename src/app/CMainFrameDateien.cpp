@@ -36,6 +36,9 @@ bool vorhanden(const std::string& pfad) {
 }  // namespace
 
 void CMainFrame::starten(const QStringList& dateien) {
+    // Now that the window has its size the panes can take theirs.
+    resizeDocks({editorPane_, eigenschaftenPane_}, {width() * 3 / 10, width() / 7}, Qt::Horizontal);
+    resizeDocks({ausgabePane_}, {height() / 6}, Qt::Vertical);
     const KonfigurationsOrt ort = konfigurationsOrt(app_.programmOrdner, benutzerKonfigurationsOrdner());
     if (vorhanden(ort.lesen)) {
         // A faulty start-up configuration keeps what was read before the faulty line.

@@ -1,7 +1,10 @@
 #include <QAction>
+#include <QApplication>
+#include <QSettings>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QtTest>
@@ -9,6 +12,8 @@
 #include "app/Befehle.h"
 #include "app/CRichEditViewInPane.h"
 #include "app/CSplit.h"
+#include "app/Hilfe.h"
+#include "script/parser/BefehlsTabelle.h"
 #include "app/KonfigurationsOrt.h"
 #include "app/Rahmen.h"
 #include "files/UmcDatei.h"
@@ -50,6 +55,8 @@ private slots:
     void konfigurationsOrt();
     void beendenSchreibtKonfiguration();
     void befehlszeilenDateien();
+    void darstellungenUndNachtmodus();
+    void hilfeseitenVorhanden();
 };
 
 void TestHauptfenster::menueeintraege_data() {
@@ -413,6 +420,46 @@ void TestHauptfenster::befehlszeilenDateien() {
     r3.f->starten({r3.datei(QStringLiteral("kaputt.umc"), "kein Archiv"), r3.ordner.filePath(QStringLiteral("x.umw"))});
     QCOMPARE(r3.meldungen.size(), 2);
     QVERIFY(r3.f->isVisible());
+}
+
+void TestHauptfenster::darstellungenUndNachtmodus() {
+    TestRahmen r;
+    r.f->befehlAusfuehren(216);
+    QCOMPARE(r.f->darstellung(), 216);
+    QVERIFY(r.f->aktion(216)->isChecked());
+    QCOMPARE(QSettings().value(QStringLiteral("ApplicationLook")).toInt(), 216);
+    QVERIFY(QApplication::palette().color(QPalette::Window).lightness() < 100);
+    r.f->darstellungSetzen(211);  // no such look: the default
+    QCOMPARE(r.f->darstellung(), 210);
+
+    // Night mode changes the program's own palette and restores it afterwards.
+    const QPalette vorher = QApplication::palette();
+    r.f->befehlAusfuehren(32778);
+    QVERIFY(r.f->nachtmodus());
+    QCOMPARE(QApplication::palette().color(QPalette::Button), QColor(30, 30, 30));
+    QCOMPARE(QApplication::palette().color(QPalette::Shadow), QColor(0, 0, 0));
+    r.f->befehlAusfuehren(32778);
+    QVERIFY(!r.f->nachtmodus());
+    QCOMPARE(QApplication::palette().color(QPalette::Button), vorher.color(QPalette::Button));
+    QVERIFY(r.f->menuBar()->isVisible());
+}
+
+void TestHauptfenster::hilfeseitenVorhanden() {
+    // Every context number F1 and the help menu can ask for has its page beside the program.
+    QCOMPARE(hilfeSeite(3), QStringLiteral("befehl-KameraPosition.html"));
+    QCOMPARE(hilfeSeite(202), QStringLiteral("index.html"));
+    QCOMPARE(hilfeSeite(-1), QStringLiteral("index.html"));
+    QList<int> kontexte{200, 201, 202};
+    for (int i = 0; i < BEFEHLE_ANZAHL; ++i) kontexte << i;
+    for (int k : kontexte) {
+        const QString datei = QStringLiteral(UMW_PROGRAMMORDNER "/Hilfe/") + hilfeSeite(k);
+        QVERIFY2(QFileInfo::exists(datei), qPrintable(datei));
+    }
+    TestRahmen r(QStringLiteral(UMW_PROGRAMMORDNER));
+    r.f->hilfeZeigen(3);
+    auto* hilfe = r.f->findChild<CHilfeFenster*>();
+    QVERIFY(hilfe != nullptr && hilfe->isVisible());
+    QVERIFY(hilfe->browser()->toPlainText().contains(QStringLiteral("KameraPosition, P1, P2, P3, Ansicht;")));
 }
 
 QTEST_MAIN(TestHauptfenster)
