@@ -4,7 +4,7 @@
 #include <string>
 
 #include "script/parser/CParser.h"
-#include "script/parser/Textzeilen.h"
+#include "model/Textzeilen.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 
@@ -18,10 +19,7 @@ namespace {
 
 massekoerper& koerperAnhaengen(CumlaufrechenwerkDoc& doc, std::unique_ptr<massekoerper> k) {
     massekoerper& r = *k;
-    doc.gezeichneteKoerper.push_back(k.get());
-    if (r.bewegungsArt == BEWEGUNG_THEORIE && r.art != ART_SONNE) doc.theorieKoerper.push_back(k.get());
-    if (r.bewegungsArt == BEWEGUNG_ELEMENTE) doc.elementKoerper.push_back(k.get());
-    doc.koerper.push_back(std::move(k));
+    if (!doc.koerperHinzufuegen(std::move(k))) std::abort();
     return r;
 }
 

@@ -8,7 +8,7 @@
 
 #include "files/Dateien.h"
 #include "files/KonfigurationSchluessel.h"
-#include "script/parser/Zahlen.h"
+#include "model/Zahlen.h"
 
 namespace umw {
 

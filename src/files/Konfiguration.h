@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "sim/Koordinatenliste.h"
+#include "sim/Laufvorgaben.h"
 #include "view/AnsichtenVerwaltung.h"
 
 namespace umw {
@@ -16,29 +18,29 @@ struct Konfiguration {
     bool debugModus = false;  // "Autostart und Vollbild deaktivieren"
 
     // document
-    double schrittweite = 1.0;  // s, remembered display step
-    int spurIntervall = 100;    // timer ticks between trace recordings
-    bool karthesisch = true;
-    bool anzeigeKarthesisch = false;
-    double motorGasGeschwindigkeit = 3000.0;  // m/s
-    double zeitEinheit = 1;
-    double laengenEinheit = 1;
-    double geschwEinheit = 1;
-    std::string zeitEinheitName = "s";
-    std::string laengenEinheitName = "m";
-    std::string geschwEinheitName = "m/s";
-    int verfahren = 1;     // 1 Euler, 2 Runge-Kutta
-    int anzeigeGenau = 1;  // 0 full output precision
-    bool sexagesimalAnzeige = true;
-    double standpunktLaenge = 13.4;  // degrees
-    double standpunktBreite = 52.5333;
-    int zeitZone = 1;  // hours from GMT
-    bool anzeigeEquinDat = false;
-    bool anzeigeEkliptik = false;
-    bool anzeigeGeoZentrisch = true;
-    int punkteJeLauf = 5000;
-    int rechenschritteJePunkt = 100;
-    double rechenschritt = 1000.0;  // s
+    double schrittweite = vorgabe::SCHRITTWEITE;  // s, remembered display step
+    int spurIntervall = vorgabe::SPUR_INTERVALL;  // timer ticks between trace recordings
+    bool karthesisch = vorgabe::KARTHESISCH;
+    bool anzeigeKarthesisch = ListenEinstellungen{}.karthesisch;
+    double motorGasGeschwindigkeit = vorgabe::MOTOR_GAS_GESCHWINDIGKEIT;  // m/s
+    double zeitEinheit = vorgabe::EINHEIT_FAKTOR;
+    double laengenEinheit = vorgabe::EINHEIT_FAKTOR;
+    double geschwEinheit = vorgabe::EINHEIT_FAKTOR;
+    std::string zeitEinheitName = vorgabe::ZEIT_EINHEIT;
+    std::string laengenEinheitName = vorgabe::LAENGEN_EINHEIT;
+    std::string geschwEinheitName = vorgabe::GESCHW_EINHEIT;
+    int verfahren = vorgabe::VERFAHREN;                    // 1 Euler, 2 Runge-Kutta
+    int anzeigeGenau = ListenEinstellungen{}.genauigkeit;  // 0 full output precision
+    bool sexagesimalAnzeige = ListenEinstellungen{}.sexagesimal;
+    double standpunktLaenge = vorgabe::STANDPUNKT_LAENGE;  // degrees
+    double standpunktBreite = vorgabe::STANDPUNKT_BREITE;
+    int zeitZone = vorgabe::ZEIT_ZONE;  // hours from GMT
+    bool anzeigeEquinDat = ListenEinstellungen{}.datumsAequinoktium;
+    bool anzeigeEkliptik = ListenEinstellungen{}.ekliptikal;
+    bool anzeigeGeoZentrisch = ListenEinstellungen{}.geozentrisch;
+    int punkteJeLauf = vorgabe::PUNKTE_JE_LAUF;
+    int rechenschritteJePunkt = vorgabe::RECHENSCHRITTE_JE_PUNKT;
+    double rechenschritt = vorgabe::RECHENSCHRITT;  // s
 
     bool operator==(const Konfiguration&) const = default;
 };

@@ -18,66 +18,38 @@ namespace umw {
 namespace {
 
 massekoerper* koerperNamens(const CumlaufrechenwerkDoc& doc, const std::string& name) {
+    // The first body of the name, unlike the script's lookups (the last): files have relied on it.
     if (name.empty()) return nullptr;
     for (const auto& k : doc.koerper)
         if (k->name == name) return k.get();
     return nullptr;
 }
 
-template <class T>
-void reservieren(Besitzliste<T>& ziel, const Besitzliste<T>& neu) {
-    ziel.reserve(ziel.size() + neu.size());
-}
-
-template <class T>
-void anhaengen(Besitzliste<T>& ziel, Besitzliste<T>& neu, std::vector<AstroObject*>* beschriftungen) {
-    for (auto& o : neu) {
-        if (beschriftungen) beschriftungen->push_back(o.get());
-        ziel.push_back(std::move(o));
-    }
-}
-
 // Hands the objects read over to the document. Everything that can fail (the memory for the
 // longer lists) happens before the first object moves, so the document gets all or nothing.
 void uebernehmen(CumlaufrechenwerkDoc& doc, UmcInhalt& inhalt) {
     const std::size_t ersterNeuer = doc.koerper.size();
-    reservieren(doc.linien, inhalt.linien);
-    reservieren(doc.boegen, inhalt.boegen);
-    reservieren(doc.texte, inhalt.texte);
-    reservieren(doc.sterne, inhalt.sterne);
-    reservieren(doc.himmelsObjekte, inhalt.himmelsObjekte);
-    reservieren(doc.spurPunkte, inhalt.spurPunkte);
-    reservieren(doc.koerper, inhalt.koerper);
-    doc.gezeichneteKoerper.reserve(doc.gezeichneteKoerper.size() + inhalt.koerper.size());
-    doc.elementKoerper.reserve(doc.elementKoerper.size() + inhalt.koerper.size());
-    doc.theorieKoerper.reserve(doc.theorieKoerper.size() + inhalt.koerper.size());
-    doc.beschriftungen.reserve(doc.beschriftungen.size() + inhalt.texte.size() + inhalt.sterne.size() +
-                               inhalt.himmelsObjekte.size() + inhalt.spurPunkte.size() + inhalt.koerper.size());
+    Objektanzahlen n;
+    n.koerper = inhalt.koerper.size();
+    n.sterne = inhalt.sterne.size();
+    n.himmelsObjekte = inhalt.himmelsObjekte.size();
+    n.linien = inhalt.linien.size();
+    n.boegen = inhalt.boegen.size();
+    n.texte = inhalt.texte.size();
+    n.spurPunkte = inhalt.spurPunkte.size();
+    if (!doc.platzSchaffen(n)) throw std::bad_alloc();
     for (auto& k : inhalt.koerper)
         if (k->bewegungsArt == BEWEGUNG_INTEGRIERT && k->ephemeriden == nullptr) k->ephemeridenAnlegen();
 
-    // Whoever creates an object dates it in the document's time.
-    auto datieren = [&doc](AstroObject& o) {
-        o.zeitZone = doc.zeitZone;
-        o.datum = doc.weltDatum;
-    };
-    for (auto& o : inhalt.texte) datieren(*o);
-    for (auto& o : inhalt.spurPunkte) datieren(*o);
-    for (auto& o : inhalt.koerper) datieren(*o);
-
-    anhaengen(doc.linien, inhalt.linien, nullptr);
-    anhaengen(doc.boegen, inhalt.boegen, nullptr);
-    anhaengen(doc.texte, inhalt.texte, &doc.beschriftungen);
-    anhaengen(doc.sterne, inhalt.sterne, &doc.beschriftungen);
-    anhaengen(doc.himmelsObjekte, inhalt.himmelsObjekte, &doc.beschriftungen);
-    anhaengen(doc.spurPunkte, inhalt.spurPunkte, &doc.beschriftungen);
+    // With the room made none of these can fail.
+    for (auto& o : inhalt.linien) (void)doc.linieHinzufuegen(std::move(o));
+    for (auto& o : inhalt.boegen) (void)doc.bogenHinzufuegen(std::move(o));
+    for (auto& o : inhalt.texte) (void)doc.textHinzufuegen(std::move(o));
+    for (auto& o : inhalt.sterne) (void)doc.sternHinzufuegen(std::move(o));
+    for (auto& o : inhalt.himmelsObjekte) (void)doc.himmelsObjektHinzufuegen(std::move(o));
+    for (auto& o : inhalt.spurPunkte) (void)doc.spurPunktHinzufuegen(std::move(o));
     for (auto& k : inhalt.koerper) {
-        massekoerper* p = k.get();
-        doc.beschriftungen.push_back(p);
-        doc.gezeichneteKoerper.push_back(p);
-        if (p->bewegungsArt == BEWEGUNG_ELEMENTE) doc.elementKoerper.push_back(p);
-        if (p->bewegungsArt == BEWEGUNG_THEORIE && p->art != ART_SONNE) doc.theorieKoerper.push_back(p);
-        doc.koerper.push_back(std::move(k));
+        (void)doc.koerperHinzufuegen(std::move(k));
         // A merge-load in a later batch must not stop the running timer; opening stops it anyway.
         doc.uebersetzt = true;
     }

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "files/Dateien.h"
-#include "script/parser/Textzeilen.h"
+#include "model/Textzeilen.h"
 
 namespace umw {
 

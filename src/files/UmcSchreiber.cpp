@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "script/parser/Textzeilen.h"
+#include "model/Textzeilen.h"
 
 namespace umw {
 

@@ -11,7 +11,7 @@
 #include "astro/Kalender.h"
 #include "model/Konstanten.h"
 #include "script/BahndateienFelder.h"
-#include "script/parser/Zahlen.h"
+#include "model/Zahlen.h"
 
 namespace umw {
 

@@ -95,9 +95,10 @@ void startDatum(Uebersetzung& u) {
     const double weltJD = doc.startDatum.jd - doc.zeitZone / 24.0;
     const Kalenderdatum welt{weltJD, gregorianischeJD(weltJD)};
     for (const auto& k : doc.koerper) {
+        // With their instantaneous velocity, as their commands create them: the order of the
+        // commands must not change the physics of a body given relative to them.
         if (k->bewegungsArt == BEWEGUNG_THEORIE) {
             ausTheorie(*k, weltJD, 0);
-            k->vx = k->vy = k->vz = 0;
         } else if (k->bewegungsArt == BEWEGUNG_ELEMENTE) {
             // Else they keep the place of the old date until the first tick jumps them away.
             ausElementen(*k, weltJD, 0);

@@ -51,7 +51,7 @@ void elementKoerperAnlegen(Uebersetzung& u, const std::string& name, double mass
         auto k = std::make_unique<massekoerper>(name, 0, 0, 0, 0, 0, 0, masse, radius);
         k->bewegungsArt = BEWEGUNG_ELEMENTE;
         setzen(*k);
-        if (koerperEinfuegen(u.doc, std::move(k), Zusatzliste::elemente)) {
+        if (u.doc.koerperHinzufuegen(std::move(k))) {
             bahnKoerperPlatzieren(u.doc, false);
             return;
         }

@@ -49,13 +49,6 @@ vektor karthesischLesen(Uebersetzung& u, int n, double faktor) {
     return v;
 }
 
-template <class T>
-T* letzterMitNamen(const Besitzliste<T>& liste, const std::string& name) {
-    for (auto it = liste.rbegin(); it != liste.rend(); ++it)
-        if ((*it)->name == name) return it->get();
-    return nullptr;
-}
-
 }  // namespace
 
 double laengeLesen(Uebersetzung& u, int n, double unten, double oben) {
@@ -81,15 +74,15 @@ vektor geschwindigkeitsVektorLesen(Uebersetzung& u, int n) {
 }
 
 massekoerper* koerperSuchen(CumlaufrechenwerkDoc& doc, const std::string& name) {
-    return letzterMitNamen(doc.koerper, name);
+    return doc.koerperNamens(name);
 }
 
 CStern* sternSuchen(CumlaufrechenwerkDoc& doc, const std::string& name) {
-    return letzterMitNamen(doc.sterne, name);
+    return doc.sternNamens(name);
 }
 
 CHimmelsObjekt* himmelsObjektSuchen(CumlaufrechenwerkDoc& doc, const std::string& name) {
-    return letzterMitNamen(doc.himmelsObjekte, name);
+    return doc.himmelsObjektNamens(name);
 }
 
 double radiusAusMasse(double masse) {
@@ -98,28 +91,6 @@ double radiusAusMasse(double masse) {
 
 Kalenderdatum jetztWelt(const CumlaufrechenwerkDoc& doc) {
     return uhr(doc.startDatum, doc.laufzeit, doc.zeitZone).welt;
-}
-
-bool koerperEinfuegen(CumlaufrechenwerkDoc& doc, std::unique_ptr<massekoerper> k, Zusatzliste zusatz) {
-    k->zeitZone = doc.zeitZone;
-    k->datum = jetztWelt(doc);
-    try {
-        // Room first, so that the appends below cannot fail half-way.
-        doc.koerper.reserve(doc.koerper.size() + 1);
-        doc.gezeichneteKoerper.reserve(doc.gezeichneteKoerper.size() + 1);
-        doc.beschriftungen.reserve(doc.beschriftungen.size() + 1);
-        if (zusatz == Zusatzliste::theorie) doc.theorieKoerper.reserve(doc.theorieKoerper.size() + 1);
-        if (zusatz == Zusatzliste::elemente) doc.elementKoerper.reserve(doc.elementKoerper.size() + 1);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    massekoerper* p = k.get();
-    doc.beschriftungen.push_back(p);
-    doc.gezeichneteKoerper.push_back(p);
-    doc.koerper.push_back(std::move(k));
-    if (zusatz == Zusatzliste::theorie) doc.theorieKoerper.push_back(p);
-    if (zusatz == Zusatzliste::elemente) doc.elementKoerper.push_back(p);
-    return true;
 }
 
 void bahnKoerperPlatzieren(CumlaufrechenwerkDoc& doc, bool theorie) {

@@ -49,13 +49,6 @@ double radiusAusMasse(double masse);
 // time of the continuation in a batch after "WeiterNach". New bodies take it as their datum.
 Kalenderdatum jetztWelt(const CumlaufrechenwerkDoc& doc);
 
-// Which lists a new body joins besides the body list, the drawn-body list and the label list.
-enum class Zusatzliste { keine, theorie, elemente };
-
-// Gives the body the document's time zone and start date and appends it to its lists; either
-// to all of them or, when memory runs out, to none (then false).
-bool koerperEinfuegen(CumlaufrechenwerkDoc& doc, std::unique_ptr<massekoerper> k, Zusatzliste zusatz);
-
 // After a body on a theory or on elements was created: places the theory bodies (when asked)
 // and the element bodies for the shown instant and switches to the heliocentric force law.
 void bahnKoerperPlatzieren(CumlaufrechenwerkDoc& doc, bool theorie);

@@ -25,31 +25,14 @@ constexpr double BOGEN_HOECHSTENS_GRAD = 10;  // span of one arc segment
 constexpr std::array<const char*, 6> HIMMELSOBJEKT_TYPEN = {"KugelSternhaufen",    "OffenerSternhaufen", "Galaxie",
                                                             "PlanetarischerNebel", "DiffuserNebel",      "Allgemein"};
 
-// Appends to an owning list and, when given, to the label list: both or neither.
-template <class T>
-bool anhaengen(Uebersetzung& u, Besitzliste<T>& liste, std::unique_ptr<T> o, bool beschriften) {
-    try {
-        liste.reserve(liste.size() + 1);
-        if (beschriften) u.doc.beschriftungen.reserve(u.doc.beschriftungen.size() + 1);
-    } catch (const std::bad_alloc&) {
-        u.fehler(meldung::KEIN_ARBEITSSPEICHER);
-        return false;
-    }
-    if (beschriften) u.doc.beschriftungen.push_back(o.get());
-    liste.push_back(std::move(o));
-    return true;
-}
-
+// Creates the object and hands it to the document.
 template <class T, class... Args>
-void anlegen(Uebersetzung& u, Besitzliste<T>& liste, bool beschriften, Args&&... args) {
-    std::unique_ptr<T> o;
+void anlegen(Uebersetzung& u, bool (CumlaufrechenwerkDoc::*hinzufuegen)(std::unique_ptr<T>), Args&&... args) {
     try {
-        o = std::make_unique<T>(std::forward<Args>(args)...);
+        if ((u.doc.*hinzufuegen)(std::make_unique<T>(std::forward<Args>(args)...))) return;
     } catch (const std::bad_alloc&) {
-        u.fehler(meldung::KEIN_ARBEITSSPEICHER);
-        return;
     }
-    anhaengen(u, liste, std::move(o), beschriften);
+    u.fehler(meldung::KEIN_ARBEITSSPEICHER);
 }
 
 // A point of the arc: B1875.0 right ascension (degrees) and declination, precessed to J2000.
@@ -94,7 +77,7 @@ void stern(Uebersetzung& u) {
     const vektor p = positionLesen(u, 2);
     const double helligkeit = u.zahl(5, -5, 20);
     if (u.fehlerGesetzt()) return;
-    anlegen<CStern>(u, u.doc.sterne, true, name, p.x, p.y, p.z, helligkeit);
+    anlegen<CStern>(u, &CumlaufrechenwerkDoc::sternHinzufuegen, name, p.x, p.y, p.z, helligkeit);
 }
 
 void himmelsObjekt(Uebersetzung& u) {
@@ -117,7 +100,8 @@ void himmelsObjekt(Uebersetzung& u) {
         u.fehler(koerpermeldung::HIMMELSOBJEKT_TYP);
         return;
     }
-    anlegen<CHimmelsObjekt>(u, u.doc.himmelsObjekte, true, name, p.x, p.y, p.z, helligkeit, radius, typ);
+    anlegen<CHimmelsObjekt>(u, &CumlaufrechenwerkDoc::himmelsObjektHinzufuegen, name, p.x, p.y, p.z, helligkeit, radius,
+                            typ);
 }
 
 void linie(Uebersetzung& u) {
@@ -126,7 +110,7 @@ void linie(Uebersetzung& u) {
     const vektor a = positionLesen(u, 2);
     const vektor b = positionLesen(u, 5);
     if (u.fehlerGesetzt()) return;
-    anlegen<Linie>(u, u.doc.linien, false, name, a.x, a.y, a.z, b.x, b.y, b.z);
+    anlegen<Linie>(u, &CumlaufrechenwerkDoc::linieHinzufuegen, name, a.x, a.y, a.z, b.x, b.y, b.z);
 }
 
 void text(Uebersetzung& u) {
@@ -134,7 +118,7 @@ void text(Uebersetzung& u) {
     const std::string inhalt = u.text(1);
     const vektor p = positionLesen(u, 2);
     if (u.fehlerGesetzt()) return;
-    anlegen<AstroObject>(u, u.doc.texte, true, inhalt, p.x, p.y, p.z);
+    anlegen<AstroObject>(u, &CumlaufrechenwerkDoc::textHinzufuegen, inhalt, p.x, p.y, p.z);
 }
 
 void bogen(Uebersetzung& u) {
@@ -148,12 +132,15 @@ void bogen(Uebersetzung& u) {
     if (u.fehlerGesetzt()) return;
     try {
         std::vector<Bogen> segmente = bogenTeilen(name, ra1, dek1, ra2, dek2, r);
-        u.doc.boegen.reserve(u.doc.boegen.size() + segmente.size());
-        for (Bogen& b : segmente) u.doc.boegen.push_back(std::make_unique<Bogen>(std::move(b)));
+        Objektanzahlen n;
+        n.boegen = segmente.size();
+        if (u.doc.platzSchaffen(n)) {
+            for (Bogen& b : segmente) (void)u.doc.bogenHinzufuegen(std::make_unique<Bogen>(std::move(b)));
+            return;
+        }
     } catch (const std::bad_alloc&) {
-        // The segments appended so far stay, as the arc is drawn piece by piece anyway.
-        u.fehler(meldung::KEIN_ARBEITSSPEICHER);
     }
+    u.fehler(meldung::KEIN_ARBEITSSPEICHER);
 }
 
 }  // namespace umw::koerperbefehle

@@ -62,7 +62,7 @@ void planet(Uebersetzung& u) {
         k->ephemeridenAnlegen();
         k->art = ART_FREI;
         k->bewegungsArt = BEWEGUNG_INTEGRIERT;
-        if (koerperEinfuegen(u.doc, std::move(k), Zusatzliste::keine)) return;
+        if (u.doc.koerperHinzufuegen(std::move(k))) return;
     } catch (const std::bad_alloc&) {
     }
     u.fehler(meldung::KEIN_ARBEITSSPEICHER);
@@ -148,8 +148,7 @@ void sonnenSystem(Uebersetzung& u) {
             }
         }
         mittlereBahnSetzen(*k);
-        const auto liste = e->art == ART_SONNE ? Zusatzliste::keine : Zusatzliste::theorie;
-        if (koerperEinfuegen(u.doc, std::move(k), liste)) {
+        if (u.doc.koerperHinzufuegen(std::move(k))) {
             bahnKoerperPlatzieren(u.doc, true);
             return;
         }

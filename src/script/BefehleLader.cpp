@@ -23,26 +23,15 @@ constexpr const char* NUR_TOLERANT_ODER_STRENG = "nur tolerant oder streng erlau
 constexpr const char* KEIN_SPEICHER_AB = "kein freier Arbeitsspeicher ab Zeile";
 constexpr const char* NICHT_GEOEFFNET = "Datei konnte nicht geöffnet werden";
 
-// Room for n more bodies in every list they join, so that appending them one by one does not
-// reallocate each time.
-void platzFuer(CumlaufrechenwerkDoc& doc, std::size_t n) {
-    try {
-        doc.koerper.reserve(doc.koerper.size() + n);
-        doc.gezeichneteKoerper.reserve(doc.gezeichneteKoerper.size() + n);
-        doc.beschriftungen.reserve(doc.beschriftungen.size() + n);
-        doc.elementKoerper.reserve(doc.elementKoerper.size() + n);
-    } catch (const std::bad_alloc&) {
-        // Then the bodies are appended one at a time, and the first that finds no room says so.
-    }
-}
-
 // Appends the records' bodies; the line of the record that found no memory, or 0.
 int koerperAnlegen(CumlaufrechenwerkDoc& doc, const BahnDateiErgebnis& r) {
-    platzFuer(doc, r.datensaetze.size());
+    Objektanzahlen n;
+    n.koerper = r.datensaetze.size();
+    // Without the room the bodies are appended one at a time, and the first that finds none says so.
+    (void)doc.platzSchaffen(n);
     for (const BahnDatensatz& d : r.datensaetze) {
         try {
-            if (koerperEinfuegen(doc, koerperAusDatensatz(d, doc.zeitZone, doc.startDatum), Zusatzliste::elemente))
-                continue;
+            if (doc.koerperHinzufuegen(koerperAusDatensatz(d, doc.zeitZone, doc.startDatum))) continue;
         } catch (const std::bad_alloc&) {
         }
         return d.zeile;

@@ -10,7 +10,7 @@
 #include "script/Uebersetzung.h"
 #include "script/parser/CError.h"
 #include "script/parser/CParser.h"
-#include "script/parser/Textzeilen.h"
+#include "model/Textzeilen.h"
 #include "sim/Fortsetzung.h"
 #include "view/AnsichtenVerwaltung.h"
 

@@ -14,6 +14,16 @@
 
 namespace umw {
 
+namespace {
+
+// The integration thread waits at its limit (caller holds the lock). It checks the limit after a
+// sub-step, so once there its time is past 0, also at a limit of 0.
+bool haeltAnGrenze(const Laufblock& b) {
+    return b.rechenZeit > 0 && b.rechenZeit >= b.rechenGrenze;
+}
+
+}  // namespace
+
 CumlaufrechenwerkDoc::CumlaufrechenwerkDoc() {
     startDatum = jetztLokal();
     datenBerechnen();
@@ -24,19 +34,19 @@ CumlaufrechenwerkDoc::~CumlaufrechenwerkDoc() {
 }
 
 void CumlaufrechenwerkDoc::uebersetzungsVorgabenSetzen() {
-    zeitSchritt = 1.0;
-    schrittweite = 1.0;
-    spurIntervall = 100;
-    karthesisch = true;
-    motorGasGeschwindigkeit = 3000;
-    verfahren = 1;
-    zeitZone = 1;
-    standPunktLaenge = 13.4;
-    standPunktBreite = 52.5333;
-    heliozentrisch = false;
-    punkteJeLauf = 5000;
-    rechenschritt = 1000;
-    rechenschritteJePunkt = 100;
+    zeitSchritt = vorgabe::ZEIT_SCHRITT;
+    schrittweite = vorgabe::SCHRITTWEITE;
+    spurIntervall = vorgabe::SPUR_INTERVALL;
+    karthesisch = vorgabe::KARTHESISCH;
+    motorGasGeschwindigkeit = vorgabe::MOTOR_GAS_GESCHWINDIGKEIT;
+    verfahren = vorgabe::VERFAHREN;
+    zeitZone = vorgabe::ZEIT_ZONE;
+    standPunktLaenge = vorgabe::STANDPUNKT_LAENGE;
+    standPunktBreite = vorgabe::STANDPUNKT_BREITE;
+    heliozentrisch = vorgabe::HELIOZENTRISCH;
+    punkteJeLauf = vorgabe::PUNKTE_JE_LAUF;
+    rechenschritt = vorgabe::RECHENSCHRITT;
+    rechenschritteJePunkt = vorgabe::RECHENSCHRITTE_JE_PUNKT;
     datenBerechnen();
 }
 
@@ -142,6 +152,9 @@ void CumlaufrechenwerkDoc::laufBeenden() {
     linien.clear();
     boegen.clear();
     texte.clear();
+    koerperIndex_.leeren();
+    sternIndex_.leeren();
+    himmelsObjektIndex_.leeren();
     standardsZuruecksetzen();
 }
 
@@ -154,10 +167,10 @@ void CumlaufrechenwerkDoc::standardsZuruecksetzen() {
     uebersetzt = false;
     startDatum = jetztLokal();
     spurZaehler = 0;
-    zeitEinheit = laengenEinheit = geschwEinheit = 1;
-    zeitEinheitName = "s";
-    laengenEinheitName = "m";
-    geschwEinheitName = "m/s";
+    zeitEinheit = laengenEinheit = geschwEinheit = vorgabe::EINHEIT_FAKTOR;
+    zeitEinheitName = vorgabe::ZEIT_EINHEIT;
+    laengenEinheitName = vorgabe::LAENGEN_EINHEIT;
+    geschwEinheitName = vorgabe::GESCHW_EINHEIT;
     beschaeftigt = false;
     letzterTickErfolgreich_ = true;
     datenBerechnen();
@@ -184,7 +197,7 @@ bool CumlaufrechenwerkDoc::aufRechenzeitWarten(double t) {
     std::unique_lock<DokumentSperre> g(sperre_);
     // Held at its limit the thread needs the next script batch, which only a tick translates.
     rechenThread_.fortschrittAbwarten(
-        g, [&] { return !lauf_.rechnetNoch || lauf_.rechenZeit >= t || lauf_.rechenZeit >= lauf_.rechenGrenze; });
+        g, [&] { return !lauf_.rechnetNoch || lauf_.rechenZeit >= t || haeltAnGrenze(lauf_); });
     return lauf_.rechenZeit >= t;
 }
 
@@ -251,6 +264,13 @@ bool CumlaufrechenwerkDoc::tick() {
 
     if (laufzeit > weiterZeit) {
         std::unique_lock<DokumentSperre> g(sperre_);
+        // The batch acts at weiterZeit: translated earlier it would switch engines while the thread is
+        // still short of its limit. Until the thread holds there the tick waits, as it does for a thread
+        // behind the shown time, and the next one does not advance the time.
+        if (lauf_.rechnetNoch && !haeltAnGrenze(lauf_)) {
+            letzterTickErfolgreich_ = false;
+            return false;
+        }
         weiterZeit = KEINE_ZEIT;
         const bool weiter = uebersetzer_ != nullptr && uebersetzer_->weiterUebersetzen(*this);
         if (weiter) {

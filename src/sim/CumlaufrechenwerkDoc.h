@@ -18,9 +18,16 @@
 #include "sim/Fortsetzung.h"
 #include "sim/Koordinatenliste.h"
 #include "sim/Laufblock.h"
+#include "sim/Laufvorgaben.h"
+#include "sim/NamensIndex.h"
 #include "sim/RechenThread.h"
 
 namespace umw {
+
+// How many objects of each kind a loader is about to add.
+struct Objektanzahlen {
+    std::size_t koerper = 0, sterne = 0, himmelsObjekte = 0, linien = 0, boegen = 0, texte = 0, spurPunkte = 0;
+};
 
 // Last run command (laufModus).
 enum LaufModus : int { LAUF_KEINER = 0, LAUF_ECHTZEIT = 1, LAUF_VORWAERTS = 2, LAUF_RUECKWAERTS = 3 };
@@ -55,32 +62,34 @@ public:
     std::vector<AstroObject*> beschriftungen;  // every object a camera command may name
 
     // Settings and clock (times in s after startDatum).
-    double zeitSchritt = 1.0;   // shown time per tick; negative runs backwards
-    double schrittweite = 1.0;  // remembered step for the run commands
+    double zeitSchritt = vorgabe::ZEIT_SCHRITT;   // shown time per tick; negative runs backwards
+    double schrittweite = vorgabe::SCHRITTWEITE;  // remembered step for the run commands
     double laufzeit = 0;
     double pauseZeit = KEINE_ZEIT;
     double weiterZeit = KEINE_ZEIT;  // the next script batch is translated here
     double weiterSumme = 0;
-    int spurIntervall = 100;  // ticks between two trace recordings
+    int spurIntervall = vorgabe::SPUR_INTERVALL;  // ticks between two trace recordings
     int spurZaehler = 0;
-    bool karthesisch = true;
+    bool karthesisch = vorgabe::KARTHESISCH;
     bool laeuft = false;  // the simulation timer runs
     int laufModus = LAUF_KEINER;
     bool uebersetzt = false;
-    double motorGasGeschwindigkeit = 3000;
-    double zeitEinheit = 1, laengenEinheit = 1, geschwEinheit = 1;
-    std::string zeitEinheitName = "s", laengenEinheitName = "m", geschwEinheitName = "m/s";
-    int verfahren = 1;  // 1 Euler, 2 Runge-Kutta
+    double motorGasGeschwindigkeit = vorgabe::MOTOR_GAS_GESCHWINDIGKEIT;
+    double zeitEinheit = vorgabe::EINHEIT_FAKTOR, laengenEinheit = vorgabe::EINHEIT_FAKTOR,
+           geschwEinheit = vorgabe::EINHEIT_FAKTOR;
+    std::string zeitEinheitName = vorgabe::ZEIT_EINHEIT, laengenEinheitName = vorgabe::LAENGEN_EINHEIT,
+                geschwEinheitName = vorgabe::GESCHW_EINHEIT;
+    int verfahren = vorgabe::VERFAHREN;  // 1 Euler, 2 Runge-Kutta
     Kalenderdatum startDatum{};
     Kalenderdatum lokalDatum{};
     Kalenderdatum weltDatum{};  // theories and element orbits are evaluated at its JD
-    int zeitZone = 1;
-    double standPunktLaenge = 13.4;  // degrees
-    double standPunktBreite = 52.5333;
-    bool heliozentrisch = false;
-    int punkteJeLauf = 5000;
-    double rechenschritt = 1000;
-    int rechenschritteJePunkt = 100;
+    int zeitZone = vorgabe::ZEIT_ZONE;
+    double standPunktLaenge = vorgabe::STANDPUNKT_LAENGE;  // degrees
+    double standPunktBreite = vorgabe::STANDPUNKT_BREITE;
+    bool heliozentrisch = vorgabe::HELIOZENTRISCH;
+    int punkteJeLauf = vorgabe::PUNKTE_JE_LAUF;
+    double rechenschritt = vorgabe::RECHENSCHRITT;
+    int rechenschritteJePunkt = vorgabe::RECHENSCHRITTE_JE_PUNKT;
     bool beschaeftigt = false;  // a settings dialog is open: ticks do nothing
     // "Stop" translates again at once (the window program's option "Simulation ständig anzeigen").
     bool nachStopUebersetzen = false;
@@ -88,6 +97,31 @@ public:
     ListenEinstellungen listenEinstellungen;
 
     DokumentSperre& sperre() { return sperre_; }
+
+    // Adding objects goes through these, so that every list referring to an object follows. A body
+    // joins the drawn-body list, the theory list (placed by a theory, not the Sun) or the element
+    // list (placed by elements) and the label list; stars, deep-sky objects, texts and (from files)
+    // trace points join the label list. Bodies, texts and trace points take the shown instant as
+    // their date. A body added while a run is under way gets no thread copy: the thread integrates
+    // the copies it started with. All or nothing: false (the object is gone) when memory ran out.
+    [[nodiscard]] bool koerperHinzufuegen(std::unique_ptr<massekoerper> k);
+    [[nodiscard]] bool sternHinzufuegen(std::unique_ptr<CStern> s);
+    [[nodiscard]] bool himmelsObjektHinzufuegen(std::unique_ptr<CHimmelsObjekt> h);
+    [[nodiscard]] bool linieHinzufuegen(std::unique_ptr<Linie> l);
+    [[nodiscard]] bool bogenHinzufuegen(std::unique_ptr<Bogen> b);
+    [[nodiscard]] bool textHinzufuegen(std::unique_ptr<AstroObject> t);
+    [[nodiscard]] bool spurPunktHinzufuegen(std::unique_ptr<AstroObject> p);
+    // Room for that many more objects in every list they join, so that the adds after it cannot
+    // fail (for a loader that adds all or nothing). False when memory ran out.
+    [[nodiscard]] bool platzSchaffen(const Objektanzahlen& n);
+
+    // Lookups by name: exact and case-sensitive; of several objects of one name the last added counts.
+    // May throw std::bad_alloc.
+    massekoerper* koerperNamens(const std::string& name) const { return koerperIndex_.finden(koerper, name); }
+    CStern* sternNamens(const std::string& name) const { return sternIndex_.finden(sterne, name); }
+    CHimmelsObjekt* himmelsObjektNamens(const std::string& name) const {
+        return himmelsObjektIndex_.finden(himmelsObjekte, name);
+    }
 
     // The translator for run commands on an untranslated document and for "WeiterNach"
     // continuations; not owned. Without one those simply fail.
@@ -152,6 +186,11 @@ private:
     bool laufen(int modus, double richtung);
     bool einzelschritt(double richtung);
     void standardsZuruecksetzen();
+    void datieren(AstroObject& o) const;
+
+    NamensIndex<massekoerper> koerperIndex_;
+    NamensIndex<CStern> sternIndex_;
+    NamensIndex<CHimmelsObjekt> himmelsObjektIndex_;
 
     DokumentSperre sperre_;
     Laufblock lauf_;

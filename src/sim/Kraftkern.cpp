@@ -61,9 +61,11 @@ UMW_IMMER_INLINE void paarKraefte(const double* __restrict x, const double* __re
 }
 
 // m / |d|^3 from the squared distance r2, as m / r2^2 * sqrt(r2): the root and the division do not
-// wait for each other. Exact to a few units in the last place, as m / (r2 * sqrt(r2)).
+// wait for each other. Exact to a few units in the last place, as m / (r2 * sqrt(r2)). A pair at
+// distance zero has no direction and contributes no force (as a body exerts none on itself), where
+// the formula would give 0 * infinity.
 UMW_IMMER_INLINE double durchKubus(double m, double r2) {
-    return m / (r2 * r2) * std::sqrt(r2);
+    return r2 > 0 ? m / (r2 * r2) * std::sqrt(r2) : 0.0;
 }
 
 // The indirect term: the Sun is pulled by the perturbers too and the frame follows it.

@@ -8,6 +8,7 @@
 #include "model/vektor.h"
 #include "view/AnsichtEinstellungen.h"
 #include "view/Kamera.h"
+#include "view/ObjektSuche.h"
 
 namespace umw {
 
@@ -68,6 +69,7 @@ public:
     std::string kameraObjekt;     // the camera sits at this object ("KameraPlanet"); empty: free
     std::string richtungsObjekt;  // the camera looks at this object; empty: none
     bool kameraVorn = false;      // look along the velocity of the camera object
+    Fundstelle kameraFund, richtungsFund;  // where the placement found the two objects last
 
     // Results of the last placement
     bool horizontAktiv = false;

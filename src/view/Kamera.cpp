@@ -54,8 +54,48 @@ double winkelRad(const vektor& a, const vektor& b) {
     return 0.0;
 }
 
+// Both angles of a point in front of the camera at once: atan of the ratios (qx, qy), as a pair
+// of lanes. A polynomial in x^2 (Chebyshev fit on [0, 1], relative error below 3e-9, so a point
+// keeps its pixel even in a telescope view of a few thousandths of a radian), and
+// atan(q) = +-pi/2 - atan(1/q) beyond 1. Several times faster than two calls of the library's
+// atan2, and a frame projects tens of thousands of points.
+using Paar = double __attribute__((vector_size(16)));
+using PaarMaske = long long __attribute__((vector_size(16)));
+
+[[gnu::always_inline]] inline Paar waehlen(PaarMaske m, Paar ja, Paar nein) {
+    return reinterpret_cast<Paar>((m & reinterpret_cast<PaarMaske>(ja)) | (~m & reinterpret_cast<PaarMaske>(nein)));
+}
+
+[[gnu::always_inline]] inline Paar atanPaar(Paar q) {
+    constexpr double K[] = {0.9999999971605442,   -0.3333327629196898,  0.1999807528082414,   -0.14260016079705623,
+                            0.10932341485896302,  -0.0834972492450106,  0.05708955518698531,  -0.03035186404340493,
+                            0.010487648853086284, -0.0017011699732393027};
+    const Paar eins = {1.0, 1.0};
+    const PaarMaske negativ = q < 0.0;
+    const Paar betrag = waehlen(negativ, -q, q);
+    const PaarMaske gross = betrag > eins;
+    const Paar x = waehlen(gross, eins / q, q);
+    // Estrin's scheme: short dependency chains instead of ten steps one after the other.
+    const Paar t = x * x, t2 = t * t, t4 = t2 * t2;
+    const Paar b0 = (K[0] + K[1] * t) + (K[2] + K[3] * t) * t2;
+    const Paar b1 = (K[4] + K[5] * t) + (K[6] + K[7] * t) * t2;
+    const Paar b2 = K[8] + K[9] * t;
+    const Paar r = x * ((b0 + b1 * t4) + b2 * (t4 * t4));
+    const Paar viertel = {PI / 2, PI / 2};
+    return waehlen(gross, waehlen(negativ, -viertel, viertel) - r, r);
+}
+
+// atan2(cx, cz) and atan2(cy, cz) from the ratios q = c / cz: behind the camera half a turn on.
+[[gnu::always_inline]] inline Paar winkelPaar(const vektor& c, double qx, double qy) {
+    Paar w = atanPaar(Paar{qx, qy});
+    const double halb = c.z < 0 ? PI : 0.0;
+    w[0] += std::copysign(halb, c.x);
+    w[1] += std::copysign(halb, c.y);
+    return w;
+}
+
 // One visibility test: the ratio |c| / cz against tan(aperture / 2).
-bool innerhalb(double tangente, double verhaeltnis) {
+[[gnu::always_inline]] inline bool innerhalb(double tangente, double verhaeltnis) {
     if (tangente > verhaeltnis) return true;
     // Apertures beyond 180 degrees see the whole front half, the point straight ahead included.
     return tangente <= 0 && verhaeltnis >= 0;
@@ -213,32 +253,49 @@ vektor Kamera::richtungBeiBildwinkeln(double a, double b) const {
 
 void Kamera::punktWinkel(double x, double y, double z, double& ah, double& av) const {
     const vektor c = kameraKoordinaten(x, y, z);
-    ah = std::atan2(c.x, c.z);
-    av = std::atan2(c.y, c.z);
+    const double kehr = 1 / c.z;
+    const Paar w = winkelPaar(c, c.x * kehr, c.y * kehr);
+    ah = w[0];
+    av = w[1];
 }
 
-Bildpunkt Kamera::projizieren(double x, double y, double z) const {
-    double ah, av;
-    punktWinkel(x, y, z, ah, av);
-    const double bx = breite * (vorzeichenH * ah / oeffnungH + 0.5);
-    const double by = hoehe * (vorzeichenV * av / oeffnungV + 0.5);
+[[gnu::always_inline]] inline void Kamera::skalaPruefen() const {
+    // Pixels per radian, kept for the last size, sign and aperture seen: the fields are public.
+    if (skala_.breite != breite || skala_.hoehe != hoehe || skala_.vh != vorzeichenH || skala_.vv != vorzeichenV ||
+        skala_.oh != oeffnungH || skala_.ov != oeffnungV) {
+        skala_ = {breite, hoehe, vorzeichenH, vorzeichenV, oeffnungH, oeffnungV, breite * vorzeichenH / oeffnungH,
+                  hoehe * vorzeichenV / oeffnungV};
+    }
+}
+
+[[gnu::always_inline]] inline Bildpunkt Kamera::bildpunkt(double ah, double av) const {
+    const double bx = skala_.fx * ah + 0.5 * breite;
+    const double by = skala_.fy * av + 0.5 * hoehe;
     if (std::fabs(bx) < 32700 && std::fabs(by) < 32700) {
         return {static_cast<int>(xVersatz + bx), static_cast<int>(by)};
     }
     return {BILD_AUSSERHALB, BILD_AUSSERHALB};
 }
 
+Bildpunkt Kamera::projizieren(double x, double y, double z) const {
+    skalaPruefen();
+    double ah, av;
+    punktWinkel(x, y, z, ah, av);
+    return bildpunkt(ah, av);
+}
+
 bool Kamera::projizierenFallsSichtbar(double x, double y, double z, Bildpunkt& b) const {
+    skalaPruefen();
     const vektor c = kameraKoordinaten(x, y, z);
-    // A point behind the camera gives negative ratios and passes; its angles put it off the picture.
-    if (!innerhalb(tanHalbH, std::fabs(c.x) / c.z) || !innerhalb(tanHalbV, std::fabs(c.y) / c.z)) return false;
-    const double bx = breite * (vorzeichenH * std::atan2(c.x, c.z) / oeffnungH + 0.5);
-    const double by = hoehe * (vorzeichenV * std::atan2(c.y, c.z) / oeffnungV + 0.5);
-    if (std::fabs(bx) < 32700 && std::fabs(by) < 32700) {
-        b = {static_cast<int>(xVersatz + bx), static_cast<int>(by)};
-    } else {
-        b = {BILD_AUSSERHALB, BILD_AUSSERHALB};
-    }
+    const double kehr = 1 / c.z;
+    const double qx = c.x * kehr, qy = c.y * kehr;
+    // |c| / cz: a point behind the camera gives negative ratios and passes; its angles put it off
+    // the picture.
+    if (!innerhalb(tanHalbH, std::copysign(std::fabs(qx), c.z)) ||
+        !innerhalb(tanHalbV, std::copysign(std::fabs(qy), c.z)))
+        return false;
+    const Paar w = winkelPaar(c, qx, qy);
+    b = bildpunkt(w[0], w[1]);
     return true;
 }
 

@@ -125,7 +125,14 @@ public:
     static double sanftAnteil(double t);
 
 private:
+    struct Skala {
+        int breite = -1, hoehe = -1, vh = 0, vv = 0;
+        double oh = 0, ov = 0, fx = 0, fy = 0;
+    };
+    void skalaPruefen() const;
+    Bildpunkt bildpunkt(double ah, double av) const;
     void uebergangRechnen();
+    mutable Skala skala_;
     void tangentenSetzen();
     bool untenAbgeleitet_ = false;
 };

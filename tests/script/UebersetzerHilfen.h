@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -48,9 +49,7 @@ inline massekoerper& koerperAnlegen(CumlaufrechenwerkDoc& doc, const std::string
     k->bewegungsArt = bewegungsArt;
     if (bewegungsArt == BEWEGUNG_INTEGRIERT) k->ephemeridenAnlegen();
     massekoerper& r = *k;
-    doc.gezeichneteKoerper.push_back(k.get());
-    doc.beschriftungen.push_back(k.get());
-    doc.koerper.push_back(std::move(k));
+    if (!doc.koerperHinzufuegen(std::move(k))) throw std::bad_alloc();
     return r;
 }
 

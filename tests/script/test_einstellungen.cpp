@@ -296,8 +296,8 @@ TEST(Einstellungen, StartDatumStelltDieKoerperUm) {
         EXPECT_NEAR(k->datum.jd, 2451545.0 - 3 / 24.0, 1e-9);
         EXPECT_TRUE(k->datum.gregorianisch);
     }
-    // Theory bodies stand where the theory puts them at the universal instant, at rest; integrated ones
-    // keep their velocity.
+    // Theory bodies stand where the theory puts them at the universal instant, with the theory's
+    // velocity there (as after their command); integrated ones keep their velocity.
     massekoerper bezug("Mars", 0, 0, 0, 0, 0, 0, 6e23, 1e6);
     bezug.art = ART_MARS;
     bezug.bewegungsArt = BEWEGUNG_THEORIE;
@@ -306,7 +306,9 @@ TEST(Einstellungen, StartDatumStelltDieKoerperUm) {
     EXPECT_EQ(mars->x, bezug.x);
     EXPECT_EQ(mars->y, bezug.y);
     EXPECT_EQ(mars->z, bezug.z);
-    EXPECT_EQ(mars->vx, 0);
+    EXPECT_EQ(mars->vx, bezug.vx);
+    EXPECT_EQ(mars->vy, bezug.vy);
+    EXPECT_GT(std::fabs(bezug.vx) + std::fabs(bezug.vy), 1000);
     EXPECT_EQ(sonde->vx, 3000);
     EXPECT_EQ(s.doc.zeitZone, 5);
 }

@@ -6,7 +6,7 @@
 #include "script/parser/BefehlsTabelle.h"
 #include "script/parser/CParser.h"
 #include "script/parser/Editorhilfen.h"
-#include "script/parser/Textzeilen.h"
+#include "model/Textzeilen.h"
 
 namespace umw {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "script/parser/CParser.h"
 #include "script/parser/Meldungen.h"
-#include "script/parser/Zahlen.h"
+#include "model/Zahlen.h"
 
 namespace umw {
 namespace {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <thread>
 
@@ -16,9 +17,7 @@ inline massekoerper& planet(CumlaufrechenwerkDoc& doc, const std::string& name, 
     auto k = std::make_unique<massekoerper>(name, x, 0, 0, 0, vy, 0, masse, 1000);
     k->ephemeridenAnlegen();
     massekoerper& r = *k;
-    doc.beschriftungen.push_back(k.get());
-    doc.gezeichneteKoerper.push_back(k.get());
-    doc.koerper.push_back(std::move(k));
+    if (!doc.koerperHinzufuegen(std::move(k))) throw std::bad_alloc();
     return r;
 }
 
@@ -28,10 +27,7 @@ inline massekoerper& platzierterKoerper(CumlaufrechenwerkDoc& doc, const std::st
     k->bewegungsArt = bewegungsArt;
     k->art = bewegungsArt == BEWEGUNG_THEORIE ? ART_MARS : ART_ELLIPSE;
     massekoerper& r = *k;
-    doc.gezeichneteKoerper.push_back(k.get());
-    if (bewegungsArt == BEWEGUNG_THEORIE) doc.theorieKoerper.push_back(k.get());
-    if (bewegungsArt == BEWEGUNG_ELEMENTE) doc.elementKoerper.push_back(k.get());
-    doc.koerper.push_back(std::move(k));
+    if (!doc.koerperHinzufuegen(std::move(k))) throw std::bad_alloc();
     return r;
 }
 

@@ -236,6 +236,45 @@ TEST(Gravitation, HeliozentrischeBeschleunigung) {
     EXPECT_EQ(viele.back()->x, AE);
 }
 
+// A body exactly at the Sun or on a perturber has no direction to be pulled in: that pair adds no
+// force, and the rest of the law still acts. Both loops (fewer bodies than perturbers, and more).
+TEST(Gravitation, HeliozentrischAbstandNullOhneNaN) {
+    const double mu = GM_SONNE / 1047.35;
+    struct Fall {
+        const char* name;
+        double x;     // of the body under test; the perturber stands at 5 AU
+        double ax;    // expected
+        int weitere;  // > 0: further bodies far away; < 0: further perturbers without mass (the other loop)
+    };
+    const Fall faelle[] = {
+        {"an der Sonne", 0, mu / (25 * AE * AE) - mu / (25 * AE * AE), -3},
+        {"an der Sonne, viele Körper", 0, mu / (25 * AE * AE) - mu / (25 * AE * AE), 3},
+        {"auf dem Störer", 5 * AE, -GM_SONNE / (25 * AE * AE) - mu / (25 * AE * AE), -3},
+        {"auf dem Störer, viele Körper", 5 * AE, -GM_SONNE / (25 * AE * AE) - mu / (25 * AE * AE), 3},
+        {"Kontrolle bei 1 AE", AE, -GM_SONNE / (AE * AE) + mu / (16 * AE * AE) - mu / (25 * AE * AE), -3},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        KoerperListe l, s;
+        l.push_back(koerper(f.x, 0, 0, 1, 1));
+        for (int i = 0; i < f.weitere; ++i) l.push_back(koerper(0, 0, (i + 10) * AE, 1, 1));
+        s.push_back(stoerer(5 * AE, 0, 0, 1047.35));
+        for (int i = 0; i < -f.weitere; ++i) s.push_back(stoerer(0, (i + 10) * AE, 0, 1e300));
+        for (int verfahren = 1; verfahren <= 2; ++verfahren) {
+            l[0]->x = f.x;
+            l[0]->vx = l[0]->vy = l[0]->vz = 0;
+            l[0]->y = l[0]->z = 0;
+            if (verfahren == 1) {
+                schritt(zeigerVon(l), zeigerVon(s), true, 1.0);
+                EXPECT_NEAR(l[0]->ax, f.ax, 1e-12 * std::fabs(GM_SONNE / (AE * AE)));
+            } else {
+                rungeKuttaSchritt(zeigerVon(l), zeigerVon(s), true, 1.0);
+            }
+            for (double w : {l[0]->x, l[0]->y, l[0]->z, l[0]->vx, l[0]->vy, l[0]->vz}) EXPECT_TRUE(std::isfinite(w));
+        }
+    }
+}
+
 // Fewer bodies than perturbers take another loop, and the indirect term is kept while the
 // perturbers stand still: moved perturbers and changed mass ratios must count at once.
 TEST(Gravitation, HeliozentrischWenigeKoerperBewegteStoerer) {

@@ -185,16 +185,14 @@ TEST(RungeKuttaStoerer, SatellitUnterDemNKoerperGesetz) {
         k->massenVerhaeltnis = t.massenVerhaeltnis;
         ausTheorie(*k, doc.weltDatum.jd, 0);
         if (t.art == ART_ERDE) erde = k.get();
-        doc.gezeichneteKoerper.push_back(k.get());
-        if (t.art != ART_SONNE) doc.theorieKoerper.push_back(k.get());
-        doc.koerper.push_back(std::move(k));
+        ASSERT_TRUE(doc.koerperHinzufuegen(std::move(k)));
     }
     const double v = std::sqrt(GM_SONNE / 332946 / BAHNRADIUS);
     auto s = std::make_unique<massekoerper>("Satellit", erde->x + BAHNRADIUS, erde->y, erde->z, erde->vx, erde->vy + v,
                                             erde->vz, 1000, 1);
     s->ephemeridenAnlegen();
     const massekoerper& satellit = *s;
-    doc.koerper.push_back(std::move(s));
+    ASSERT_TRUE(doc.koerperHinzufuegen(std::move(s)));
 
     ASSERT_TRUE(doc.laufVorbereiten());
     const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(60);

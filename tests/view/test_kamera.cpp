@@ -241,3 +241,19 @@ TEST(Kamera, PoseSichernUndWiederherstellen) {
     EXPECT_EQ(k.position.z, -500);
     EXPECT_EQ(k.sicht.z, 1);
 }
+
+TEST(Kamera, WinkelWieAtan2) {
+    // The projection's angles against the library's atan2, in front, to the side and behind.
+    Kamera k;
+    k.position = {0, 0, 0};
+    const double werte[] = {-1e30, -3, -1.0000001, -1, -0.7, -1e-9, -1e-300, 1e-12, 0.3, 0.99999, 1, 1.5, 7, 1e20};
+    for (double a : werte) {
+        for (double c : {1e-5, 0.5, 1.0, 123.0, -1.0, 0.0}) {
+            double ah, av;
+            k.punktWinkel(a, -a, c, ah, av);
+            const double soll = std::atan2(a, c);
+            EXPECT_NEAR(ah, soll, 3e-9 * std::fabs(soll) + 1e-300) << a << " " << c;
+            EXPECT_NEAR(av, -soll, 3e-9 * std::fabs(soll) + 1e-300) << a << " " << c;
+        }
+    }
+}

@@ -6,8 +6,8 @@
 
 #include "script/parser/CParser.h"
 #include "script/parser/Editorhilfen.h"
-#include "script/parser/Textzeilen.h"
-#include "script/parser/Zahlen.h"
+#include "model/Textzeilen.h"
+#include "model/Zahlen.h"
 
 namespace {
 

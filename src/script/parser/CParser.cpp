@@ -6,8 +6,8 @@
 
 #include "script/parser/BefehlsTabelle.h"
 #include "script/parser/Meldungen.h"
-#include "script/parser/Textzeilen.h"
-#include "script/parser/Zahlen.h"
+#include "model/Textzeilen.h"
+#include "model/Zahlen.h"
 
 namespace umw {
 

@@ -1,4 +1,4 @@
-#include "script/parser/Textzeilen.h"
+#include "model/Textzeilen.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
-#include "script/parser/Zahlen.h"
+#include "model/Zahlen.h"
 
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 
-#include "script/parser/Meldungen.h"
-#include "script/parser/Textzeilen.h"
+#include "model/Textzeilen.h"
+#include "model/ZahlMeldungen.h"
 
 namespace umw {
 

@@ -1,0 +1,214 @@
+#include "view/Kameraplatzierung.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+#include "model/Konstanten.h"
+#include "model/Koordinaten.h"
+#include "sim/CumlaufrechenwerkDoc.h"
+
+namespace umw {
+
+namespace {
+
+vektor plus(const vektor& a, const vektor& b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+vektor minus(const vektor& a, const vektor& b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+vektor mal(const vektor& v, double f) {
+    return {v.x * f, v.y * f, v.z * f};
+}
+double skalar(const vektor& a, const vektor& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+vektor kreuz(const vektor& a, const vektor& b) {
+    vektor c;
+    kreuzprodukt(a, b, c);
+    return c;
+}
+vektor einheit(vektor v) {
+    normieren(v);
+    return v;
+}
+vektor ort(const AstroObject& o) {
+    return {o.x, o.y, o.z};
+}
+// Camera coordinates (x, y, z) along the axes a, b, c turned into the world frame.
+vektor inWelt(double x, double y, double z, const vektor& a, const vektor& b, const vektor& c) {
+    return {a.x * x + b.x * y + c.x * z, a.y * x + b.y * y + c.y * z, a.z * x + b.z * y + c.z * z};
+}
+
+void abhaengigPlatzieren(CumlaufrechenwerkView& v, const CumlaufrechenwerkView& master) {
+    Kamera& k = v.kamera;
+    const Kamera& m = master.kamera;
+    const AnsichtEinstellungen& e = v.einstellungen;
+    const double h = m.oeffnungH / v.oeffnungsVerhaeltnis;
+    k.oeffnungSetzen(h, h * (k.oeffnungV / k.oeffnungH));
+    k.positionSetzen(m.position);
+    k.sichtSetzen(m.sicht);
+    k.untenSetzen(m.unten);
+    k.positionSetzen(k.umkreisen(e.rotierePositionHorizontal, e.rotierePositionVertikal));
+    if (e.sichtZumUrsprung) {
+        k.sichtSetzen(mal(k.position, -1));
+        k.untenSetzen(m.unten);
+    } else {
+        k.drehen(e.dreheHorizontal, e.dreheVertikal);
+    }
+}
+
+// The observer of this view on body b: position on the surface, looking along its azimuth and
+// altitude (azimuth from south through west).
+void horizontPlatzieren(CumlaufrechenwerkView& v, CumlaufrechenwerkDoc& doc, massekoerper& b) {
+    const int n = v.nummer;
+    const double r = b.radius;
+    double w = std::fmod((doc.weltDatum.jd - J2000) * b.rotation + b.nullMeridian, 360.0);
+    if (w < 0) w += 360.0;
+
+    // The rotation angle counts from the node of the body's equator at right ascension of the
+    // pole + 90 degrees, whatever the pole and the sense of rotation.
+    const double a0 = b.polRektaszension * RAD_PRO_GRAD;
+    vektor pol;
+    kugelZuRechtwinklig(b.polRektaszension, b.polDeklination, 1, pol.x, pol.y, pol.z);
+    const vektor knoten{-std::sin(a0), std::cos(a0), 0};
+    const vektor quer = kreuz(pol, knoten);  // the body's frame: right = node, down = quer, view = pole
+    double x, y, z;
+    kugelZuRechtwinklig(w + b.beobachterLaenge[n], b.beobachterBreite[n], 1, x, y, z);
+    const vektor oben = einheit(inWelt(x, y, z, knoten, quer, pol));
+    const vektor versatz = mal(oben, r);
+
+    // Local frame: right = south, down = east, view = zenith.
+    vektor osten = kreuz(oben, mal(pol, -1));
+    if (betrag(osten) < 1e-12) osten = quer;  // on the pole every way is south
+    osten = einheit(osten);
+    const vektor sueden = einheit(kreuz(osten, oben));
+
+    if (!v.richtungsObjekt.empty()) {
+        if (AstroObject* o = objektFinden(doc, v.richtungsObjekt, v.richtungsFund)) {
+            const vektor d = minus(minus(ort(*o), ort(b)), versatz);
+            const Kugel k = rechtwinkligZuKugel(skalar(d, sueden), skalar(d, osten), skalar(d, oben));
+            b.beobachterAzimut[n] = -k.laenge;
+            b.beobachterHoehe[n] = k.breite;
+        } else {
+            b.beobachterAzimut[n] = 0;
+            b.beobachterHoehe[n] = 0;
+        }
+    }
+    double az = std::fmod(-b.beobachterAzimut[n], 360.0);
+    if (az < 0) az += 360.0;
+    kugelZuRechtwinklig(az, b.beobachterHoehe[n], 1, x, y, z);
+    const vektor blick = inWelt(x, y, z, sueden, osten, oben);
+
+    v.beobachterVersatz = versatz;
+    v.lokaleSicht = blick;
+    v.pol = mal(pol, r);
+    v.kamera.positionSetzen(plus(ort(b), versatz));
+    v.kamera.sichtUndUntenSanftSetzen(blick, mal(versatz, -1));
+}
+
+void objektFolgen(CumlaufrechenwerkView& v, CumlaufrechenwerkDoc& doc) {
+    if (!v.kameraObjekt.empty()) {
+        if (AstroObject* o = objektFinden(doc, v.kameraObjekt, v.kameraFund)) {
+            // A forward speed left from keyboard movement places the camera along the velocity.
+            v.objektVersatz = mal(einheit({o->vx, o->vy, o->vz}), v.bewegung.vorwaertsTempo);
+            v.kamera.positionSetzen(plus(ort(*o), v.objektVersatz));
+        }
+    }
+    if (v.kameraVorn && !v.kameraObjekt.empty()) {
+        if (massekoerper* k = koerperFinden(doc, v.kameraObjekt, v.kameraFund)) {
+            v.kamera.sichtSanftSetzen(k->vx, k->vy, k->vz, true);
+        } else {
+            v.kameraObjekt.clear();
+        }
+    }
+}
+
+bool richtungUndAutoBild(CumlaufrechenwerkView& v, CumlaufrechenwerkDoc& doc) {
+    if (!v.richtungsObjekt.empty()) {
+        if (AstroObject* o = objektFinden(doc, v.richtungsObjekt, v.richtungsFund)) {
+            const vektor d = minus(ort(*o), v.kamera.position);
+            if (v.kamera.uebergangLaeuft && v.kamera.richtungSofort) {
+                v.kamera.sichtSetzen(d);
+            } else {
+                v.kamera.sichtSanftSetzen(d, true);
+            }
+        } else {
+            v.richtungsObjekt.clear();
+        }
+    }
+    return v.einstellungen.immerAutoBild && autoBildSchritt(v, doc);
+}
+
+}  // namespace
+
+bool kameraPlatzieren(CumlaufrechenwerkView& v, AnsichtenVerwaltung& ansichten, CumlaufrechenwerkDoc& doc,
+                      int breite, int hoehe) {
+    std::lock_guard<DokumentSperre> sperre(doc.sperre());
+    Kamera& k = v.kamera;
+    v.vorigePosition = k.position;
+    if (breite > 0 && hoehe > 0) {
+        k.groesseSetzen(breite, hoehe);
+        k.oeffnungSetzen(0, k.oeffnungH * hoehe / breite);
+    }
+    k.vorzeichenSetzen(v.einstellungen.anzeigeSpiegelVerkehrt, v.einstellungen.anzeigeKopfStehend);
+
+    if (v.abhaengig()) {
+        if (const CumlaufrechenwerkView* m = ansichten.ansicht(v.einstellungen.ansichtAbhaengigVon)) {
+            abhaengigPlatzieren(v, *m);
+            return false;
+        }
+    }
+
+    massekoerper* b = koerperFinden(doc, v.kameraObjekt, v.kameraFund);
+    v.horizontAktiv = b != nullptr && b->hatBeobachter && v.einstellungen.horizontModusErlaubt;
+    if (v.horizontAktiv) {
+        v.bindungenLoesen(Loesen::Horizont);
+        horizontPlatzieren(v, doc, *b);
+        return false;
+    }
+    objektFolgen(v, doc);
+    return richtungUndAutoBild(v, doc);
+}
+
+bool autoBildSchritt(CumlaufrechenwerkView& v, const CumlaufrechenwerkDoc& doc) {
+    if (doc.koerper.size() < 2) {
+        v.einstellungen.immerAutoBild = false;
+        return false;
+    }
+    vektor lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
+    auto dazu = [&lo, &hi](const AstroObject& o) {
+        lo = {std::min(lo.x, o.x), std::min(lo.y, o.y), std::min(lo.z, o.z)};
+        hi = {std::max(hi.x, o.x), std::max(hi.y, o.y), std::max(hi.z, o.z)};
+    };
+    for (const auto& k : doc.koerper) dazu(*k);
+    for (const auto& p : doc.spurPunkte) dazu(*p);
+    const vektor mitte = mal(plus(lo, hi), 0.5);
+    const double s = std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z});
+
+    Kamera& k = v.kamera;
+    vektor d = minus(k.position, mitte);
+    if (!(betrag(d) > 0)) d = mal(k.sicht, -1);  // at the centre: step back along the view
+    laengeSetzen(d.x, d.y, d.z, 4 * s);
+    const double l = betrag(d);
+    k.positionSetzen(mal(plus(plus(mal(k.position, 29), mitte), d), 1.0 / 30));
+    if (l > 0) k.sichtSetzen(mal(minus(mal(k.sicht, 29), mal(d, 1 / l)), 1.0 / 30));
+    const double h = k.oeffnungH;
+    k.oeffnungSetzen((29 * h + 1) / 30, (29 * k.oeffnungV + k.oeffnungV / h) / 30);
+    return !doc.laeuft;
+}
+
+void augeSetzen(Kamera& k, const AnsichtsWerte& w, int pixelProMass, Auge auge) {
+    const double seite = auge == Auge::Links ? -1 : 1;
+    k.poseSichern();
+    k.position = plus(k.position, mal(k.rechts, seite * w.basisAbstand / 2));
+    k.xVersatz = static_cast<int>(seite * pixelProMass * w.augenAbstandsFaktor / 2);
+}
+
+void augeBeenden(Kamera& k) {
+    k.poseWiederherstellen();
+    k.xVersatz = 0;
+}
+
+}  // namespace umw

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "view/AnsichtenVerwaltung.h"
+
+namespace umw {
+
+class CumlaufrechenwerkDoc;
+
+// Places a view's camera for the next frame, before anything is drawn: drawing area and
+// apertures, then a dependent view follows its master, or a view in horizon mode stands on its
+// body's observer, or the camera follows its bound object; then it turns toward its direction
+// object and takes one automatic-view step. Takes the document's lock while it reads positions
+// (the caller may hold it already). Returns true when the automatic view wants another frame in
+// 100 ms although the simulation stands still.
+bool kameraPlatzieren(CumlaufrechenwerkView& ansicht, AnsichtenVerwaltung& ansichten, CumlaufrechenwerkDoc& doc,
+                      int breite, int hoehe);
+
+// One step of the automatic view toward a camera 4 box sizes from the centre of all bodies and
+// trace points. Switches the automatic view off with fewer than two bodies. Returns true when a
+// follow-up frame is wanted (the simulation timer does not run).
+bool autoBildSchritt(CumlaufrechenwerkView& ansicht, const CumlaufrechenwerkDoc& doc);
+
+// Stereo: the camera moves half the base distance to the left or right along its right axis and
+// shifts its picture by half the eye distance; augeBeenden puts it back. pixelProMass is the
+// screen's horizontal resolution in pixels x 105 / its width in millimetres.
+enum class Auge { Links, Rechts };
+void augeSetzen(Kamera& kamera, const AnsichtsWerte& werte, int pixelProMass, Auge auge);
+void augeBeenden(Kamera& kamera);
+
+}  // namespace umw

@@ -1,0 +1,98 @@
+// The sky an observer on the Earth sees, checked against the book's formulas for sidereal time,
+// precession and horizontal coordinates, computed here independently of the program.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "UebersetzerHilfen.h"
+#include "model/Konstanten.h"
+#include "view/Kameraplatzierung.h"
+
+using namespace umw;
+using namespace umw::test;
+
+namespace {
+
+constexpr double RAD = PI / 180;
+
+struct Horizontal {
+    double azimut;  // from south through west, degrees
+    double hoehe;
+};
+
+// Mean sidereal time at Greenwich, degrees.
+double sternzeit(double jd) {
+    const double t = (jd - 2451545.0) / 36525;
+    return 280.46061837 + 360.98564736629 * (jd - 2451545.0) + 0.000387933 * t * t - t * t * t / 38710000;
+}
+
+// J2000 place of a star -> azimuth and altitude for an observer at longitude (east) and latitude.
+Horizontal horizontal(double ra, double dek, double jd, double laenge, double breite) {
+    // Precession to the date (low-accuracy annual rates).
+    const double t = (jd - 2451545.0) / 36525;
+    const double jahre = t * 100;
+    const double m = 3.07496 + 0.00186 * t;  // s per year
+    const double n = 1.33621 - 0.00057 * t;
+    const double nBogen = 20.0431 - 0.0085 * t;  // arc seconds per year
+    const double a = ra + (m + n * std::sin(ra * RAD) * std::tan(dek * RAD)) * jahre * 15 / 3600;
+    const double d = dek + nBogen * std::cos(ra * RAD) * jahre / 3600;
+
+    const double h = (sternzeit(jd) + laenge - a) * RAD;
+    const double phi = breite * RAD;
+    double az = std::atan2(std::sin(h), std::cos(h) * std::sin(phi) - std::tan(d * RAD) * std::cos(phi)) / RAD;
+    if (az < 0) az += 360;
+    const double alt =
+        std::asin(std::sin(phi) * std::sin(d * RAD) + std::cos(phi) * std::cos(d * RAD) * std::cos(h)) / RAD;
+    return {az, alt};
+}
+
+double winkelAbstand(double a, double b) {
+    double d = std::fmod(std::fabs(a - b), 360.0);
+    return d > 180 ? 360 - d : d;
+}
+
+}  // namespace
+
+TEST(Horizont, BeobachterInBerlinSiehtDenWirklichenHimmel) {
+    struct Fall {
+        const char* stern;
+        double ra, dek;  // J2000, degrees
+        const char* datum;  // StartDatum: day, month, year, hour, minute, second (zone 1)
+    };
+    const Fall faelle[] = {
+        {"Wega", 279.23473, 38.78369, "13, 12, 2026, 21, 0, 0"},
+        {"Beteigeuze", 88.79294, 7.40706, "13, 12, 2026, 23, 30, 0"},
+        {"Sirius", 101.28716, -16.71612, "1, 2, 2027, 22, 0, 0"},
+        {"Arktur", 213.91530, 19.18241, "21, 6, 2024, 23, 0, 0"},
+        {"Deneb", 310.35798, 45.28034, "1, 9, 2025, 4, 15, 0"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.stern);
+        Skript s;
+        AnsichtenVerwaltung ansichten;
+        s.ue.ansichtenSetzen(ansichten);
+        const std::string text = std::string("StartDatum, ") + f.datum +
+                                 ";\nSonnenSystem, Erde;\n"
+                                 "PlanetBeobachter, Erde, 13.4, 52.5, 0, 45, Berlin, 1;\nPolar;\nStern, " +
+                                 f.stern + ", " + std::to_string(f.ra) + ", " + std::to_string(f.dek) +
+                                 ", 1e30, 1;\nKameraPlanet, Erde, HorizontModus, 1;\nKameraRichtungsPlanet, " +
+                                 f.stern + ", 1;\n";
+        ASSERT_TRUE(s.uebersetzen(text));
+        ASSERT_TRUE(s.meldungen().empty()) << s.meldungen().front();
+
+        kameraPlatzieren(*ansichten.ansicht(1), ansichten, s.doc, 800, 600);
+        ASSERT_TRUE(ansichten.ansicht(1)->horizontAktiv);
+        const massekoerper& erde = *s.doc.koerper.front();
+        const Horizontal soll = horizontal(f.ra, f.dek, s.doc.weltDatum.jd, 13.4, 52.5);
+        EXPECT_LT(winkelAbstand(erde.beobachterAzimut[1], soll.azimut), 0.3)
+            << erde.beobachterAzimut[1] << " soll " << soll.azimut;
+        EXPECT_NEAR(erde.beobachterHoehe[1], soll.hoehe, 0.3);
+
+        // The camera looks at the star.
+        const Kamera& k = ansichten.ansicht(1)->kamera;
+        const CStern& stern = *s.doc.sterne.back();
+        vektor zumStern{stern.x - k.position.x, stern.y - k.position.y, stern.z - k.position.z};
+        EXPECT_LT(winkel(zumStern, k.sicht), 1e-6);
+    }
+}
