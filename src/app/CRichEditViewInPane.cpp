@@ -8,7 +8,7 @@
 
 #include "app/Syntaxfaerber.h"
 #include "script/parser/Editorhilfen.h"
-#include "script/parser/Textzeilen.h"
+#include "model/Textzeilen.h"
 
 namespace umw::app {
 
