@@ -10,8 +10,8 @@
 
 #include "astro/Kalender.h"
 #include "model/Konstanten.h"
-#include "script/BahndateienFelder.h"
 #include "model/Zahlen.h"
+#include "script/BahndateienFelder.h"
 
 namespace umw {
 
@@ -32,7 +32,7 @@ constexpr const char* F_PERIHELABSTAND = "Lesefehler in Datei bei Bahnelement Pe
 constexpr const char* F_SAT_KNOTEN = "Lesefehler in Datei bei Bahnelement Rektaszension aufsteig. Knoten Zeile";
 constexpr const char* F_SAT_PERIGAEUM = "Lesefehler in Datei bei Bahnelement Argument des Perigäums Zeile";
 constexpr const char* F_SAT_BEWEGUNG = "Lesefehler in Datei bei Bahnelement Mittlere Bewegung Zeile";
-constexpr const char* EXZENTRIZITAET_ZU_GROSS = "Exzentrizität > 1.02 nicht erlaubt in Zeile";
+constexpr const char* EXZENTRIZITAET_ZU_GROSS = "Exzentrizität > 1.02 nicht erlaubt";
 constexpr const char* NEUDEFINITION = "unerlaubte Neudefinition in Datei  Zeile: ";
 constexpr const char* KEIN_SPEICHER = "kein freier Arbeitsspeicher ab Zeile";
 constexpr const char* SAT_KEIN_NAME = "Fehler:Satellitenname in Zeile 1 ist nicht vorhanden";
@@ -145,7 +145,9 @@ void feldLesen(std::string_view zeile, std::size_t start, std::size_t laenge, do
 }
 
 void elementeAbschliessen(BahnDatensatz& d, int nummer, std::vector<BahnMeldung>& fehler) {
-    if (d.exzentrizitaet > EXZENTRIZITAET_GRENZE) fehler.push_back(zeilenMeldung(EXZENTRIZITAET_ZU_GROSS, nummer));
+    // On one line, with the number set apart.
+    if (d.exzentrizitaet > EXZENTRIZITAET_GRENZE)
+        fehler.push_back({nummer, std::string(EXZENTRIZITAET_ZU_GROSS) + " (Zeile " + std::to_string(nummer) + ")"});
     d.art = d.exzentrizitaet <= PARABEL_AB ? ART_ELLIPSE : ART_PARABEL;
 }
 

@@ -98,7 +98,8 @@ bool SkriptUebersetzer::Uebersetzen(int& autoStart) {
 
 void SkriptUebersetzer::ausgabeErstellen() {
     std::vector<CError> fehler = parser_.fehlerAbgeben();
-    fehlerhaft_ = static_cast<int>(fehler.size());
+    fehlerhaft_ =
+        static_cast<int>(std::count_if(fehler.begin(), fehler.end(), [](const CError& f) { return !f.hinweis; }));
     ausgabe_.clear();
     ausgabe_.reserve(fehler.size() + 1);
     for (CError& f : fehler) {

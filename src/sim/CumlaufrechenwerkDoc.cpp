@@ -210,6 +210,7 @@ void CumlaufrechenwerkDoc::rechenGrenzeSetzen(double grenze) {
 }
 
 std::string CumlaufrechenwerkDoc::rechenFehler() const {
+    if (std::string m = rechenThread_.ungueltigMeldung(); !m.empty()) return m;
     if (rechenThread_.speicherVoll() || speicherZuKlein_) return MELDUNG_KEIN_SPEICHER;
     if (rechenThread_.abgebrochen() || startFehlgeschlagen_) return MELDUNG_RECHNUNG_ABGEBROCHEN;
     return "";

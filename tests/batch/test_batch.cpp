@@ -206,7 +206,7 @@ TEST(BatchUmc, SpeichernOeffnenUndLaufen) {
     ASSERT_EQ(u.status, 0) << u.fehler;
     ASSERT_TRUE(fs::exists(umc));
 
-    // The step comes from the configuration here: the file holds none.
+    // The configuration's step gives way to the one the file keeps (the script's 3600 s).
     schreiben(dir / "helio.ini",
               "ZeitIntervall 3600\nAnzeigeGeoZentrisch false\nAnzeigeKarthesisch true\nAnzeigeGenau 0\n");
     const Ergebnis s = starten({"simulieren", umc, "--bis", "864000", "--konfiguration", (dir / "helio.ini").string()});
@@ -214,7 +214,7 @@ TEST(BatchUmc, SpeichernOeffnenUndLaufen) {
     EXPECT_EQ(s.zeilen[2], "vergangen: 10 Tag(e) \t 00:00:00");
     const std::vector<double> w = zahlen(koerperZellen(s, "Welt"));
     ASSERT_EQ(w.size(), 7u);
-    // The file keeps no integrator and no step: the defaults run it, coarser than the script.
+    // The file keeps the script's integrator and step.
     const double winkel = 29789.0667 / AE * 864000;
     EXPECT_NEAR(w[0], AE * std::cos(winkel), 1e-3 * AE);
     EXPECT_NEAR(w[1], AE * std::sin(winkel), 1e-3 * AE);
@@ -258,4 +258,21 @@ TEST(BatchSimulieren, ZuGrosserLaufMeldetFehlendenSpeicher) {
     EXPECT_EQ(e.status, 3);
     EXPECT_TRUE(enthaelt(e.fehler, "Kein freier Arbeitsspeicher")) << e.fehler;
     EXPECT_FALSE(koerperZellen(e, "K9999").empty()) << "the listing is still written";
+}
+
+// A state that stops being finite (a body so close to the Sun that its pull overflows) ends the
+// run with a German message naming the body, exit status 3, and a listing without NaN.
+TEST(BatchSimulieren, NichtEndlicherZustandMeldetKoerperUndZeit) {
+    const fs::path dir = ordner();
+    schreiben(dir / "nah.umw",
+              "StartDatum, 1, 1, 2000, 12, 0, 0;\nZeitZone, 0;\n"
+              "KleinPlanet, Ceres, 2.77, 0.08, 10.6, 73, 80, 2451545, 1e20;\n"
+              "Ephemeride, 100, 100, 10;\nZeitIntervall, 1000;\n"
+              "Planet, Ikarus, 1e-160, 0, 0, 0, 0, 0, 1;\nPlanet, Fern, 1.5e11, 0, 0, 0, 29789, 0, 1;\n");
+    const Ergebnis e = starten({"simulieren", (dir / "nah.umw").string(), "--bis", "5000"});
+    EXPECT_EQ(e.status, 3);
+    EXPECT_TRUE(enthaelt(e.fehler, "„Ikarus“")) << e.fehler;
+    EXPECT_TRUE(enthaelt(e.fehler, "01.01.2000 12:01:40")) << e.fehler;
+    EXPECT_FALSE(koerperZellen(e, "Fern").empty()) << "the listing is still written";
+    for (const char* nan : {"nan", "NAN", "ungültig"}) EXPECT_FALSE(enthaelt(e.aus, nan)) << e.aus;
 }

@@ -234,7 +234,7 @@ TEST(KleinplanetenLesen, NeudefinitionUndZuGrosseExzentrizitaet) {
     EXPECT_EQ(namen(r), (std::vector<std::string>{"Ceres", "Vesta"}));
     EXPECT_EQ(texte(r), (std::vector<std::string>{
                             "unerlaubte Neudefinition in Datei  Zeile: 3\nName: Ceres",
-                            "Exzentrizität > 1.02 nicht erlaubt in Zeile4\n",
+                            "Exzentrizität > 1.02 nicht erlaubt (Zeile 4)",
                             "unerlaubte Neudefinition in Datei  Zeile: 5\nName: Juno",
                         }));
     // A skipped line leaves its name free for a later line.

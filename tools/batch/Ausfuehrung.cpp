@@ -113,6 +113,8 @@ int simulationOeffnen(const Aufruf& a, const std::string& programmOrdner, Ausgab
         if (!e.meldung.empty()) aus.meldung << e.meldung << '\n';
         // Read where the window program reads its own configuration after opening.
         if (!konfigurationEinlesen(a.konfiguration, doc, aus, ansichten)) return AUFRUF_ODER_DATEI;
+        // The simulation's own clock and settings before those of the configuration.
+        if (e.einstellungen) einstellungenAnwenden(doc, *e.einstellungen);
         laufNachOeffnenVorbereiten(doc);
         return ERFOLG;
     }

@@ -123,7 +123,7 @@ std::string hilfeText() {
            "              fertig umbenannt.\n"
            "\n"
            "Rückgabewert: 0 Erfolg, 1 Übersetzung ohne Befehl, 2 Aufruf- oder Dateifehler,\n"
-           "3 Rechnung abgebrochen (kein freier Arbeitsspeicher).\n";
+           "3 Rechnung abgebrochen (kein freier Arbeitsspeicher oder ein nicht endlicher Zustand).\n";
 }
 
 }  // namespace umw::batch

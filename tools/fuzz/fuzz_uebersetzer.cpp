@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes as a script through preprocessing and a full translation into a fresh document,
 // batch after batch as the timer would ask for them. The output must stay consistent with the error records.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -40,7 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
         pruefen(autoStart >= 0 && autoStart <= 2);
         const auto& ausgabe = ue.ausgabe();
         pruefen(!ausgabe.empty() && !ausgabe.back().fehler && ausgabe.back().text.rfind(ZUSAMMENFASSUNG, 0) == 0);
-        pruefen(static_cast<int>(ausgabe.size()) == ue.fehlerhaft() + 1);
+        const auto gezaehlt = std::count_if(ausgabe.begin(), ausgabe.end(),
+                                            [](const Ausgabezeile& z) { return z.fehler && !z.fehler->hinweis; });
+        pruefen(static_cast<int>(gezaehlt) == ue.fehlerhaft());
         pruefen(ue.ohneFehler() >= 0);
         bool keinText = false;
         for (std::size_t i = 0; i + 1 < ausgabe.size(); ++i) {

@@ -4,10 +4,10 @@
 #include <type_traits>
 #include <utility>
 
-#include "script/parser/BefehlsTabelle.h"
-#include "script/parser/Meldungen.h"
 #include "model/Textzeilen.h"
 #include "model/Zahlen.h"
+#include "script/parser/BefehlsTabelle.h"
+#include "script/parser/Meldungen.h"
 
 namespace umw {
 
@@ -227,6 +227,13 @@ void CParser::ParsAddError(std::string meldung, int parameterAnfang, int paramet
     letztesEnde_ = parameterEnde;
     fehler_.push_back({std::move(meldung), parameterAnfang, parameterEnde, befehlAnfang, befehlEnde});
     fehlerFlag_ = true;
+}
+
+void CParser::ParsAddHinweis(std::string meldung, int parameterAnfang, int parameterEnde, int befehlAnfang,
+                             int befehlEnde) {
+    CError h{std::move(meldung), parameterAnfang, parameterEnde, befehlAnfang, befehlEnde};
+    h.hinweis = true;
+    fehler_.push_back(std::move(h));
 }
 
 std::vector<CError> CParser::fehlerAbgeben() {

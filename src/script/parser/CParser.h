@@ -37,6 +37,8 @@ public:
     double ParsGetNumber(int n, int& start, int& ende, double unten, double oben, bool sexagesimalErlaubt = true);
     int ParsGetInteger(int n, int& start, int& ende, int unten, int oben);
     void ParsAddError(std::string meldung, int parameterAnfang, int parameterEnde, int befehlAnfang, int befehlEnde);
+    // An information line: listed with the errors, but it neither sets the error flag nor counts.
+    void ParsAddHinweis(std::string meldung, int parameterAnfang, int parameterEnde, int befehlAnfang, int befehlEnde);
     // First non-blank character of the current command, and its terminator.
     int ParsCommandStart() const;
     int ParsCommandEnd() const;
