@@ -7,6 +7,7 @@
 #include "render/Szene.h"
 #include "sim/CumlaufrechenwerkDoc.h"
 #include "view/AnsichtenVerwaltung.h"
+#include "view/Kameraplatzierung.h"
 
 namespace umw {
 
@@ -60,11 +61,8 @@ Ansichtsbild ansichtZeichnen(CumlaufrechenwerkDoc& doc, AnsichtenVerwaltung& ans
     Szene s;
     {
         std::lock_guard<DokumentSperre> sperre(doc.sperre());
-        Kamera& k = v->kamera;
-        k.groesseSetzen(breite, hoehe);
-        k.oeffnungSetzen(k.oeffnungH, k.oeffnungH * hoehe / breite);
-        k.vorzeichenSetzen(v->einstellungen.anzeigeSpiegelVerkehrt, v->einstellungen.anzeigeKopfStehend);
-        s.kamera = k;
+        ergebnis.weiteresBild = kameraPlatzieren(*v, ansichten, doc, breite, hoehe);
+        s.kamera = v->kamera;
         ansichtAufnehmen(*v, ansichten, s.ansicht);
         static_cast<AnsichtsWerte&>(s.optionen) = ansichten.werte;
         s.optionen.sexagesimalAnzeige = doc.listenEinstellungen.sexagesimal;

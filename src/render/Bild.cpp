@@ -7,6 +7,7 @@
 #include "render/Leinwand.h"
 #include "render/Palette.h"
 #include "render/Ueberlagerungen.h"
+#include "view/Kameraplatzierung.h"
 
 namespace umw {
 
@@ -56,21 +57,19 @@ QImage szeneZeichnen(const Szene& s, BildAusgabe& aus) {
         return bild;
     }
     const DarstellungsOptionen& o = s.optionen;
-    const int punkte = o.bildschirmPunkteProZoll * 105 * 10 / 254;  // pixels per 105 mm
-    auto auge = [&](double seite) {
+    const int proMass = o.bildschirmPunkteProZoll * 105 * 10 / 254;  // pixels per 105 mm
+    auto auge = [&](Auge seite) {
         Kamera k = s.kamera;
-        const double b = seite * o.basisAbstand / 2;
-        k.position = {k.position.x + b * k.rechts.x, k.position.y + b * k.rechts.y, k.position.z + b * k.rechts.z};
-        k.xVersatz = static_cast<int>(seite * punkte * o.augenAbstandsFaktor / 2);
+        augeSetzen(k, o, proMass, seite);
         return k;
     };
     const Palette links = augenPalette(o.links3D, o.farbe3D.blau);
     const Palette rechts = augenPalette(o.rechts3D, o.farbe3D.blau);
     QImage bild = leeresBild(s.kamera, links.hintergrund);
     QImage zweites = leeresBild(s.kamera, rechts.hintergrund);
-    durchgang(bild, s, auge(-1), links, 1, aus);
+    durchgang(bild, s, auge(Auge::Links), links, 1, aus);
     aus.sammeln = false;
-    durchgang(zweites, s, auge(1), rechts, 2, aus);
+    durchgang(zweites, s, auge(Auge::Rechts), rechts, 2, aus);
     aus.sammeln = true;
     bitweiseOder(bild, zweites);
     return bild;

@@ -99,9 +99,8 @@ void koerperDurchgang(Leinwand& l, const Szene& s, const Kamera& kamera, const P
     std::vector<Projiziert> pk;
     pk.reserve(s.koerper.size());
     for (const KoerperStand& k : s.koerper) {
-        const vektor c = kameraKoordinaten(kamera, k.ort);
-        const double d = betrag(c);
-        const Projiziert e{&k, ausKamera(kamera, c), d, bildRadius(kamera, k.radius, d)};
+        const double d = betrag(kameraKoordinaten(kamera, k.ort));
+        const Projiziert e{&k, kamera.projizieren(k.ort), d, bildRadius(kamera, k.radius, d)};
         pk.push_back(e);
         aus.treffen(k.quelle, TrefferArt::Koerper, e.b, {}, e.radius, d);
     }
@@ -114,9 +113,8 @@ void koerperDurchgang(Leinwand& l, const Szene& s, const Kamera& kamera, const P
     std::vector<std::vector<SpurProjiziert>> spuren(grenzen.size());
     if (s.ansicht.einstellungen.anzeigeSpuren) {
         for (const SpurStand& sp : s.spuren) {
-            const vektor c = kameraKoordinaten(kamera, sp.ort);
-            const double d = betrag(c);
-            const Bildpunkt b = ausKamera(kamera, c);
+            const double d = betrag(kameraKoordinaten(kamera, sp.ort));
+            const Bildpunkt b = kamera.projizieren(sp.ort);
             aus.treffen(sp.quelle, TrefferArt::Spurpunkt, b);
             if (d < NAECHSTE_GRENZE) continue;
             const auto k = std::upper_bound(grenzen.begin(), grenzen.end(), d) - grenzen.begin() - 1;

@@ -53,7 +53,7 @@ void Koordinatensystem::gitterPunkt(double laenge, double breite, double& X, dou
     const double l = laenge * RAD_PRO_GRAD, b = breite * RAD_PRO_GRAD;
     const vektor p{KUGEL_RADIUS * std::cos(b) * std::cos(l), KUGEL_RADIUS * std::cos(b) * std::sin(l),
                    KUGEL_RADIUS * std::sin(b)};
-    bildAusKamera(kamera_, kameraKoordinaten(kamera_, p), X, Y);
+    bildpunktGenau(kamera_, p, X, Y);
 }
 
 Bildpunkt Koordinatensystem::gitterBildpunkt(double laenge, double breite) const {

@@ -1,23 +1,21 @@
 #include "render/Projektion.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace umw {
 
-void bildAusKamera(const Kamera& k, const vektor& c, double& X, double& Y) {
-    X = k.breite * (k.vorzeichenH * std::atan2(c.x, c.z) / k.oeffnungH + 0.5);
-    Y = k.hoehe * (k.vorzeichenV * std::atan2(c.y, c.z) / k.oeffnungV + 0.5);
-}
-
-Bildpunkt ausKamera(const Kamera& k, const vektor& c) {
-    double X, Y;
-    bildAusKamera(k, c, X, Y);
-    if (!(std::fabs(X) < 32700 && std::fabs(Y) < 32700)) return {BILD_AUSSERHALB, BILD_AUSSERHALB};
-    return {static_cast<int>(k.xVersatz + X), static_cast<int>(Y)};
+void bildpunktGenau(const Kamera& k, const vektor& p, double& X, double& Y) {
+    double ah, av;
+    k.punktWinkel(p.x, p.y, p.z, ah, av);
+    X = k.breite * (k.vorzeichenH * ah / k.oeffnungH + 0.5);
+    Y = k.hoehe * (k.vorzeichenV * av / k.oeffnungV + 0.5);
 }
 
 int bildRadius(const Kamera& k, double r, double d) {
-    return std::abs(ausKamera(k, {r, 0, d}).x - ausKamera(k, {0, 0, d}).x);
+    const vektor mitte{k.position.x + d * k.sicht.x, k.position.y + d * k.sicht.y, k.position.z + d * k.sicht.z};
+    const vektor rand{mitte.x + r * k.rechts.x, mitte.y + r * k.rechts.y, mitte.z + r * k.rechts.z};
+    return std::abs(k.projizieren(rand).x - k.projizieren(mitte).x);
 }
 
 Kamera imRahmen(const Kamera& k, const vektor& f1, const vektor& f2, const vektor& f3) {

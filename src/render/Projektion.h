@@ -5,18 +5,17 @@
 
 namespace umw {
 
-// Projection helpers for the drawing code, which often needs a point's camera coordinates
-// (its distance) as well as its screen point; the arithmetic is the camera's.
+// Projection helpers for the drawing code; all go through the camera's own projection.
 inline vektor kameraKoordinaten(const Kamera& k, const vektor& p) {
     return k.kameraKoordinaten(p.x, p.y, p.z);
 }
-// Unrounded screen point of a point given in camera coordinates.
-void bildAusKamera(const Kamera& k, const vektor& c, double& X, double& Y);
-Bildpunkt ausKamera(const Kamera& k, const vektor& c);
 inline bool projizierenFallsSichtbar(const Kamera& k, const vektor& p, Bildpunkt& b) {
     return k.projizierenFallsSichtbar(p.x, p.y, p.z, b);
 }
-// Apparent radius in pixels of a sphere of radius r at distance d straight ahead.
+// Unrounded screen point of a world point (without the stereo shift).
+void bildpunktGenau(const Kamera& k, const vektor& p, double& X, double& Y);
+// Apparent radius in pixels of a sphere of radius r at distance d straight ahead: the screen x
+// of the camera-coordinate points (r, 0, d) and (0, 0, d).
 int bildRadius(const Kamera& k, double r, double d);
 // The same pose with its axes expressed in another frame (unit vectors f1..f3 in world
 // coordinates) and the camera at the origin: the grids draw pure directions through it.
