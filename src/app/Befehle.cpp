@@ -49,7 +49,8 @@ void vorwaerts(CMainFrame& f, int) { f.vorwaerts(); }
 void echtzeit(CMainFrame& f, int) { f.vorwaertsEchtzeit(); }
 void schrittVor(CMainFrame& f, int) { f.schrittVor(); }
 void stop(CMainFrame& f, int) { f.stop(); }
-bool uebersetzt(const CMainFrame& f, int) { return f.doc().uebersetzt; }
+// An edit clears the translated flag while the old run goes on: it must stay stoppable.
+bool stopMoeglich(const CMainFrame& f, int) { return f.doc().uebersetzt || f.doc().laeuft; }
 bool modus(const CMainFrame& f, int id) {
     const int m = f.doc().laufModus;
     return (id == 32861 && m == LAUF_ECHTZEIT) || (id == 32860 && m == LAUF_VORWAERTS) ||
@@ -203,7 +204,7 @@ const std::vector<Befehl>& befehle() {
         {32861, M::Planeten, "Vorwärts in Echtzeit", "", "echtzeit", "Simulation vorwärts in Echtzeit laufen lassen",
          echtzeit, nullptr, modus},
         {32814, M::Planeten, "Schritt vor", "", "schritt_vor", "Einen Zeitschritt vorwärts", schrittVor},
-        {32815, M::Planeten, "Stop", "F5", "stop", "Hält die Simulation an ", stop, uebersetzt},
+        {32815, M::Planeten, "Stop", "F5", "stop", "Hält die Simulation an ", stop, stopMoeglich},
         {0, M::Planeten, nullptr, "", nullptr, nullptr, nullptr},
         {32816, M::Planeten, "Impulse negieren", "", nullptr, "Kehrt die Geschwindigkeit aller Körper um", impulse},
         {0, M::Planeten, nullptr, "", nullptr, nullptr, nullptr},

@@ -255,6 +255,14 @@ void TestHauptfenster::stopUebersetztNeu() {
     QVERIFY(!r.f->timerLaeuft());
     QVERIFY(!r.f->aktion(32815)->isEnabled());
 
+    // An edit during a run leaves the run stoppable.
+    r.f->befehlAusfuehren(32860);
+    r.f->editor().insertPlainText(QStringLiteral(" "));
+    QVERIFY(!r.f->doc().uebersetzt);
+    QVERIFY(r.f->aktion(32815)->isEnabled());
+    r.f->befehlAusfuehren(32815);
+    QVERIFY(!r.f->timerLaeuft());
+
     // With it, the start state is shown again at once.
     r.f->anwendung().konfiguration.simulationStaendigAnzeigen = true;
     r.f->befehlAusfuehren(32860);
