@@ -103,6 +103,12 @@ UmcErgebnis uebersetzteSimulationLesen(CumlaufrechenwerkDoc& doc, const std::str
     // A file that cannot be read costs the current simulation nothing.
     if (!e.meldung.empty()) return e;
     doc.inhaltLoeschen();
+    // Opened, an empty file is as damaged as one cut after its first bytes (only the merge-load
+    // reads nothing from it).
+    if (bytes.empty()) {
+        e.meldung = "Datei „" + pfad + "“ ist beschädigt oder unvollständig: " + UMC_DATEIENDE;
+        return e;
+    }
     e = bytesInDokument(doc, pfad, bytes);
     if (e.einstellungen) einstellungenAnwenden(doc, *e.einstellungen);
     return e;

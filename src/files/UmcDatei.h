@@ -18,8 +18,8 @@ inline constexpr const char* MELDUNG_UMC_SPEICHERN_LAEUFT =
     "Speichern bei laufender Simulation nicht möglich - bitte in den Pausenmodus wechseln";
 
 struct UmcErgebnis {
-    // The file was opened and read without damage. Also true for an empty file (nothing read)
-    // and for a wrong header or a newer version (nothing read, meldung says why).
+    // The file was opened and read without damage. Also true for a wrong header or a newer
+    // version (nothing read, meldung says why), and for an empty file in the merge-load.
     bool geoeffnet = false;
     // German text for a message box with the caption "Fehler"; empty when there is nothing to say.
     std::string meldung;

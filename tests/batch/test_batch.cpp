@@ -35,11 +35,50 @@ TEST(BatchAufruf, FehlerhafteAufrufeMeldenDeutschMitStatus2) {
     const Ergebnis h = starten({"--hilfe"});
     EXPECT_EQ(h.status, 0);
     EXPECT_TRUE(enthaelt(h.aus, "umlaufrechenwerk-batch simulieren")) << h.aus;
+    EXPECT_TRUE(enthaelt(h.aus, "1  ein Befehl des Skripts war fehlerhaft")) << h.aus;
+}
+
+// Output that cannot be written is a failure, not an empty success.
+TEST(BatchAufruf, VolleAusgabeIstEinFehler) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const fs::path dir = ordner();
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_addopen(&aktionen, 1, "/dev/full", O_WRONLY, 0);
+    const std::string fehler = (dir / "stderr").string();
+    posix_spawn_file_actions_addopen(&aktionen, 2, fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<std::string> alle{UMW_BATCH, "simulieren", skript("kreisbahn.umw"), "--bis", "3600"};
+    std::vector<char*> argv;
+    for (auto& a : alle) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, UMW_BATCH, &aktionen, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&aktionen);
+    int st = 0;
+    waitpid(pid, &st, 0);
+    ASSERT_TRUE(WIFEXITED(st));
+    EXPECT_EQ(WEXITSTATUS(st), 2);
+    EXPECT_TRUE(enthaelt(lesen(fehler), "Die Ausgabe ließ sich nicht schreiben: Datenträger voll")) << lesen(fehler);
+}
+
+// A run that could not end in any reasonable time is refused with the step that would do it.
+TEST(BatchSimulieren, EndloserLaufWirdAbgelehnt) {
+    const Ergebnis e = starten({"simulieren", skript("kreisbahn.umw"), "--bis", "1e15"});
+    EXPECT_EQ(e.status, 2);
+    EXPECT_TRUE(enthaelt(e.fehler, "277777777778 Zeitschritte von 3600 s; höchstens 100000000")) << e.fehler;
+    EXPECT_TRUE(enthaelt(e.fehler, "„ZeitIntervall“ von mindestens 1e+07 s")) << e.fehler;
+    const Ergebnis riesig = starten({"simulieren", skript("kreisbahn.umw"), "--bis", "1e20"});
+    EXPECT_EQ(riesig.status, 2);
+    EXPECT_TRUE(enthaelt(riesig.fehler, "Auch das größte „ZeitIntervall“")) << riesig.fehler;
+    // A "Pause" before the target ends the run early: that run is short.
+    const Ergebnis pause = starten({"simulieren", skript("pause.umw"), "--bis", "1e20"});
+    EXPECT_EQ(pause.status, 0) << pause.fehler;
 }
 
 TEST(BatchUebersetzen, FehlerzeilenZusammenfassungUndStatus) {
+    // Faulty commands fail the call, although their lines and the summary are written.
     const Ergebnis e = starten({"uebersetzen", skript("fehler.umw")});
-    EXPECT_EQ(e.status, 0);  // errors alone do not fail a translation
+    EXPECT_EQ(e.status, 1);
     EXPECT_EQ(e.zeilen, (std::vector<std::string>{
                             "Zeile 0:   Planet, Sonne, 0, 0, 0, 0, 0, 0;           8 Parameter werden erwartet",
                             "Zeile 2:   Gibtsnicht, 1;           kein gültiger Befehl",
@@ -134,6 +173,14 @@ TEST(BatchSimulieren, RaketenmissionMitFortsetzung) {
     }
 }
 
+// A batch user learns from the status that a command was faulty; the listing is still written.
+TEST(BatchSimulieren, FehlerhafteBefehleGebenStatus1) {
+    const Ergebnis e = starten({"simulieren", skript("fehler.umw"), "--bis", "60"});
+    EXPECT_EQ(e.status, 1);
+    EXPECT_TRUE(enthaelt(e.aus, "2 fehlerhafte(r) Befehl(e)")) << e.aus;
+    EXPECT_FALSE(koerperZellen(e, "Welt").empty()) << e.aus;
+}
+
 TEST(BatchSimulieren, PauseHaeltVorBisAn) {
     const Ergebnis e = starten({"simulieren", skript("pause.umw"), "--bis", "86400"});
     ASSERT_EQ(e.status, 0) << e.fehler;
@@ -224,6 +271,13 @@ TEST(BatchUmc, SpeichernOeffnenUndLaufen) {
     const std::string keine = (dir / "leer.umc").string();
     EXPECT_EQ(starten({"uebersetzen", skript("leer.umw"), "--umc", keine}).status, 1);
     EXPECT_FALSE(fs::exists(keine));
+
+    // An empty file is as damaged as a cut one.
+    schreiben(dir / "null.umc", "");
+    const Ergebnis n = starten({"simulieren", (dir / "null.umc").string()});
+    EXPECT_EQ(n.status, 2);
+    EXPECT_TRUE(enthaelt(n.fehler, "ist beschädigt oder unvollständig")) << n.fehler;
+    EXPECT_TRUE(n.aus.empty()) << n.aus;
 
     schreiben(dir / "kaputt.umc", "kein Archiv");
     const Ergebnis k = starten({"simulieren", (dir / "kaputt.umc").string()});

@@ -529,6 +529,13 @@ TEST_F(Umc, AbgeschnitteneDateienScheiternSauber) {
         EXPECT_FALSE(uebersetzteSimulationDazuLaden(dazu, pfad("t.umc")).geoeffnet) << n;
         EXPECT_EQ(dazu.koerper.size(), 1u) << n;
     }
+    // Opened, an empty file is damaged as well (the merge-load reads nothing from it).
+    schreiben(pfad("t.umc"), "");
+    volleSimulation(doc);
+    const UmcErgebnis leer = uebersetzteSimulationLesen(doc, pfad("t.umc"));
+    EXPECT_FALSE(leer.geoeffnet);
+    EXPECT_NE(leer.meldung.find("beschädigt oder unvollständig: die Datei endet"), std::string::npos);
+    EXPECT_EQ(objekte(doc), 0u);
 }
 
 TEST_F(Umc, UnsinnigeAnzahlenUndWerteScheitern) {

@@ -122,8 +122,13 @@ std::string hilfeText() {
            "              Bilder und Videos entstehen unter einem vorläufigen Namen und werden erst\n"
            "              fertig umbenannt.\n"
            "\n"
-           "Rückgabewert: 0 Erfolg, 1 Übersetzung ohne Befehl, 2 Aufruf- oder Dateifehler,\n"
-           "3 Rechnung abgebrochen (kein freier Arbeitsspeicher oder ein nicht endlicher Zustand).\n";
+           "Rückgabewert:\n"
+           "  0  Erfolg\n"
+           "  1  ein Befehl des Skripts war fehlerhaft oder es fand sich keiner (die Fehlerzeilen und\n"
+           "     die Koordinatenliste werden trotzdem ausgegeben)\n"
+           "  2  Aufruf- oder Dateifehler, die Ausgabe ließ sich nicht schreiben, oder der Lauf bräuchte\n"
+           "     mehr als 100000000 Zeitschritte\n"
+           "  3  Rechnung abgebrochen (kein freier Arbeitsspeicher, oder ein Zustand ist nicht mehr endlich)\n";
 }
 
 }  // namespace umw::batch

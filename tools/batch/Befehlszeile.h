@@ -9,8 +9,8 @@ namespace umw::batch {
 
 // Exit statuses of the tool.
 inline constexpr int ERFOLG = 0;
-inline constexpr int UEBERSETZUNG_FEHLGESCHLAGEN = 1;  // the translator found no command
-inline constexpr int AUFRUF_ODER_DATEI = 2;            // usage or file error
+inline constexpr int UEBERSETZUNG_FEHLGESCHLAGEN = 1;  // a command was faulty or none was found
+inline constexpr int AUFRUF_ODER_DATEI = 2;            // usage or file error, output not written
 inline constexpr int RECHNUNG_ABGEBROCHEN = 3;         // the integration gave up (memory, a state not finite)
 
 enum class Befehl { Hilfe, Uebersetzen, Simulieren, Bild, Film };

@@ -1,5 +1,6 @@
 #include "Bilder.h"
 
+#include <unistd.h>
 #include <QByteArray>
 #include <QFile>
 #include <QGuiApplication>
@@ -14,9 +15,9 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
-#include <unistd.h>
 
 #include "render/AnsichtZeichnen.h"
+#include "render/opengl/TexturZeichner.h"
 #include "script/Uebersetzer.h"
 #include "sim/CumlaufrechenwerkDoc.h"
 #include "view/AnsichtenVerwaltung.h"
@@ -69,8 +70,8 @@ bool bildSchreiben(const QImage& bild, const std::string& pfad, Ausgaben aus) {
     const char* format = bildFormat(pfad) == BildFormat::Jpeg ? "JPEG" : "PNG";
     if (!datei.open(QIODevice::WriteOnly) || !bild.save(&datei, format, format[0] == 'J' ? 90 : -1) ||
         !datei.commit()) {
-        aus.meldung << "Ausgabedatei " << zitiert(pfad) << " lässt sich nicht schreiben: "
-                    << datei.errorString().toStdString() << '\n';
+        aus.meldung << "Ausgabedatei " << zitiert(pfad)
+                    << " lässt sich nicht schreiben: " << datei.errorString().toStdString() << '\n';
         return false;
     }
     return true;
@@ -84,12 +85,15 @@ struct Simulation {
 };
 
 // The frame a view would show now; smooth transitions are run to their end first.
-QImage bildZeichnen(Simulation& s, const Aufruf& a) {
+QImage bildZeichnen(Simulation& s, const Aufruf& a, Ausgaben aus) {
     Kamera& k = s.ansichten.ansicht(a.bild.ansicht)->kamera;
     while (k.uebergangTakt()) {
     }
     k.uebergangBeenden();
-    return ansichtZeichnen(s.doc, s.ansichten, a.bild.ansicht, a.bild.breite, a.bild.hoehe, false).bild;
+    QImage bild = ansichtZeichnen(s.doc, s.ansichten, a.bild.ansicht, a.bild.breite, a.bild.hoehe, false).bild;
+    // Missing maps or no OpenGL: said once, the picture still has every body.
+    for (const std::string& m : texturZeichner().meldungenAbholen()) aus.meldung << m << '\n';
+    return bild;
 }
 
 // Exit status after the run: the integration gave up, or the script ended after "WeiterNach".
@@ -110,12 +114,15 @@ class Videoausgabe {
 public:
     Videoausgabe(const std::string& ziel, int breite, int hoehe) : ziel_(ziel) {
         const std::filesystem::path p(ziel);
-        teil_ = (p.parent_path() / ("." + p.stem().string() + ".teil" + std::to_string(getpid()) +
-                                    p.extension().string()))
-                    .string();
-        const QStringList argumente{"-y", "-loglevel", "error", "-f", "rawvideo", "-pix_fmt", "bgra", "-s",
-                                    QString("%1x%2").arg(breite).arg(hoehe), "-r", "25", "-i", "-", "-vf",
-                                    "pad=ceil(iw/2)*2:ceil(ih/2)*2", "-pix_fmt", "yuv420p", alsQString(teil_)};
+        teil_ =
+            (p.parent_path() / ("." + p.stem().string() + ".teil" + std::to_string(getpid()) + p.extension().string()))
+                .string();
+        const QStringList argumente{"-y",       "-loglevel", "error",
+                                    "-f",       "rawvideo",  "-pix_fmt",
+                                    "bgra",     "-s",        QString("%1x%2").arg(breite).arg(hoehe),
+                                    "-r",       "25",        "-i",
+                                    "-",        "-vf",       "pad=ceil(iw/2)*2:ceil(ih/2)*2",
+                                    "-pix_fmt", "yuv420p",   alsQString(teil_)};
         prozess_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         prozess_.start(QStandardPaths::findExecutable("ffmpeg"), argumente);
         ok_ = prozess_.waitForStarted(10000);
@@ -140,8 +147,7 @@ public:
     bool abschliessen() {
         if (!ok_) return false;
         prozess_.closeWriteChannel();
-        ok_ = prozess_.waitForFinished(-1) && prozess_.exitStatus() == QProcess::NormalExit &&
-              prozess_.exitCode() == 0;
+        ok_ = prozess_.waitForFinished(-1) && prozess_.exitStatus() == QProcess::NormalExit && prozess_.exitCode() == 0;
         std::error_code f;
         if (ok_) std::filesystem::rename(teil_, ziel_, f);
         fertig_ = ok_ && !f;
@@ -161,9 +167,10 @@ int bildAusfuehren(const Aufruf& a, const std::string& programmOrdner, Ausgaben 
     guiStarten();
     Simulation s;
     if (const int st = simulationOeffnen(a, programmOrdner, aus, s.doc, s.ue, &s.ansichten); st != ERFOLG) return st;
-    if (s.doc.uebersetzt) ticken(s.doc, a.bis, a.zurueck);
+    if (s.doc.uebersetzt)
+        if (const int st = ticken(s.doc, a.bis, a.zurueck, aus); st != ERFOLG) return st;
     if (const int st = laufPruefen(s, aus); st != ERFOLG) return st;
-    if (!bildSchreiben(bildZeichnen(s, a), a.bild.ausgabe, aus)) return AUFRUF_ODER_DATEI;
+    if (!bildSchreiben(bildZeichnen(s, a, aus), a.bild.ausgabe, aus)) return AUFRUF_ODER_DATEI;
     aus.ergebnis << "Bild " << zitiert(a.bild.ausgabe) << " geschrieben (" << a.bild.breite << " x " << a.bild.hoehe
                  << " Pixel).\n";
     return ERFOLG;
@@ -188,9 +195,10 @@ int filmAusfuehren(const Aufruf& a, const std::string& programmOrdner, Ausgaben 
     long long geschrieben = 0;
     for (long long n = 0; n < anzahl; ++n) {
         const double ziel = richtung * n * a.bild.alle;
-        if (s.doc.uebersetzt) ticken(s.doc, ziel, a.zurueck);
+        if (s.doc.uebersetzt)
+            if (const int st = ticken(s.doc, ziel, a.zurueck, aus); st != ERFOLG) return st;
         if (const int st = laufPruefen(s, aus); st != ERFOLG) return st;
-        const QImage bild = bildZeichnen(s, a);
+        const QImage bild = bildZeichnen(s, a, aus);
         if (video) {
             if (!film->bild(bild)) break;
         } else if (!bildSchreiben(bild, musterDatei(a.bild.ausgabe, n), aus)) {

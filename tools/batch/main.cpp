@@ -1,5 +1,8 @@
 // umlaufrechenwerk-batch: translates and runs simulation scripts without a window.
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -8,6 +11,7 @@
 
 #include "Ausfuehrung.h"
 #include "Befehlszeile.h"
+#include "files/Dateien.h"
 
 namespace {
 
@@ -32,8 +36,17 @@ int main(int argc, char** argv) {
         std::cerr << "umlaufrechenwerk-batch: " << fehler << "\n„umlaufrechenwerk-batch --hilfe“ zeigt die Aufrufe.\n";
         return umw::batch::AUFRUF_ODER_DATEI;
     }
+    const bool terminal = ::isatty(STDERR_FILENO) == 1;
     const int status = umw::batch::ausfuehren(aufruf, programmOrdner(argc > 0 ? argv[0] : nullptr),
-                                              umw::batch::Ausgaben{std::cout, std::cerr});
+                                              umw::batch::Ausgaben{std::cout, std::cerr, terminal});
+    // A full disk or a closed pipe must not pass for success.
+    errno = 0;
     std::cout.flush();
+    if (!std::cout) {
+        const int fehler = errno;
+        std::cerr << "umlaufrechenwerk-batch: Die Ausgabe ließ sich nicht schreiben"
+                  << (fehler != 0 ? ": " + umw::systemFehlerText(fehler) : std::string()) << ".\n";
+        return umw::batch::AUFRUF_ODER_DATEI;
+    }
     return status;
 }

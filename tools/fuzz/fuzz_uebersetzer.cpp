@@ -7,6 +7,7 @@
 
 #include "model/Konstanten.h"
 #include "script/Uebersetzer.h"
+#include "script/parser/Meldungen.h"
 #include "sim/CumlaufrechenwerkDoc.h"
 
 namespace {
@@ -43,10 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
         pruefen(!ausgabe.empty() && !ausgabe.back().fehler && ausgabe.back().text.rfind(ZUSAMMENFASSUNG, 0) == 0);
         const auto gezaehlt = std::count_if(ausgabe.begin(), ausgabe.end(),
                                             [](const Ausgabezeile& z) { return z.fehler && !z.fehler->hinweis; });
-        pruefen(static_cast<int>(gezaehlt) == ue.fehlerhaft());
+        const auto gelistet =
+            std::count_if(ausgabe.begin(), ausgabe.end(), [](const Ausgabezeile& z) { return z.fehler.has_value(); });
+        pruefen(gelistet <= meldung::FEHLERZEILEN_HOECHSTENS);
+        pruefen(gelistet < meldung::FEHLERZEILEN_HOECHSTENS ? static_cast<int>(gezaehlt) == ue.fehlerhaft()
+                                                            : static_cast<int>(gezaehlt) <= ue.fehlerhaft());
         pruefen(ue.ohneFehler() >= 0);
         bool keinText = false;
-        for (std::size_t i = 0; i + 1 < ausgabe.size(); ++i) {
+        for (std::size_t i = 0; i < static_cast<std::size_t>(gelistet); ++i) {
             const CError& f = *ausgabe[i].fehler;
             pruefen(!f.meldung.empty());
             bereichPruefen(f.parameterAnfang, f.parameterEnde, laenge);

@@ -69,6 +69,12 @@ void zustandSetzen(bool beleuchtet) {
 
 }  // namespace
 
+TexturZeichner& texturZeichner() {
+    // Never destroyed: its Qt context must not outlive the QGuiApplication at exit.
+    static TexturZeichner* z = new TexturZeichner;
+    return *z;
+}
+
 TexturZeichner::TexturZeichner(std::string programmOrdner)
     : ordner_(programmOrdner.empty() ? eigenerOrdner() : std::move(programmOrdner)) {}
 

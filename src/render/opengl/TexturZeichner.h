@@ -82,4 +82,9 @@ private:
     std::vector<std::string> meldungen_;
 };
 
+// The one renderer of the program's views, made on first use (after the QGuiApplication) and
+// kept to the end of the process. The window shows its messages in the status bar, the batch
+// tool on stderr.
+TexturZeichner& texturZeichner();
+
 }  // namespace umw
