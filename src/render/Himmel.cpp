@@ -32,13 +32,12 @@ void grenzenZeichnen(Leinwand& l, const Szene& s, const Kamera& k, const Palette
 }
 
 void linienZeichnen(Leinwand& l, const Szene& s, const Kamera& k, const Palette& pal, BildAusgabe& aus) {
-    QPainter& p = l.maler();
-    p.setPen(pal.sternbildLinie);
+    const QRgb farbe = pal.sternbildLinie.color().rgb();
     for (const auto& li : *s.linien) {
         const Bildpunkt a = k.projizieren(ort(*li));
         const Bildpunkt e = k.projizieren({li->x2, li->y2, li->z2});
         aus.treffen(li.get(), TrefferArt::Linie, a, e);
-        if (l.innen(a.x, a.y) || l.innen(e.x, e.y)) p.drawLine(a.x, a.y, e.x, e.y);
+        if (l.innen(a.x, a.y) || l.innen(e.x, e.y)) l.linie(a.x, a.y, e.x, e.y, farbe);
     }
 }
 

@@ -1,5 +1,8 @@
 #include "render/Leinwand.h"
 
+#include <cmath>
+#include <cstdlib>
+
 namespace umw {
 
 // The pixel pointer is taken before the painter starts, so neither detaches the image.
@@ -20,16 +23,92 @@ const QFontMetrics& Leinwand::metrik() {
     return metrik_;
 }
 
-void Leinwand::text(int x, int y, const QString& t, Anker a) {
-    if (t.isEmpty()) return;
-    const QFontMetrics& m = metrik();
-    int links = x;
-    int grund = y + m.ascent();
-    if (a != Anker::Links) links = x - m.horizontalAdvance(t) / 2;
-    if (a == Anker::UntenMitte) grund = y - m.descent();
+const QStaticText& Leinwand::gesetzt(const std::string& t) {
+    struct Speicher {
+        QFont schrift;
+        std::unordered_map<std::string, QStaticText> texte;
+    };
+    thread_local Speicher speicher;
+    if (speicher.schrift != maler_.font() || speicher.texte.size() > 50000) {
+        speicher.texte.clear();
+        speicher.schrift = maler_.font();
+    }
+    auto [it, neu] = speicher.texte.try_emplace(t);
+    if (neu) {
+        it->second.setText(QString::fromStdString(t));
+        it->second.setTextFormat(Qt::PlainText);
+        it->second.setPerformanceHint(QStaticText::AggressiveCaching);
+        it->second.prepare(QTransform(), maler_.font());
+    }
+    return it->second;
+}
+
+void Leinwand::text(int x, int y, const std::string& t, Anker a) {
+    if (t.empty()) return;
     // Far-off anchors (objects behind the camera) would only cost time.
-    if (links > breite_ + 10 || grund < -40 || grund - m.ascent() > hoehe_ + 10 || links < -20000) return;
-    maler_.drawText(links, grund, t);
+    if (x < -4000 || x > breite_ + 4000 || y < -40 || y > hoehe_ + 40) return;
+    const QStaticText& st = gesetzt(t);
+    const QSizeF g = st.size();
+    double links = x, oben = y;
+    if (a != Anker::Links) links = x - g.width() / 2;
+    if (a == Anker::UntenMitte) oben = y - g.height();
+    if (links > breite_ || links + g.width() < 0 || oben > hoehe_ || oben + g.height() < 0) return;
+    maler_.drawStaticText(QPointF(std::floor(links), oben), st);
+}
+
+void Leinwand::linie(int x0, int y0, int x1, int y1, QRgb farbe) {
+    // Cohen-Sutherland against the picture, then Bresenham on the pixels.
+    auto code = [&](int x, int y) {
+        return (x < 0 ? 1 : 0) | (x >= breite_ ? 2 : 0) | (y < 0 ? 4 : 0) | (y >= hoehe_ ? 8 : 0);
+    };
+    double ax = x0, ay = y0, bx = x1, by = y1;
+    int ca = code(x0, y0), cb = code(x1, y1);
+    while (ca | cb) {
+        if (ca & cb) return;
+        const int c = ca ? ca : cb;
+        double x = 0, y = 0;
+        if (c & 8) {
+            x = ax + (bx - ax) * (hoehe_ - 1 - ay) / (by - ay);
+            y = hoehe_ - 1;
+        } else if (c & 4) {
+            x = ax + (bx - ax) * (0 - ay) / (by - ay);
+            y = 0;
+        } else if (c & 2) {
+            y = ay + (by - ay) * (breite_ - 1 - ax) / (bx - ax);
+            x = breite_ - 1;
+        } else {
+            y = ay + (by - ay) * (0 - ax) / (bx - ax);
+            x = 0;
+        }
+        if (c == ca) {
+            ax = x;
+            ay = y;
+            ca = code(static_cast<int>(std::lround(ax)), static_cast<int>(std::lround(ay)));
+        } else {
+            bx = x;
+            by = y;
+            cb = code(static_cast<int>(std::lround(bx)), static_cast<int>(std::lround(by)));
+        }
+    }
+    int xa = static_cast<int>(std::lround(ax)), ya = static_cast<int>(std::lround(ay));
+    const int xb = static_cast<int>(std::lround(bx)), yb = static_cast<int>(std::lround(by));
+    if (!innen(xa, ya) || !innen(xb, yb)) return;  // rounding at the very edge
+    const int dx = std::abs(xb - xa), dy = -std::abs(yb - ya);
+    const int sx = xa < xb ? 1 : -1, sy = ya < yb ? 1 : -1;
+    int fehler = dx + dy;
+    for (;;) {
+        pixel_[static_cast<qsizetype>(ya) * zeile_ + xa] = farbe;
+        if (xa == xb && ya == yb) break;
+        const int f2 = 2 * fehler;
+        if (f2 >= dy) {
+            fehler += dy;
+            xa += sx;
+        }
+        if (f2 <= dx) {
+            fehler += dx;
+            ya += sy;
+        }
+    }
 }
 
 }  // namespace umw

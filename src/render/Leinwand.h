@@ -3,7 +3,9 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QStaticText>
 #include <QString>
+#include <unordered_map>
 #include <string>
 
 namespace umw {
@@ -27,8 +29,10 @@ public:
     void punkt(int x, int y, QRgb farbe) {
         if (innen(x, y)) pixel_[static_cast<qsizetype>(y) * zeile_ + x] = farbe;
     }
-    void text(int x, int y, const QString& t, Anker a = Anker::Links);
-    void text(int x, int y, const std::string& t, Anker a = Anker::Links) { text(x, y, QString::fromStdString(t), a); }
+    void text(int x, int y, const std::string& t, Anker a = Anker::Links);
+    void text(int x, int y, const QString& t, Anker a = Anker::Links) { text(x, y, t.toStdString(), a); }
+    // A 1-pixel line in one colour, clipped to the picture.
+    void linie(int x0, int y0, int x1, int y1, QRgb farbe);
     // Width and height of a text in the current font.
     int textBreite(const QString& t) { return metrik().horizontalAdvance(t); }
     int textHoehe() { return metrik().height(); }
@@ -36,6 +40,8 @@ public:
 
 private:
     const QFontMetrics& metrik();
+    // Labels repeat from frame to frame: their shaped form is kept (per thread, per font).
+    const QStaticText& gesetzt(const std::string& t);
 
     QImage& bild_;
     QRgb* pixel_;

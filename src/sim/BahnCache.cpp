@@ -49,6 +49,8 @@ struct BahnCache::Eintrag {
     double spanne = 2.0;           // days, for the next fit
     int fehlschlaege = 0;          // fallbacks in a row; each doubles the exact stretch
     double letzte = std::nan("");  // the previous query
+    double letzterOrt[3] = {0, 0, 0};
+    bool letzterGueltig = false;  // letzterOrt answers a query at letzte
 };
 
 BahnCache::BahnCache(double mindestSpanneTage, BahnAuswertung exakt)
@@ -67,6 +69,11 @@ void BahnCache::standardAuswertung(massekoerper& k, double jd) {
 }
 
 namespace {
+
+// Below this, a check point's error is the theories' own rounding noise (a few millimetres per
+// coordinate at today's dates, somewhat amplified by the interpolation), not the span's: the
+// span control must not chase it.
+constexpr double RAUSCHEN_M = 0.01;
 
 // The fields an exact placement reads; a script batch may change them during a run.
 bool gleicheBahn(const massekoerper& a, const massekoerper& b) {
@@ -141,8 +148,9 @@ void BahnCache::anpassen(Eintrag& e, double jd, bool rueckwaerts) {
             e.fehlschlaege = 0;
             // The interpolation error grows like spanne^KNOTEN; what the rounding of the
             // positions contributes says nothing about the span.
-            const double faktor = std::pow(ZIEL_M / std::max(fehler - rundung, 1e-9), 1.0 / KNOTEN);
-            e.spanne = std::min(spanne * std::clamp(faktor, 0.5, 2.0), MAX_SPANNE_TAGE);
+            const double faktor =
+                std::pow(ZIEL_M / std::max(fehler - std::max(rundung, RAUSCHEN_M), 1e-9), 1.0 / KNOTEN);
+            e.spanne = std::min(spanne * std::clamp(faktor, 0.9, 2.0), MAX_SPANNE_TAGE);
             return;
         }
         const double faktor = std::isfinite(fehler) ? std::pow(ZIEL_M / fehler, 1.0 / KNOTEN) : 0.5;
@@ -160,8 +168,14 @@ void BahnCache::anpassen(Eintrag& e, double jd, bool rueckwaerts) {
 
 void BahnCache::position(std::size_t slot, const massekoerper& k, double jd, double p[3]) {
     Eintrag& e = eintrag(slot, k);
+    // The Runge-Kutta scheme asks twice for the middle of a step.
+    if (e.letzterGueltig && jd == e.letzte) {
+        std::copy(e.letzterOrt, e.letzterOrt + 3, p);
+        return;
+    }
     const double letzte = e.letzte;
     e.letzte = jd;
+    e.letzterGueltig = false;
     if (!(jd >= e.segment.jdA && jd <= e.segment.jdB)) {
         // Queries that leap across several spans (a fast display, a time jump) would pay a fit
         // for one position: place those exactly.
@@ -176,6 +190,8 @@ void BahnCache::position(std::size_t slot, const massekoerper& k, double jd, dou
         exakt(e, jd, p);
     else
         e.segment.auswerten(jd, p);
+    std::copy(p, p + 3, e.letzterOrt);
+    e.letzterGueltig = true;
 }
 
 void BahnCache::platzieren(std::size_t slot, massekoerper& k, double jd, double dt) {

@@ -157,32 +157,36 @@ TEST(BahnCache, GeschwindigkeitAusVerschiebung) {
 // The real theories: the cached position stays within a metre of exact placement at random
 // instants of a run, for every body "SonnenSystem" creates.
 TEST(BahnCache, TheorieKoerperZuZufaelligenZeitpunkten) {
-    BahnCache cache(BahnCache::KNOTEN * H / SEKUNDEN_PRO_TAG);
-    std::vector<std::unique_ptr<massekoerper>> koerper;
-    for (int art = ART_SONNE; art <= ART_KALLISTO; ++art) {
-        auto k = std::make_unique<massekoerper>();
-        k->art = art;
-        k->bewegungsArt = BEWEGUNG_THEORIE;
-        koerper.push_back(std::move(k));
-    }
-    std::mt19937 zufall(42);
-    std::uniform_int_distribution<int> pruefen(0, 99);
-    double maxFehler = 0;
-    for (double t = 0; t <= 60 * SEKUNDEN_PRO_TAG; t += H) {
-        const double jd = jdBei(t);
-        for (std::size_t i = 0; i < koerper.size(); ++i) {
-            massekoerper& k = *koerper[i];
-            cache.platzieren(i, k, jd, H);
-            if (pruefen(zufall) != 0) continue;
-            massekoerper exakt;
-            exakt.art = k.art;
-            exakt.bewegungsArt = BEWEGUNG_THEORIE;
-            exakt.x = k.x;  // a placeholder theory leaves the position alone
-            exakt.y = k.y;
-            exakt.z = k.z;
-            BahnCache::standardAuswertung(exakt, jd);
-            maxFehler = std::max(maxFehler, std::hypot(k.x - exakt.x, k.y - exakt.y, k.z - exakt.z));
+    // At J2000 and a quarter century later, where the theories' rounding noise is larger.
+    for (const double start : {0.0, 9500 * SEKUNDEN_PRO_TAG}) {
+        SCOPED_TRACE(start);
+        BahnCache cache(BahnCache::KNOTEN * H / SEKUNDEN_PRO_TAG);
+        std::vector<std::unique_ptr<massekoerper>> koerper;
+        for (int art = ART_SONNE; art <= ART_KALLISTO; ++art) {
+            auto k = std::make_unique<massekoerper>();
+            k->art = art;
+            k->bewegungsArt = BEWEGUNG_THEORIE;
+            koerper.push_back(std::move(k));
         }
+        std::mt19937 zufall(42);
+        std::uniform_int_distribution<int> pruefen(0, 99);
+        double maxFehler = 0;
+        for (double t = start; t <= start + 60 * SEKUNDEN_PRO_TAG; t += H) {
+            const double jd = jdBei(t);
+            for (std::size_t i = 0; i < koerper.size(); ++i) {
+                massekoerper& k = *koerper[i];
+                cache.platzieren(i, k, jd, H);
+                if (pruefen(zufall) != 0) continue;
+                massekoerper exakt;
+                exakt.art = k.art;
+                exakt.bewegungsArt = BEWEGUNG_THEORIE;
+                exakt.x = k.x;  // a placeholder theory leaves the position alone
+                exakt.y = k.y;
+                exakt.z = k.z;
+                BahnCache::standardAuswertung(exakt, jd);
+                maxFehler = std::max(maxFehler, std::hypot(k.x - exakt.x, k.y - exakt.y, k.z - exakt.z));
+            }
+        }
+        EXPECT_LT(maxFehler, 1.0);
     }
-    EXPECT_LT(maxFehler, 1.0);
 }

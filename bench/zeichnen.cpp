@@ -1,0 +1,167 @@
+// One frame 1280 x 720 of a full sky with the solar system: stars, constellation lines and
+// boundaries, names, deep-sky objects, the equatorial grid, 15 bodies with names and 10,000
+// trace points; then the same with 3,000 minor-planet orbits, and as a stereo frame.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <random>
+
+#include "model/Bogen.h"
+#include "model/CHimmelsObjekt.h"
+#include "model/Konstanten.h"
+#include "model/Linie.h"
+#include "render/Bild.h"
+#include "sim/TheorieStand.h"
+
+using namespace umw;
+
+namespace {
+
+constexpr double STERN_ABSTAND = 1e20;  // m: stars are far points like any other
+
+vektor richtung(double ra, double de, double r) {
+    return {r * std::cos(de) * std::cos(ra), r * std::cos(de) * std::sin(ra), r * std::sin(de)};
+}
+
+struct Himmel {
+    Besitzliste<CStern> sterne;
+    Besitzliste<CHimmelsObjekt> himmelsObjekte;
+    Besitzliste<Linie> linien;
+    Besitzliste<Bogen> boegen;
+    Besitzliste<AstroObject> texte;
+    std::vector<AstroObject> spurObjekte;
+    Szene s;
+
+    Himmel() {
+        std::mt19937 zufall(42);
+        std::uniform_real_distribution<double> gleich(0, 1);
+        auto zufallsRichtung = [&](double r) {
+            return richtung(2 * PI * gleich(zufall), std::asin(2 * gleich(zufall) - 1), r);
+        };
+        // Magnitudes as the sky has them: three times as many stars per magnitude, down to 6.5.
+        for (int i = 0; i < 9000; ++i) {
+            const vektor p = zufallsRichtung(STERN_ABSTAND);
+            const double m = std::max(-1.5, 6.5 + std::log(1 - gleich(zufall)) / std::log(3.0));
+            sterne.push_back(std::make_unique<CStern>("HR " + std::to_string(i), p.x, p.y, p.z, m));
+        }
+        for (int i = 0; i < 743; ++i) {
+            const auto& a = *sterne[i * 7 % 9000];
+            const double ra = std::atan2(a.y, a.x), de = std::asin(a.z / STERN_ABSTAND);
+            const vektor b = richtung(ra + 0.08, de + 0.05, STERN_ABSTAND);
+            linien.push_back(std::make_unique<Linie>("L", a.x, a.y, a.z, b.x, b.y, b.z));
+        }
+        for (int i = 0; i < 782; ++i) {
+            const double ra = 2 * PI * gleich(zufall), de = std::asin(2 * gleich(zufall) - 1);
+            const vektor p[4] = {richtung(ra, de, 1e35), richtung(ra + 0.05, de, 1e35), richtung(ra + 0.1, de, 1e35),
+                                 richtung(ra + 0.15, de, 1e35)};
+            const double a[3] = {p[0].x, p[0].y, p[0].z}, c1[3] = {p[1].x, p[1].y, p[1].z},
+                         c2[3] = {p[2].x, p[2].y, p[2].z}, e[3] = {p[3].x, p[3].y, p[3].z};
+            boegen.push_back(std::make_unique<Bogen>("B", a, c1, c2, e));
+        }
+        for (int i = 0; i < 89; ++i) {
+            const vektor p = zufallsRichtung(STERN_ABSTAND);
+            texte.push_back(std::make_unique<AstroObject>("Sternbild " + std::to_string(i), p.x, p.y, p.z));
+        }
+        for (int i = 0; i < 477; ++i) {
+            const vektor p = zufallsRichtung(STERN_ABSTAND);
+            himmelsObjekte.push_back(std::make_unique<CHimmelsObjekt>("NGC " + std::to_string(i), p.x, p.y, p.z,
+                                                                      4 + 8 * gleich(zufall), 1e17, i % 6));
+        }
+        s.sterne = &sterne;
+        s.himmelsObjekte = &himmelsObjekte;
+        s.linien = &linien;
+        s.boegen = &boegen;
+        s.texte = &texte;
+        s.optionen.minimalSternHelligkeitName = 1.5;
+
+        // The Sun, planets, Moon and Galilean moons; 10 of them leave 1,000 trace points each.
+        s.jd = 2460000.5;
+        for (int art = 0; art < THEORIE_ARTEN; ++art) {
+            KoerperStand k;
+            k.name = "Körper " + std::to_string(art);
+            k.ort = theorieOrt(art, s.jd);
+            k.radius = art == 0 ? 6.96e8 : 3e6;
+            k.art = art;
+            k.bewegungsArt = BEWEGUNG_THEORIE;
+            s.koerper.push_back(k);
+        }
+        spurObjekte.reserve(10000);
+        for (int art = 1; art <= 10; ++art)
+            for (int i = 0; i < 1000; ++i) {
+                const vektor p = theorieOrt(art, s.jd - i * 0.5);
+                spurObjekte.emplace_back("Spurpunkt", p.x, p.y, p.z);
+            }
+        for (const AstroObject& o : spurObjekte) s.spuren.push_back({&o, {o.x, o.y, o.z}, false});
+
+        // Oblique view of the inner solar system from 4 AU.
+        Kamera& k = s.kamera;
+        k.positionSetzen(2 * AE, -3 * AE, 2 * AE);
+        k.sichtSetzen(-2, 3, -2);
+        k.untenSetzen(0, 0, -1);
+        k.groesseSetzen(1280, 720);
+        k.oeffnungSetzen(1.0, 720.0 / 1280.0);
+    }
+
+    void kleinplaneten(int anzahl) {
+        std::mt19937 zufall(7);
+        std::uniform_real_distribution<double> gleich(0, 1);
+        for (int i = 0; i < anzahl; ++i) {
+            KoerperStand k;
+            k.name = "(" + std::to_string(i + 1) + ")";
+            k.art = ART_ELLIPSE;
+            k.bewegungsArt = BEWEGUNG_ELEMENTE;
+            k.hatBahnelemente = k.bahnSichtbar = true;
+            k.grosseHalbachse = 2.1 + 1.3 * gleich(zufall);
+            k.exzentrizitaet = 0.3 * gleich(zufall);
+            k.perihelAbstand = k.grosseHalbachse * (1 - k.exzentrizitaet);
+            k.inklination = 20 * gleich(zufall);
+            k.perihel = 360 * gleich(zufall);
+            k.knoten = 360 * gleich(zufall);
+            k.perihelZeit = s.jd - 1500 * gleich(zufall);
+            k.ort = {k.grosseHalbachse * AE, 0, 0};
+            k.radius = 5e4;
+            k.nameSichtbar = false;
+            s.koerper.push_back(k);
+        }
+    }
+};
+
+void zeichnen(benchmark::State& state, Himmel& h) {
+    BildAusgabe aus;
+    szeneZeichnen(h.s, aus);  // element orbits are computed once and kept
+    for (auto _ : state) {
+        QImage b = szeneZeichnen(h.s, aus);
+        benchmark::DoNotOptimize(b.constBits());
+    }
+    state.counters["Treffer"] = static_cast<double>(aus.treffer.size());
+}
+
+void BM_Bild(benchmark::State& state) {
+    Himmel h;
+    h.s.optionen.darstellung3D = state.range(0) != 0;
+    zeichnen(state, h);
+}
+BENCHMARK(BM_Bild)->Arg(0)->Arg(1)->ArgNames({"stereo"})->Unit(benchmark::kMillisecond);
+
+void BM_BildMitKleinplanetenbahnen(benchmark::State& state) {
+    Himmel h;
+    h.kleinplaneten(3000);
+    h.s.optionen.darstellung3D = state.range(0) != 0;
+    zeichnen(state, h);
+}
+BENCHMARK(BM_BildMitKleinplanetenbahnen)->Arg(0)->Arg(1)->ArgNames({"stereo"})->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
