@@ -1,5 +1,7 @@
 #include "Ausfuehrung.h"
 
+#include "Lauf.h"
+
 #include <filesystem>
 #include <new>
 #include <ostream>
@@ -75,6 +77,8 @@ int uebersetzen(const Aufruf& a, const std::string& programmOrdner, Ausgaben aus
     return ERFOLG;
 }
 
+}  // namespace
+
 // Timer ticks as the run command performs them, until the shown time reaches the target, a
 // "Pause" stops the timer or a failed continuation stops the simulation. A tick that finds the
 // integration thread behind changes nothing and the next one does not advance the time: where
@@ -92,12 +96,11 @@ void ticken(CumlaufrechenwerkDoc& doc, double bis, bool zurueck) {
     }
 }
 
-int simulieren(const Aufruf& a, const std::string& programmOrdner, Ausgaben aus) {
-    CumlaufrechenwerkDoc doc;
-    SkriptUebersetzer ue(doc);
+int simulationLaden(const Aufruf& a, const std::string& programmOrdner, Ausgaben aus, CumlaufrechenwerkDoc& doc,
+                    SkriptUebersetzer& ue) {
     ue.programmOrdnerSetzen(programmOrdner);
     // Every batch's lines, the first and those after "WeiterNach", as the output window shows them.
-    ue.batchMeldenAn([&aus](const SkriptUebersetzer& u) { batchAusgeben(aus.ergebnis, u); });
+    ue.batchMeldenAn([aus](const SkriptUebersetzer& u) { batchAusgeben(aus.ergebnis, u); });
     doc.uebersetzerSetzen(&ue);
 
     if (istUmcDatei(a.datei)) {
@@ -119,6 +122,15 @@ int simulieren(const Aufruf& a, const std::string& programmOrdner, Ausgaben aus)
         int autoStart = 0;
         if (!ue.neuUebersetzen(autoStart)) return UEBERSETZUNG_FEHLGESCHLAGEN;
     }
+    return ERFOLG;
+}
+
+namespace {
+
+int simulieren(const Aufruf& a, const std::string& programmOrdner, Ausgaben aus) {
+    CumlaufrechenwerkDoc doc;
+    SkriptUebersetzer ue(doc);
+    if (const int status = simulationLaden(a, programmOrdner, aus, doc, ue); status != ERFOLG) return status;
 
     // A translated simulation without bodies has nothing to run: its listing is that of the start.
     if (doc.uebersetzt) {

@@ -8,6 +8,7 @@
 
 #include "Ausfuehrung.h"
 #include "Befehlszeile.h"
+#include "Tabelle.h"
 
 namespace {
 
@@ -26,6 +27,14 @@ std::string programmOrdner(const char* argv0) {
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> argumente(argv + (argc > 0 ? 1 : 0), argv + argc);
+    // Subcommands with arguments of their own.
+    if (!argumente.empty() && argumente.front() == umw::batch::TABELLE) {
+        const int status =
+            umw::batch::tabelleAusfuehren({argumente.begin() + 1, argumente.end()}, programmOrdner(argc > 0 ? argv[0] : nullptr),
+                                          umw::batch::Ausgaben{std::cout, std::cerr});
+        std::cout.flush();
+        return status;
+    }
     umw::batch::Aufruf aufruf;
     const std::string fehler = umw::batch::befehlszeileLesen(argumente, aufruf);
     if (!fehler.empty()) {
