@@ -22,7 +22,11 @@ std::string bereich(const char* feld, double wert, double unten, double oben) {
 
 ZeitEingabe zeitEingabeAus(CumlaufrechenwerkDoc& doc) {
     doc.datenBerechnen();
-    const KalenderTeile t = jdZuKalender(doc.lokalDatum);
+    // Half a millisecond more: a full second held as 12:59:59.9999... by the floating-point date
+    // must show as 13:00:00, not lose a second to the truncation of the seconds.
+    Kalenderdatum gerundet = doc.lokalDatum;
+    gerundet.jd += 0.0005 / 86400.0;
+    const KalenderTeile t = jdZuKalender(gerundet);
     ZeitEingabe e;
     e.tag = t.tag;
     e.monat = t.monat;

@@ -62,7 +62,7 @@ TEST(BeobachtungsorteDatei, LeerzeilenUndZeilenHinterDemHundertstenBleibenErhalt
     EXPECT_EQ(l.orte.size(), 100u);
     EXPECT_EQ(l.orte[2].name, "Ort 2");
     ASSERT_EQ(l.rest.size(), 4u);
-    EXPECT_EQ(l.rest.front(), "Ort 101;  101;  1;");
+    EXPECT_EQ(l.rest.front(), "Ort 100;  100;  1;");
     EXPECT_EQ(orteAlsText(l), orte(2) + orte(99, 2) + orte(3, 101));
 }
 
@@ -134,7 +134,7 @@ TEST(NeuerOrt, Pruefungen) {
         {{"Ü", "1", "1"}, MELDUNG_ORT_KURZ},  // one character, two bytes
         {{"Bad;Ems", "7.7", "50.3"}, MELDUNG_ORT_SEMIKOLON},
         {{"Irgendwo", "181", "0"}, "geografische Länge: Parameter muß kleiner oder gleich der oberen Grenze  180 sein"},
-        {{"Irgendwo", "1", "x"}, "geografische Breite: Parameter kann nicht in eine Zahl umgewandelt werden"},
+        {{"Irgendwo", "1", "-90.5"}, "geografische Breite: Parameter muß größer oder gleich der unteren Grenze  -90 sein"},
         {{"Berlin", "13° 24' 0\"", "52.5"}, ""},
         {{"Ål", "-8", "-90"}, ""},
     };

@@ -85,6 +85,9 @@ TEST(ZeitEingabe, ZonenwechselBehaeltDieWeltzeit) {
     doc.laufzeit = 3600;
     const double startWelt = uhr(doc.startDatum, 0, doc.zeitZone).welt.jd;
     ZeitEingabe e = zeitEingabeAus(doc);  // 13:00 local in MEZ = 12:00 UT
+    EXPECT_EQ(e.stunde, 13);
+    EXPECT_EQ(e.minute, 0);
+    EXPECT_EQ(e.sekunde, 0);
     e.zone = 2;
     e.stunde = 14;  // the same instant in MESZ
     ASSERT_EQ(zeitPruefen(e), "");

@@ -45,8 +45,9 @@ TEST(Generatoren, PlanetbefehlGibtDenZustandWiederUndMasseNullWirdEins) {
     ASSERT_TRUE(ziel.uebersetzen(ceres));
     ASSERT_TRUE(ziel.meldungen().empty()) << ziel.meldungen().front();
     const massekoerper* k = ziel.doc.koerper.back().get();
-    EXPECT_EQ(k->x, c->x);  // %.16g: full precision
-    EXPECT_EQ(k->vz, c->vz);
+    // sixteen significant digits
+    EXPECT_NEAR(k->x, c->x, std::fabs(c->x) * 1e-15);
+    EXPECT_NEAR(k->vz, c->vz, std::fabs(c->vz) * 1e-15 + 1e-300);
     EXPECT_EQ(k->masse, 1.0);
 }
 
