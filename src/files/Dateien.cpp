@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -14,7 +14,39 @@ namespace umw {
 
 namespace {
 
-std::string ursache(int fehler) {
+std::string schreibFehler(const std::string& pfad, int fehler) {
+    return "Datei „" + pfad + "“ konnte nicht geschrieben werden: " + systemFehlerText(fehler);
+}
+
+bool allesSchreiben(int fd, std::string_view inhalt) {
+    std::size_t fertig = 0;
+    while (fertig < inhalt.size()) {
+        const ssize_t n = ::write(fd, inhalt.data() + fertig, inhalt.size() - fertig);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        fertig += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The process's file-creation mask, read without changing it (umask() would, for every thread).
+mode_t dateiMaske() {
+    if (std::FILE* f = std::fopen("/proc/self/status", "r")) {
+        char zeile[256];
+        unsigned maske = 0;
+        bool gefunden = false;
+        while (!gefunden && std::fgets(zeile, sizeof zeile, f)) gefunden = std::sscanf(zeile, "Umask: %o", &maske) == 1;
+        std::fclose(f);
+        if (gefunden) return static_cast<mode_t>(maske);
+    }
+    return 022;
+}
+
+}  // namespace
+
+std::string systemFehlerText(int fehler) {
     switch (fehler) {
         case ENOENT:
             return "Datei oder Ordner nicht gefunden";
@@ -34,6 +66,41 @@ std::string ursache(int fehler) {
             return "Dateiname zu lang";
         case EIO:
             return "Ein-/Ausgabefehler";
+        case ELOOP:
+            return "Zu viele Ebenen symbolischer Verknüpfungen";
+        case EEXIST:
+            return "Datei existiert bereits";
+        case EBUSY:
+        case ETXTBSY:
+            return "Datei wird gerade benutzt";
+        case EMFILE:
+        case ENFILE:
+            return "Zu viele offene Dateien";
+        case ENOMEM:
+            return "Kein freier Arbeitsspeicher";
+        case EFBIG:
+            return "Datei zu groß";
+        case ENXIO:
+        case ENODEV:
+            return "Gerät nicht vorhanden";
+        case EXDEV:
+            return "Ziel liegt auf einem anderen Datenträger";
+        case EINVAL:
+            return "Ungültiges Argument";
+        case EPIPE:
+            return "Empfänger der Ausgabe ist beendet";
+        case EAGAIN:
+            return "Vorübergehend nicht verfügbar";
+        case EINTR:
+            return "Unterbrochen";
+        case ESTALE:
+            return "Veraltete Dateiverbindung (Netzlaufwerk)";
+        case ETIMEDOUT:
+            return "Zeitüberschreitung";
+        case EOVERFLOW:
+            return "Datei zu groß für diesen Zugriff";
+        case EBADF:
+            return "Ungültige Dateiverbindung";
         default: {
             char puffer[40];
             std::snprintf(puffer, sizeof puffer, "Systemfehler %d", fehler);
@@ -42,24 +109,22 @@ std::string ursache(int fehler) {
     }
 }
 
-std::string schreibFehler(const std::string& pfad, int fehler) {
-    return "Datei „" + pfad + "“ konnte nicht geschrieben werden: " + ursache(fehler);
+std::string utf16Meldung(const std::string& pfad) {
+    return "Datei „" + pfad + "“ ist UTF-16 kodiert; bitte als UTF-8 oder ISO 8859-1 speichern";
 }
 
-bool allesSchreiben(int fd, std::string_view inhalt) {
-    std::size_t fertig = 0;
-    while (fertig < inhalt.size()) {
-        const ssize_t n = ::write(fd, inhalt.data() + fertig, inhalt.size() - fertig);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        fertig += static_cast<std::size_t>(n);
+bool istUtf16(std::string_view bytes) {
+    if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") return true;
+    // The first characters decide; text in an 8-bit encoding holds no NUL byte at all.
+    const std::size_t paare = std::min<std::size_t>(bytes.size(), 1024) / 2;
+    std::size_t vorn = 0, hinten = 0;
+    for (std::size_t i = 0; i < paare; ++i) {
+        const bool a = bytes[2 * i] == '\0', b = bytes[2 * i + 1] == '\0';
+        if (a && !b) ++vorn;
+        if (b && !a) ++hinten;
     }
-    return true;
+    return paare >= 2 && std::max(vorn, hinten) * 2 >= paare && std::min(vorn, hinten) == 0;
 }
-
-}  // namespace
 
 std::string dateiLesen(const std::string& pfad, std::string& inhalt) {
     inhalt.clear();
@@ -69,7 +134,7 @@ std::string dateiLesen(const std::string& pfad, std::string& inhalt) {
     if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
         return "Datei „" + pfad + "“ ist keine gewöhnliche Datei";
     std::FILE* f = std::fopen(pfad.c_str(), "rb");
-    if (!f) return "Datei „" + pfad + "“ lässt sich nicht öffnen: " + ursache(errno);
+    if (!f) return "Datei „" + pfad + "“ lässt sich nicht öffnen: " + systemFehlerText(errno);
     try {
         char puffer[65536];
         std::size_t n;
@@ -85,7 +150,7 @@ std::string dateiLesen(const std::string& pfad, std::string& inhalt) {
     std::fclose(f);
     if (fehler) {
         inhalt.clear();
-        return "Datei „" + pfad + "“ lässt sich nicht lesen: " + ursache(nummer);
+        return "Datei „" + pfad + "“ lässt sich nicht lesen: " + systemFehlerText(nummer);
     }
     return {};
 }
@@ -100,23 +165,27 @@ std::string dateiAtomarSchreiben(const std::string& pfad, std::string_view inhal
         fs::path echt = fs::weakly_canonical(ziel, ec);
         if (!ec) ziel = echt;
     }
-    if (fs::is_directory(ziel, ec)) return schreibFehler(pfad, EISDIR);
-
-    static std::atomic<unsigned> zaehler{0};
-    std::string temp;
-    int fd = -1;
-    for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
-        char endung[48];
-        std::snprintf(endung, sizeof endung, ".%ld.%u.tmp", static_cast<long>(::getpid()), zaehler++);
-        temp = ziel.string() + endung;
-        // 0666 lets the umask decide the rights of a new file, as for any other file the user creates.
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) return schreibFehler(pfad, errno);
-
+    // What the rename would replace must be a file the user may write, as for opening it.
     struct stat alt;
-    if (::stat(ziel.c_str(), &alt) == 0) (void)::fchmod(fd, alt.st_mode & 07777);
+    const bool vorhanden = ::stat(ziel.c_str(), &alt) == 0;
+    if (!vorhanden && errno != ENOENT) return schreibFehler(pfad, errno);
+    if (vorhanden) {
+        if (S_ISDIR(alt.st_mode)) return schreibFehler(pfad, EISDIR);
+        if (!S_ISREG(alt.st_mode)) return "Datei „" + pfad + "“ ist keine gewöhnliche Datei";
+        if (::access(ziel.c_str(), W_OK) != 0) {
+            if (errno == EACCES || errno == EPERM) return "Datei „" + pfad + "“ ist schreibgeschützt";
+            return schreibFehler(pfad, errno);
+        }
+    }
+
+    // A short name, so every name that is legal for the target is legal here too.
+    fs::path ordner = ziel.parent_path();
+    std::string temp = (ordner.empty() ? fs::path(".") : ordner).string() + "/.umw-XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return schreibFehler(pfad, errno);
+    // mkostemp makes the file private; it gets the rights of the file it replaces, or those any
+    // new file of the user gets.
+    (void)::fchmod(fd, vorhanden ? (alt.st_mode & 07777) : (0666 & ~dateiMaske()));
 
     int fehler = 0;
     if (!allesSchreiben(fd, inhalt) || ::fsync(fd) != 0) fehler = errno;

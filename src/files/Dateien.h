@@ -8,11 +8,23 @@
 
 namespace umw {
 
+// Text files in UTF-16 cannot be read; the message names the file between "Datei" and "ist".
+inline constexpr const char* MELDUNG_UTF16 = "Datei ist UTF-16 kodiert; bitte als UTF-8 oder ISO 8859-1 speichern";
+std::string utf16Meldung(const std::string& pfad);
+// True for UTF-16 text: a byte-order mark, or the NUL byte of every second byte that ASCII
+// characters leave in it.
+bool istUtf16(std::string_view bytes);
+
+// The German name of an operating-system error (errno value).
+std::string systemFehlerText(int fehler);
+
 // Reads a whole file. Returns the German error text, empty on success.
 std::string dateiLesen(const std::string& pfad, std::string& inhalt);
 
 // Replaces the file by the given bytes through a temporary file in the same folder and a rename,
-// so a failure half-way leaves the previous file as it was. Returns the German error text.
+// so a failure half-way leaves the previous file as it was. Refuses what opening the file for
+// writing would refuse (no write permission) and anything that is not a regular file (a device
+// or pipe, also behind a link, would be replaced by a file). Returns the German error text.
 std::string dateiAtomarSchreiben(const std::string& pfad, std::string_view inhalt);
 
 // File name proposed in a save dialog: cut before the first of " #%;/\".

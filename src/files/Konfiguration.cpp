@@ -134,8 +134,7 @@ void bereichSchreiben(std::string& out, KonfigBereich bereich, Schreibstand& st)
 }
 
 // Splits "key value" and applies it; lines without a blank or with unknown keys are skipped.
-std::string zeileVerarbeiten(std::string_view zeile, Konfiguration& k, AnsichtenVerwaltung& ansichten,
-                             int& ansichtNr) {
+std::string zeileVerarbeiten(std::string_view zeile, Konfiguration& k, AnsichtenVerwaltung& ansichten, int& ansichtNr) {
     const std::size_t blank = zeile.find(' ');
     if (blank == std::string_view::npos) return {};  // no blank: empty key, never recognised
     const std::string schluessel(zeile.substr(0, blank));
@@ -175,6 +174,8 @@ std::string konfigurationZeileAnwenden(const std::string& zeile, int ansicht, Ko
 std::string konfigurationLesen(const std::string& pfad, Konfiguration& k, AnsichtenVerwaltung& ansichten) {
     std::string bytes;
     if (!dateiLesen(pfad, bytes).empty()) return MELDUNG_KONFIG_OEFFNEN;
+    // Read as 8-bit text its keys would simply not be found.
+    if (istUtf16(bytes)) return utf16Meldung(pfad);
     return konfigurationAusText(bytes, k, ansichten);
 }
 

@@ -29,6 +29,7 @@ std::string skripttextLesen(const std::string& pfad, std::string& text) {
     text.clear();
     std::string meldung = dateiLesen(pfad, bytes);
     if (!meldung.empty()) return meldung;
+    if (istUtf16(bytes)) return utf16Meldung(pfad);
     text = skripttextAusBytes(bytes);
     return {};
 }

@@ -83,6 +83,7 @@ UmcErgebnis bytesInDokument(CumlaufrechenwerkDoc& doc, const std::string& pfad, 
                 break;
         }
         uebernehmen(doc, inhalt);
+        e.einstellungen = std::move(inhalt.einstellungen);
     } catch (const UmcFormatFehler& f) {
         e.geoeffnet = false;
         e.meldung = "Datei „" + pfad + "“ ist beschädigt oder unvollständig: " + f.what();
@@ -102,7 +103,15 @@ UmcErgebnis uebersetzteSimulationLesen(CumlaufrechenwerkDoc& doc, const std::str
     // A file that cannot be read costs the current simulation nothing.
     if (!e.meldung.empty()) return e;
     doc.inhaltLoeschen();
-    return bytesInDokument(doc, pfad, bytes);
+    // Opened, an empty file is as damaged as one cut after its first bytes (only the merge-load
+    // reads nothing from it).
+    if (bytes.empty()) {
+        e.meldung = "Datei „" + pfad + "“ ist beschädigt oder unvollständig: " + UMC_DATEIENDE;
+        return e;
+    }
+    e = bytesInDokument(doc, pfad, bytes);
+    if (e.einstellungen) einstellungenAnwenden(doc, *e.einstellungen);
+    return e;
 }
 
 bool laufNachOeffnenVorbereiten(CumlaufrechenwerkDoc& doc) {
@@ -123,8 +132,8 @@ bool laufNachOeffnenVorbereiten(CumlaufrechenwerkDoc& doc) {
             t->massenVerhaeltnis = t->masse > 0 ? sonnenMasse / t->masse : std::numeric_limits<double>::infinity();
         }
     }
-    // The start date is the present, not the file's instant: theory and element bodies stand
-    // where they are then, as after their commands.
+    // At the start date (the file's instant, or the present for a file without it) theory and
+    // element bodies stand where their commands would put them.
     doc.datenBerechnen();
     const KoerperZeiger alle = zeigerVon(doc.koerper);
     alleAusTheorie(alle, doc.weltDatum.jd, 0);
@@ -140,6 +149,8 @@ UmcErgebnis uebersetzteSimulationOeffnen(CumlaufrechenwerkDoc& doc, const std::s
         const std::string ini = (std::filesystem::path(programmOrdner) / KONFIGURATIONSDATEI).string();
         (void)konfigurationFuerDokumentLesen(ini, k, ansichten, doc);
     }
+    // The simulation's own clock and settings before those of the configuration.
+    if (e.einstellungen) einstellungenAnwenden(doc, *e.einstellungen);
     laufNachOeffnenVorbereiten(doc);
     return e;
 }

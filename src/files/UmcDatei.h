@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "files/Konfiguration.h"
@@ -17,17 +18,20 @@ inline constexpr const char* MELDUNG_UMC_SPEICHERN_LAEUFT =
     "Speichern bei laufender Simulation nicht möglich - bitte in den Pausenmodus wechseln";
 
 struct UmcErgebnis {
-    // The file was opened and read without damage. Also true for an empty file (nothing read)
-    // and for a wrong header or a newer version (nothing read, meldung says why).
+    // The file was opened and read without damage. Also true for a wrong header or a newer
+    // version (nothing read, meldung says why), and for an empty file in the merge-load.
     bool geoeffnet = false;
     // German text for a message box with the caption "Fehler"; empty when there is nothing to say.
     std::string meldung;
+    // The file's clock and settings; none in files written without them.
+    std::optional<UmcEinstellungen> einstellungen;
 };
 
 // The open of a translated simulation: reads the file, empties the document, then takes the
 // file's objects. Objects go into their lists and the derived lists, steering targets are
 // resolved by name, and a file with bodies marks the document translated. A file that cannot
-// be read leaves the document as it was; a damaged file leaves it empty.
+// be read leaves the document as it was; a damaged file leaves it empty. The file's clock and
+// settings (start date, zone, units, run and listing settings) become the document's.
 // Prepares no run: see laufNachOeffnenVorbereiten.
 UmcErgebnis uebersetzteSimulationLesen(CumlaufrechenwerkDoc& doc, const std::string& pfad);
 
@@ -46,9 +50,9 @@ UmcErgebnis uebersetzteSimulationOeffnen(CumlaufrechenwerkDoc& doc, const std::s
                                          AnsichtenVerwaltung& ansichten, const std::string& programmOrdner);
 
 // Merge-load for "DateiLaden": appends the file's objects to the document without emptying
-// it. An empty file reads nothing. geoeffnet false: the file could not be opened or is damaged,
-// meldung holds the reason and the document is unchanged. Integrated bodies read get a state list,
-// so the run that the translation prepares moves them.
+// it (the script's clock and settings stay). An empty file reads nothing. geoeffnet false: the file could not be opened
+// or is damaged, meldung holds the reason and the document is unchanged. Integrated bodies read get a state list, so
+// the run that the translation prepares moves them.
 UmcErgebnis uebersetzteSimulationDazuLaden(CumlaufrechenwerkDoc& doc, const std::string& pfad);
 
 // Writes the document's objects in the newest form. The previous file survives any failure.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <type_traits>
 
 #include "files/Dateien.h"
 #include "files/UmcLeser.h"
@@ -159,6 +160,11 @@ std::string bytesVon(const Quelle& q) {
         punktSchreiben(s, p->x, p->y, p->z);
     }
     for (const auto& k : q.koerper) koerperSchreiben(s, *k);
+    if constexpr (std::is_same_v<Quelle, UmcInhalt>) {
+        if (q.einstellungen) einstellungenSchreiben(s, *q.einstellungen);
+    } else {
+        einstellungenSchreiben(s, einstellungenVon(q));
+    }
     return s.nehmen();
 }
 
@@ -337,6 +343,11 @@ UmcStatus umcLesen(std::string_view bytes, UmcInhalt& inhalt) {
         inhalt.spurPunkte.push_back(std::make_unique<AstroObject>(std::move(name), p.x, p.y, p.z));
     }
     for (std::int32_t i = 0; i < nKoerper; ++i) inhalt.koerper.push_back(koerperLesen(l, layout));
+    inhalt.einstellungen = einstellungenLesen(l);
+    if (inhalt.einstellungen && inhalt.einstellungen->massenVerhaeltnisse.size() == inhalt.koerper.size()) {
+        for (std::size_t i = 0; i < inhalt.koerper.size(); ++i)
+            inhalt.koerper[i]->massenVerhaeltnis = inhalt.einstellungen->massenVerhaeltnisse[i];
+    }
     return UmcStatus::Gelesen;
 }
 

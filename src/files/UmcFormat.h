@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "files/UmcEinstellungen.h"
 
 #include "model/AstroObject.h"
 #include "model/Bogen.h"
@@ -39,6 +42,7 @@ struct UmcInhalt {
     Besitzliste<CHimmelsObjekt> himmelsObjekte;
     Besitzliste<AstroObject> spurPunkte;
     KoerperListe koerper;
+    std::optional<UmcEinstellungen> einstellungen;  // none in files of the form without them
 };
 
 enum class UmcStatus {
@@ -53,8 +57,8 @@ enum class UmcStatus {
 // unresolved (only zielName and swingByName are set).
 UmcStatus umcLesen(std::string_view bytes, UmcInhalt& inhalt);
 
-// The bytes of the newest form. The names of zielKoerper and swingByKoerper are written for
-// bodies in steering mode 3 (zielName and swingByName where the body is unresolved).
+// The bytes of the newest form, with the document's clock and settings after the objects. The names of zielKoerper and
+// swingByKoerper are written for bodies in steering mode 3 (zielName and swingByName where the body is unresolved).
 std::string umcBytes(const CumlaufrechenwerkDoc& doc);
 std::string umcBytes(const UmcInhalt& inhalt);
 

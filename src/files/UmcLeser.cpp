@@ -7,14 +7,8 @@
 
 namespace umw {
 
-namespace {
-
-constexpr const char* DATEIENDE = "die Datei endet vor dem Ende der Daten";
-
-}  // namespace
-
 std::string_view UmcLeser::nehmen(std::size_t n) {
-    if (n > rest()) throw UmcFormatFehler(DATEIENDE);
+    if (n > rest()) throw UmcFormatFehler(UMC_DATEIENDE);
     const std::string_view teil = daten_.substr(pos_, n);
     pos_ += n;
     return teil;
@@ -74,7 +68,7 @@ std::string UmcLeser::textU() {
         }
     }
     const std::size_t breite = utf16 ? 2 : 1;
-    if (n > rest() / breite) throw UmcFormatFehler(DATEIENDE);
+    if (n > rest() / breite) throw UmcFormatFehler(UMC_DATEIENDE);
     const std::string_view roh = nehmen(static_cast<std::size_t>(n) * breite);
     if (!utf16) return latin1ZuUtf8(roh);
 

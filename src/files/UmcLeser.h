@@ -8,6 +8,9 @@
 
 namespace umw {
 
+// Why a file that ends too early is damaged.
+inline constexpr const char* UMC_DATEIENDE = "die Datei endet vor dem Ende der Daten";
+
 // A translated file that cannot be right: it ends early or holds an impossible value.
 // The message is German and names what was wrong.
 class UmcFormatFehler : public std::runtime_error {

@@ -1,9 +1,11 @@
 #include "model/Zahlen.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "model/Textzeilen.h"
 #include "model/ZahlMeldungen.h"
@@ -98,6 +100,12 @@ std::string grenzeMeldung(const char* format, double grenze) {
     return puffer;
 }
 
+bool anDerGrenze(double wert, double grenze) {
+    constexpr double ULPS = 4 * std::numeric_limits<double>::epsilon();
+    return std::isfinite(grenze) && std::isfinite(wert) &&
+           std::fabs(wert - grenze) <= ULPS * std::max(std::fabs(wert), std::fabs(grenze));
+}
+
 }  // namespace
 
 std::string untereGrenzeMeldung(double unten) {
@@ -143,13 +151,21 @@ double zahlLesen(std::u32string_view s, bool sexagesimalErlaubt, double unten, d
         // The sign bit, not "< 0": "-0° 30' 0s" is a negative angle.
         if (std::signbit(d) || std::signbit(m) || std::signbit(sek)) wert = -wert;
     }
+    // A bound divided by a unit factor may miss the value written for it by an ulp or two: such
+    // a value is the bound itself.
     if (wert < unten) {
-        meldung = untereGrenzeMeldung(unten);
-        return 0;
+        if (!anDerGrenze(wert, unten)) {
+            meldung = untereGrenzeMeldung(unten);
+            return 0;
+        }
+        wert = unten;
     }
     if (wert > oben) {
-        meldung = obereGrenzeMeldung(oben);
-        return 0;
+        if (!anDerGrenze(wert, oben)) {
+            meldung = obereGrenzeMeldung(oben);
+            return 0;
+        }
+        wert = oben;
     }
     return wert;
 }

@@ -9,9 +9,10 @@
 #include <unordered_set>
 
 #include "astro/Kalender.h"
+#include "files/Dateien.h"
 #include "model/Konstanten.h"
-#include "script/BahndateienFelder.h"
 #include "model/Zahlen.h"
+#include "script/BahndateienFelder.h"
 
 namespace umw {
 
@@ -32,7 +33,7 @@ constexpr const char* F_PERIHELABSTAND = "Lesefehler in Datei bei Bahnelement Pe
 constexpr const char* F_SAT_KNOTEN = "Lesefehler in Datei bei Bahnelement Rektaszension aufsteig. Knoten Zeile";
 constexpr const char* F_SAT_PERIGAEUM = "Lesefehler in Datei bei Bahnelement Argument des Perigäums Zeile";
 constexpr const char* F_SAT_BEWEGUNG = "Lesefehler in Datei bei Bahnelement Mittlere Bewegung Zeile";
-constexpr const char* EXZENTRIZITAET_ZU_GROSS = "Exzentrizität > 1.02 nicht erlaubt in Zeile";
+constexpr const char* EXZENTRIZITAET_ZU_GROSS = "Exzentrizität > 1.02 nicht erlaubt";
 constexpr const char* NEUDEFINITION = "unerlaubte Neudefinition in Datei  Zeile: ";
 constexpr const char* KEIN_SPEICHER = "kein freier Arbeitsspeicher ab Zeile";
 constexpr const char* SAT_KEIN_NAME = "Fehler:Satellitenname in Zeile 1 ist nicht vorhanden";
@@ -67,16 +68,22 @@ std::string koerperName(std::string_view feld) {
     return n.empty() ? std::string("???") : bahnfeld::alsUtf8(n);
 }
 
+// A line longer than this is faulty; the rest of it is skipped, not kept.
+constexpr std::size_t ZEILE_HOECHSTENS = 65536;
+constexpr const char* ZEILE_ZU_LANG = "Fehler:Zeile ist länger als 65536 Zeichen, Zeilennummer:";
+
 // Reads line after line and counts them, also the attempt past the end (a missing line is empty).
 class ZeilenLeser {
 public:
     explicit ZeilenLeser(std::istream& ein) : ein_(ein) {}
 
-    // The next line without its CR LF or LF. False when the file is over or a read failed.
+    // The next line without its CR LF or LF, cut to ZEILE_HOECHSTENS characters (zuLang tells).
+    // False when the file is over or a read failed.
     bool naechste(std::string& zeile) {
         ++nummer_;
         zeile.clear();
-        if (!ende_ && std::getline(ein_, zeile)) {
+        zuLang_ = false;
+        if (!ende_ && zeileHolen(zeile)) {
             if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
             return true;
         }
@@ -87,12 +94,46 @@ public:
     }
     int nummer() const { return nummer_; }
     bool lesefehler() const { return lesefehler_; }
+    bool zuLang() const { return zuLang_; }
 
 private:
+    // Like getline, but a file without line breaks costs no more than one line's worth of memory.
+    bool zeileHolen(std::string& zeile) {
+        std::streambuf* puffer = ein_.rdbuf();
+        if (puffer == nullptr || !ein_.good()) return false;
+        bool gelesen = false;
+        try {
+            for (;;) {
+                const int c = puffer->sbumpc();
+                if (c == std::char_traits<char>::eof()) {
+                    ein_.setstate(std::ios::eofbit);
+                    break;
+                }
+                gelesen = true;
+                if (c == '\n') break;
+                // One more than allowed, for the CR of a CR LF ending.
+                if (zeile.size() <= ZEILE_HOECHSTENS)
+                    zeile += static_cast<char>(c);
+                else
+                    zuLang_ = true;
+            }
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (...) {
+            ein_.setstate(std::ios::badbit);
+            return false;
+        }
+        if (zeile.size() > ZEILE_HOECHSTENS && !(zeile.size() == ZEILE_HOECHSTENS + 1 && zeile.back() == '\r'))
+            zuLang_ = true;
+        if (zuLang_) zeile.resize(ZEILE_HOECHSTENS);
+        return gelesen;
+    }
+
     std::istream& ein_;
     int nummer_ = 0;
     bool ende_ = false;
     bool lesefehler_ = false;
+    bool zuLang_ = false;
 };
 
 // Shared bookkeeping of one load: messages, the stop, the names already given out.
@@ -145,7 +186,9 @@ void feldLesen(std::string_view zeile, std::size_t start, std::size_t laenge, do
 }
 
 void elementeAbschliessen(BahnDatensatz& d, int nummer, std::vector<BahnMeldung>& fehler) {
-    if (d.exzentrizitaet > EXZENTRIZITAET_GRENZE) fehler.push_back(zeilenMeldung(EXZENTRIZITAET_ZU_GROSS, nummer));
+    // On one line, with the number set apart.
+    if (d.exzentrizitaet > EXZENTRIZITAET_GRENZE)
+        fehler.push_back({nummer, std::string(EXZENTRIZITAET_ZU_GROSS) + " (Zeile " + std::to_string(nummer) + ")"});
     d.art = d.exzentrizitaet <= PARABEL_AB ? ART_ELLIPSE : ART_PARABEL;
 }
 
@@ -196,7 +239,10 @@ void bahnenLesen(BahnDateiArt art, ZeilenLeser& leser, Lauf& lauf) {
             lauf.abbrechen(nummer, DATEI_FEHLER);
             return;
         }
-        if (bahnfeld::zeichenAnzahl(zeile) >= mindestlaenge) {
+        if (leser.zuLang()) {
+            fehler.push_back(zeilenMeldung(ZEILE_ZU_LANG, nummer));
+            if (!lauf.abschliessen(BahnDatensatz{}, fehler)) return;
+        } else if (bahnfeld::zeichenAnzahl(zeile) >= mindestlaenge) {
             BahnDatensatz d;
             d.zeile = nummer;
             if (kleinplaneten)
@@ -274,9 +320,18 @@ void satellitenLesen(ZeilenLeser& leser, Lauf& lauf) {
             if (nameZeile == 1) lauf.abbrechen(1, SAT_KEIN_NAME);
             return;
         }
+        // A record is three lines; after a faulty one the next record cannot be found.
+        if (leser.zuLang()) {
+            lauf.abbrechen(nameZeile, mitZeile(ZEILE_ZU_LANG, nameZeile));
+            return;
+        }
         leser.naechste(z1);
         if (leser.lesefehler()) {
             lauf.abbrechen(leser.nummer(), DATEI_FEHLER);
+            return;
+        }
+        if (leser.zuLang()) {
+            lauf.abbrechen(leser.nummer(), mitZeile(ZEILE_ZU_LANG, leser.nummer()));
             return;
         }
         if (bahnfeld::zeichenAnzahl(z1) < TLE_MINDESTLAENGE) {
@@ -287,6 +342,10 @@ void satellitenLesen(ZeilenLeser& leser, Lauf& lauf) {
         const int letzteZeile = leser.nummer();
         if (leser.lesefehler()) {
             lauf.abbrechen(letzteZeile, DATEI_FEHLER);
+            return;
+        }
+        if (leser.zuLang()) {
+            lauf.abbrechen(letzteZeile, mitZeile(ZEILE_ZU_LANG, letzteZeile));
             return;
         }
         if (bahnfeld::zeichenAnzahl(z2) < TLE_MINDESTLAENGE) {
@@ -353,12 +412,23 @@ BahnDateiErgebnis bahnDateiLesen(BahnDateiArt art, const std::string& pfad, Lese
     std::ifstream ein;
     // Folders, devices and pipes are no orbit files (a device would never end).
     if (std::filesystem::is_regular_file(pfad, ec)) ein.open(pfad, std::ios::binary);
+    BahnDateiErgebnis e;
     if (!ein.is_open()) {
-        BahnDateiErgebnis e;
         e.meldungen.push_back({0, DATEI_FEHLER});
         e.abgebrochen = true;
         return e;
     }
+    // Read as 8-bit text every line would be faulty.
+    std::string anfang(1024, '\0');
+    ein.read(anfang.data(), static_cast<std::streamsize>(anfang.size()));
+    anfang.resize(static_cast<std::size_t>(ein.gcount()));
+    if (istUtf16(anfang)) {
+        e.meldungen.push_back({0, utf16Meldung(pfad)});
+        e.abgebrochen = true;
+        return e;
+    }
+    ein.clear();
+    ein.seekg(0);
     return bahnDateiLesen(art, ein, modus, vergeben);
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "files/Kamerapositionen.h"
 #include "files/Konfiguration.h"
 #include "files/KonfigurationDokument.h"
 #include "model/Konstanten.h"
@@ -13,6 +14,7 @@
 #include "script/parser/BefehlsTabelle.h"
 #include "sim/CumlaufrechenwerkDoc.h"
 #include "view/AnsichtenVerwaltung.h"
+#include "view/Recorder.h"
 
 namespace umw {
 
@@ -205,6 +207,16 @@ void konfigurationZeile(Uebersetzung& u) {
     });
 }
 
+void kameraRecorderLaden(Uebersetzung& u) {
+    const std::string name = u.text(1);
+    if (u.fehlerGesetzt()) return;
+    CumlaufrechenwerkView* v = ansichtLesen(u, 2);
+    if (!v) return;
+    const std::string meldung =
+        kamerapositionenLaden(dateiImProgrammOrdner(u.programmOrdner, name), *v, u.doc, u.ansichten);
+    if (!meldung.empty()) u.fehler(meldung);
+}
+
 }  // namespace
 
 bool kameraBefehl(int nummer, Uebersetzung& u) {
@@ -247,6 +259,12 @@ bool kameraBefehl(int nummer, Uebersetzung& u) {
             return true;
         case befehl::Konfiguration:
             konfigurationZeile(u);
+            return true;
+        case befehl::KameraRecorderLaden:
+            kameraRecorderLaden(u);
+            return true;
+        case befehl::KameraRecorderAbspielen:
+            ansichtSetzen(u, [&u](CumlaufrechenwerkView& v) { recorderAbspielen(v, u.doc, u.ansichten.werte); });
             return true;
         default:
             return false;

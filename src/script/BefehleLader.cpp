@@ -83,8 +83,9 @@ void dateiLaden(Uebersetzung& u) {
     const std::size_t elementeVorher = u.doc.elementKoerper.size();
     const UmcErgebnis e = uebersetzteSimulationDazuLaden(u.doc, dateiImProgrammOrdner(u.programmOrdner, name));
     if (!e.geoeffnet) {
-        // The reason first (which file, what is wrong with it), then the command's own message.
-        if (!e.meldung.empty()) u.fehler(e.meldung);
+        // The reason first (which file, what is wrong with it), then the command's own message:
+        // one faulty command.
+        if (!e.meldung.empty()) u.hinweis(e.meldung);
         u.fehler(NICHT_GEOEFFNET);
         return;
     }
@@ -93,10 +94,7 @@ void dateiLaden(Uebersetzung& u) {
     const bool theorie = u.doc.theorieKoerper.size() > theorieVorher;
     if (theorie || u.doc.elementKoerper.size() > elementeVorher) bahnKoerperPlatzieren(u.doc, theorie);
     // A wrong header or a newer version is reported but leaves the command successful.
-    if (!e.meldung.empty()) {
-        u.fehler(e.meldung);
-        u.parser.fehlerZuruecksetzen();
-    }
+    if (!e.meldung.empty()) u.hinweis(e.meldung);
 }
 
 }  // namespace

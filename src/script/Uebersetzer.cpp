@@ -16,9 +16,22 @@ std::string fehlerZeile(const Textzeilen& zeilen, const CError& fehler) {
     std::string s = meldung::ZEILE;
     s += std::to_string(zeile);
     s += meldung::ZEILE_TRENNER;
-    s += zeilen.zeile(zeile, meldung::ZEILE_HOECHSTENS);
+    // One character more than shown tells whether the line goes on.
+    std::string text = zeilen.zeile(zeile, meldung::ZEILE_HOECHSTENS + 1);
+    if (zeilen.zeile(zeile, meldung::ZEILE_HOECHSTENS) != text) {
+        text = zeilen.zeile(zeile, meldung::ZEILE_HOECHSTENS);
+        text += meldung::ZEILE_GEKUERZT;
+    }
+    s += text;
     s += meldung::FEHLER_ABSTAND;
     s += fehler.meldung;
+    return s;
+}
+
+std::string weitereFehlerZeile(int weitere) {
+    std::string s = meldung::WEITERE_FEHLER_ANFANG;
+    s += std::to_string(weitere);
+    s += meldung::WEITERE_FEHLER_ENDE;
     return s;
 }
 
@@ -97,14 +110,16 @@ bool SkriptUebersetzer::Uebersetzen(int& autoStart) {
 }
 
 void SkriptUebersetzer::ausgabeErstellen() {
+    fehlerhaft_ = parser_.fehlerAnzahl();
+    const int weitere = parser_.ausgelassen();
     std::vector<CError> fehler = parser_.fehlerAbgeben();
-    fehlerhaft_ = static_cast<int>(fehler.size());
     ausgabe_.clear();
-    ausgabe_.reserve(fehler.size() + 1);
+    ausgabe_.reserve(fehler.size() + 2);
     for (CError& f : fehler) {
         std::string zeile = fehlerZeile(zeilen_, f);
         ausgabe_.push_back({std::move(zeile), std::move(f)});
     }
+    if (weitere > 0) ausgabe_.push_back({weitereFehlerZeile(weitere), std::nullopt});
     ausgabe_.push_back({zusammenfassungsZeile(ohneFehler_, fehlerhaft_), std::nullopt});
 }
 

@@ -26,7 +26,10 @@ struct Ausgabezeile {
 
 // Lines of the output window, built on the text the errors refer to, so the editor can colour and
 // locate the same ranges: "Zeile " + line + ":   " + line text + eleven blanks + message.
+// A line longer than meldung::ZEILE_HOECHSTENS characters is cut and marked with "…".
 std::string fehlerZeile(const Textzeilen& zeilen, const CError& fehler);
+// After the first meldung::FEHLERZEILEN_HOECHSTENS error lines: "… und N weitere Fehler".
+std::string weitereFehlerZeile(int weitere);
 std::string zusammenfassungsZeile(int ohneFehler, int fehlerhaft);
 
 // The script translator of one editor and its document: turns the script into objects and settings
@@ -67,7 +70,10 @@ public:
     bool uebersetzen(CumlaufrechenwerkDoc& doc) override;
     bool weiterUebersetzen(CumlaufrechenwerkDoc& doc) override;
 
-    // Result of the last batch.
+    // Result of the last batch: at most meldung::FEHLERZEILEN_HOECHSTENS error lines (each with
+    // its record), then, when there were more, one line "… und N weitere Fehler" and last the
+    // summary (both without a record). fehlerhaft() counts every faulty command. The bound keeps
+    // the memory of a front end's output list small whatever the script holds.
     const std::vector<Ausgabezeile>& ausgabe() const { return ausgabe_; }
     std::vector<Ausgabezeile> ausgabeAbgeben() { return std::exchange(ausgabe_, {}); }
     int ohneFehler() const { return ohneFehler_; }

@@ -25,9 +25,9 @@ struct Uebersetzung {
     CParser& parser;
     CumlaufrechenwerkDoc& doc;
     UebersetzungsKontext& kontext;
-    std::string programmOrdner;  // files named by loader commands are looked up here
+    std::string programmOrdner;      // files named by loader commands are looked up here
     AnsichtenVerwaltung& ansichten;  // the views the camera commands set
-    int anzahl = 0;              // parameters of the current command
+    int anzahl = 0;                  // parameters of the current command
     int befehlAnfang = 0, befehlEnde = 0;
     int feldAnfang = 0, feldEnde = 0;  // the field fetched last
     bool fortsetzung = false;          // a batch after "WeiterNach": bodies have running copies
@@ -42,6 +42,10 @@ struct Uebersetzung {
     // A handler's own message, over the field fetched last.
     void fehler(std::string meldung) {
         parser.ParsAddError(std::move(meldung), feldAnfang, feldEnde, befehlAnfang, befehlEnde);
+    }
+    // An information line of the command, over the field fetched last.
+    void hinweis(std::string meldung) {
+        parser.ParsAddHinweis(std::move(meldung), feldAnfang, feldEnde, befehlAnfang, befehlEnde);
     }
     bool fehlerGesetzt() const { return parser.fehlerGesetzt(); }
 };

@@ -176,6 +176,7 @@ void CumlaufrechenwerkDoc::standardsZuruecksetzen() {
     geschwEinheitName = vorgabe::GESCHW_EINHEIT;
     beschaeftigt = false;
     letzterTickErfolgreich_ = true;
+    aktualisierungen_ = bahnKoerperStand_ = 0;
     datenBerechnen();
 }
 
@@ -213,6 +214,7 @@ void CumlaufrechenwerkDoc::rechenGrenzeSetzen(double grenze) {
 }
 
 std::string CumlaufrechenwerkDoc::rechenFehler() const {
+    if (std::string m = rechenThread_.ungueltigMeldung(); !m.empty()) return m;
     if (rechenThread_.speicherVoll() || speicherZuKlein_) return MELDUNG_KEIN_SPEICHER;
     if (rechenThread_.abgebrochen() || startFehlgeschlagen_) return MELDUNG_RECHNUNG_ABGEBROCHEN;
     return "";
@@ -223,6 +225,49 @@ void CumlaufrechenwerkDoc::zeitVorruecken() {
     datenBerechnen();
 }
 
+namespace {
+
+// Bodies that only theory or elements move: no states to interpolate.
+bool bahnKoerper(const massekoerper& k) {
+    return k.ephemeriden == nullptr && (k.bewegungsArt == BEWEGUNG_THEORIE || k.bewegungsArt == BEWEGUNG_ELEMENTE);
+}
+
+// Exact placement: cheaper here than keeping fits current for thousands of element bodies.
+void platzieren(massekoerper& k, const Kalenderdatum& welt, double dt, int zone) {
+    if (k.bewegungsArt == BEWEGUNG_THEORIE) {
+        ausTheorie(k, welt.jd, dt);
+    } else {
+        ausElementen(k, welt.jd, dt);
+    }
+    k.datum = welt;
+    k.zeitZone = zone;
+}
+
+}  // namespace
+
+void CumlaufrechenwerkDoc::bahnKoerperSetzen(const Aktualisierung& a) {
+    for (const auto& k : koerper)
+        if (bahnKoerper(*k)) platzieren(*k, a.welt, a.dt, a.zone);
+}
+
+void CumlaufrechenwerkDoc::bahnKoerperNachholen() {
+    const bool aktuell = bahnKoerperStand_ == aktualisierungen_;
+    if (aktuell && !nurOrte_) return;
+    // The velocity is the displacement since the update before: that one is placed first.
+    if (aktualisierungen_ > 1 && (bahnKoerperStand_ + 1 < aktualisierungen_ || aktuell)) bahnKoerperSetzen(vorletzte_);
+    bahnKoerperSetzen(letzte_);
+    bahnKoerperStand_ = aktualisierungen_;
+    nurOrte_ = false;
+}
+
+void CumlaufrechenwerkDoc::bahnKoerperOrteNachholen() {
+    if (bahnKoerperStand_ == aktualisierungen_) return;
+    // Trace points take positions only; the next update's velocities need nothing older.
+    bahnKoerperSetzen(letzte_);
+    bahnKoerperStand_ = aktualisierungen_;
+    nurOrte_ = true;
+}
+
 bool CumlaufrechenwerkDoc::zustandAktualisieren() {
     nichtInterpoliert_.resize(koerper.size());
     {
@@ -231,27 +276,27 @@ bool CumlaufrechenwerkDoc::zustandAktualisieren() {
         if (lauf_.rechnetNoch && laufzeit > lauf_.rechenZeit) return false;
         // Before the update, so the points show the previous tick's state.
         if (spurZaehler <= 0) {
+            bahnKoerperOrteNachholen();
             spurpunkteAufzeichnen(spurPunkte, koerper);
             spurZaehler = spurIntervall > 0 ? spurIntervall : 1;
         }
         --spurZaehler;
         for (std::size_t i = 0; i < koerper.size(); ++i)
-            nichtInterpoliert_[i] = !zustandInterpolieren(*koerper[i], weltDatum.jd, laufzeit, zeitZone);
+            nichtInterpoliert_[i] =
+                !bahnKoerper(*koerper[i]) && !zustandInterpolieren(*koerper[i], weltDatum.jd, laufzeit, zeitZone);
     }
     for (std::size_t i = 0; i < koerper.size(); ++i) {
         if (!nichtInterpoliert_[i]) continue;
         massekoerper& k = *koerper[i];
         // An integrated body outside its states stays where it was.
         if (k.bewegungsArt != BEWEGUNG_THEORIE && k.bewegungsArt != BEWEGUNG_ELEMENTE) continue;
-        // Exact placement: cheaper here than keeping fits current for thousands of element bodies.
-        if (k.bewegungsArt == BEWEGUNG_THEORIE) {
-            ausTheorie(k, weltDatum.jd, zeitSchritt);
-        } else {
-            ausElementen(k, weltDatum.jd, zeitSchritt);
-        }
-        k.datum = weltDatum;
-        k.zeitZone = zeitZone;
+        platzieren(k, weltDatum, zeitSchritt, zeitZone);
     }
+    vorletzte_ = letzte_;
+    letzte_ = {weltDatum, zeitSchritt, zeitZone};
+    ++aktualisierungen_;
+    nurOrte_ = false;
+    if (!bahnKoerperBeiBedarf) bahnKoerperNachholen();
     for (const auto& s : sterne) {
         s->datum = weltDatum;
         s->zeitZone = zeitZone;
@@ -275,6 +320,8 @@ bool CumlaufrechenwerkDoc::tick() {
             return false;
         }
         weiterZeit = KEINE_ZEIT;
+        // The script's next commands may read the bodies.
+        bahnKoerperNachholen();
         const bool weiter = uebersetzer_ != nullptr && uebersetzer_->weiterUebersetzen(*this);
         if (weiter) {
             lauf_.rechenGrenze = weiterZeit;
@@ -287,6 +334,7 @@ bool CumlaufrechenwerkDoc::tick() {
         return true;
     }
     if (laufzeit >= pauseZeit) {
+        bahnKoerperNachholen();
         pauseZeit = KEINE_ZEIT;
         laeuft = false;
     }

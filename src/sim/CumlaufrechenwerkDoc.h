@@ -95,6 +95,11 @@ public:
     bool nachStopUebersetzen = false;
     // How the output and properties windows show coordinates (configuration, "Koordinaten").
     ListenEinstellungen listenEinstellungen;
+    // For runs without a display (batch tool): ticks leave the bodies on theory or element orbits
+    // where they are unless somebody reads them in the tick (a trace point, a pause or a
+    // continuation is due); bahnKoerperNachholen places them before any other read. Positions
+    // and velocities come out as if every tick had placed them.
+    bool bahnKoerperBeiBedarf = false;
 
     DokumentSperre& sperre() { return sperre_; }
 
@@ -163,6 +168,8 @@ public:
 
     // One timer tick; true when the views should redraw.
     bool tick();
+    // Places the theory and element bodies for the last update that left them out.
+    void bahnKoerperNachholen();
     // The two halves of a tick.
     void zeitVorruecken();
     bool zustandAktualisieren();
@@ -186,6 +193,14 @@ private:
     bool laufen(int modus, double richtung);
     bool einzelschritt(double richtung);
     void standardsZuruecksetzen();
+    // The instant of one state update and the step its velocities divide by.
+    struct Aktualisierung {
+        Kalenderdatum welt{};
+        double dt = 0;
+        int zone = 0;
+    };
+    void bahnKoerperSetzen(const Aktualisierung& a);
+    void bahnKoerperOrteNachholen();
     void datieren(AstroObject& o) const;
 
     NamensIndex<massekoerper> koerperIndex_;
@@ -197,9 +212,14 @@ private:
     Uebersetzer* uebersetzer_ = nullptr;
     int timerIntervall_ = TIMER_INTERVALL_MS;
     bool letzterTickErfolgreich_ = true;
-    bool speicherZuKlein_ = false;               // the run records fewer states than asked: memory
-    bool startFehlgeschlagen_ = false;           // the integration thread could not be started
-    std::vector<char> nichtInterpoliert_;        // per body, reused every tick
+    bool speicherZuKlein_ = false;         // the run records fewer states than asked: memory
+    bool startFehlgeschlagen_ = false;     // the integration thread could not be started
+    std::vector<char> nichtInterpoliert_;  // per body, reused every tick
+    // The last two successful updates, their count and the count the orbit bodies show.
+    Aktualisierung letzte_{}, vorletzte_{};
+    long long aktualisierungen_ = 0;
+    long long bahnKoerperStand_ = 0;
+    bool nurOrte_ = false;  // placed for bahnKoerperStand_ without the update before: velocities stale
     RechenThread rechenThread_{sperre_, lauf_};  // last: joined before the rest goes
 };
 

@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <exception>
 #include <mutex>
 #include <new>
 #include <vector>
 
 #include "astro/Kalender.h"
+#include "astro/Zeittexte.h"
 #include "sim/BahnCache.h"
 #include "sim/Bahnen.h"
 #include "sim/Gravitation.h"
+#include "sim/Meldungen.h"
 #include "sim/Raketen.h"
 #include "sim/StufenKoerper.h"
 
@@ -56,6 +60,31 @@ Fakten faktenBestimmen(const Laufblock& b, std::vector<char>& platzieren) {
     return f;
 }
 
+// The copies whose states are recorded; only these must stay finite (placed ones always are).
+KoerperZeiger aufgezeichnete(const KoerperZeiger& kopien) {
+    KoerperZeiger z;
+    for (massekoerper* c : kopien)
+        if (c->ephemeriden != nullptr) z.push_back(c);
+    return z;
+}
+
+// The first of them whose position or velocity is no longer finite, or none.
+const massekoerper* nichtEndlich(const KoerperZeiger& aufgezeichnet) {
+    for (const massekoerper* c : aufgezeichnet) {
+        if (!std::isfinite(c->x) || !std::isfinite(c->y) || !std::isfinite(c->z) || !std::isfinite(c->vx) ||
+            !std::isfinite(c->vy) || !std::isfinite(c->vz))
+            return c;
+    }
+    return nullptr;
+}
+
+std::string ungueltigText(const massekoerper& k, const Kalenderdatum& lokal, double t) {
+    char sekunden[64];
+    std::snprintf(sekunden, sizeof sekunden, "%.15g", t);
+    return std::string(MELDUNG_RECHNUNG_ABGEBROCHEN) + ": Ort oder Geschwindigkeit von „" + k.name + "“ sind am " +
+           datumText(lokal, false) + " (" + sekunden + " s nach dem Start) nicht mehr endlich.";
+}
+
 void datumSetzen(const KoerperZeiger& kopien, const Kalenderdatum& welt, int zeitZone) {
     for (massekoerper* c : kopien) {
         c->datum = welt;
@@ -98,6 +127,8 @@ void RechenThread::starten() {
     gesamt_.store(block_.punkteJeLauf);
     speicherVoll_.store(false);
     abgebrochen_.store(false);
+    ungueltig_.store(false);
+    ungueltigText_.clear();
     thread_ = std::thread(&RechenThread::laufen, this);
 }
 
@@ -135,6 +166,7 @@ void RechenThread::rechnen() {
     datumSetzen(kopien, welt(0), b.zeitZone);
     aufzeichnen(kopien);
 
+    const KoerperZeiger pruefen = aufgezeichnete(kopien);
     std::vector<char> platzieren;
     std::vector<char> warPlatziert;
     Fakten f = faktenBestimmen(b, platzieren);
@@ -190,6 +222,12 @@ void RechenThread::rechnen() {
                 if (f.platzieren) {
                     for (std::size_t i = 0; i < kopien.size(); ++i)
                         if (platzieren[i] && !(amEnde && stufenKoerper.enthaelt(i))) platziere(i, jd, h);
+                }
+                // A state that is no longer finite is never recorded: the run ends here and says why.
+                if (const massekoerper* c = nichtEndlich(pruefen)) {
+                    ungueltigText_ = ungueltigText(*c, uhr(b.startDatum, t, b.zeitZone).lokal, t);
+                    ungueltig_.store(true);
+                    return;
                 }
                 if (stop_.load()) break;
                 if (t >= block_.rechenGrenze) {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "sim/DokumentSperre.h"
@@ -43,6 +44,9 @@ public:
     bool speicherVoll() const { return speicherVoll_.load(); }
     // The last run ended early on another failure.
     bool abgebrochen() const { return abgebrochen_.load(); }
+    // The last run stopped because a body's state was no longer finite: the German message naming
+    // the body and the time; empty otherwise.
+    std::string ungueltigMeldung() const { return ungueltig_.load() ? ungueltigText_ : std::string(); }
 
 private:
     void laufen();
@@ -58,6 +62,8 @@ private:
     std::atomic<int> gesamt_{0};
     std::atomic<bool> speicherVoll_{false};
     std::atomic<bool> abgebrochen_{false};
+    std::atomic<bool> ungueltig_{false};
+    std::string ungueltigText_;  // written by the thread before it sets ungueltig_
 };
 
 }  // namespace umw

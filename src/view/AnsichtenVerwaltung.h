@@ -23,6 +23,15 @@ enum class Aufteilung : int {
     AlleVier = 9,
 };
 
+// A camera copied from a view ("Ansicht kopieren", Shift-click on empty sky) for pasting into another.
+struct KameraKopie {
+    bool vorhanden = false;
+    bool scharf = false;  // armed by a Shift-click: a Shift-release in another view takes it
+    int quelle = 0;       // number of the view it came from
+    vektor position{0, 0, 0}, sicht{0, 0, 1}, rechts{1, 0, 0}, unten{0, 1, 0};
+    double oeffnungH = 1, oeffnungV = 1;
+};
+
 // Owner of the four views and the settings they share. It lives beside the document for as long
 // as the document: the window program and the batch tool create one per document and hand it to
 // the translator (camera commands), the configuration file, the renderer and the view widgets.
@@ -42,6 +51,7 @@ public:
     int aktiveAnsicht = 0;  // view with the keyboard focus; 0 none
     // Layout asked for by a script ("Ansichten"); the window applies it and sets it back to Keine.
     Aufteilung angeforderteAufteilung = Aufteilung::Keine;
+    KameraKopie kopie;
 
     // Redraw tick of view n: true when it must be repainted now. Marks the views that show its
     // camera or follow another view, and clears its redraw request.

@@ -34,6 +34,7 @@ struct KameraBewegung {
     double vertikalZuwachs = 0, vertikalTempo = 0;
     double zaehler = 0;  // ticks of forward acceleration
     double faktor = 1;
+    double zoom = 0;  // aperture factor per tick while keypad 9 or 3 is held; 0 none
     // The movement ticks run (forward, sideways, vertical).
     bool vorwaertsLaeuft = false, seitwaertsLaeuft = false, vertikalLaeuft = false;
 
@@ -91,6 +92,9 @@ public:
     const CStern* wartenderStern = nullptr;  // first star of the line tool
 
     bool neuZeichnen = false;  // repaint at the next redraw tick
+    // A transition was started: the window runs the 30 ms transition tick (recorderTakt) until it
+    // reports the end, also when smooth mode is off and the pose was reached at once.
+    bool uebergangsTaktAn = false;
     KameraRecorder recorder;
 
     bool abhaengig() const { return einstellungen.ansichtAbhaengigVon != 0; }

@@ -1,121 +1,6 @@
-#include <fcntl.h>
-#include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "BatchHilfen.h"
 
-#include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <utility>
-#include <vector>
-
-extern char** environ;
-
-namespace fs = std::filesystem;
-
-namespace {
-
-struct Ergebnis {
-    int status = -1;
-    std::string aus;                  // standard output
-    std::string fehler;               // standard error
-    std::vector<std::string> zeilen;  // of the standard output
-};
-
-std::string lesen(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void schreiben(const fs::path& p, const std::string& inhalt) {
-    std::ofstream f(p, std::ios::binary);
-    f << inhalt;
-}
-
-std::vector<std::string> zerlegen(const std::string& text, char trenner) {
-    std::vector<std::string> teile;
-    std::stringstream s(text);
-    std::string t;
-    while (std::getline(s, t, trenner)) teile.push_back(t);
-    return teile;
-}
-
-fs::path wurzel() {
-    return fs::temp_directory_path() / ("umw_batch_" + std::to_string(::getpid()));
-}
-
-// A scratch folder per test, below one folder per process that goes at the end.
-fs::path ordner() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    fs::path p = wurzel() / (std::string(info->test_suite_name()) + "_" + info->name());
-    fs::create_directories(p);
-    return p;
-}
-
-class Aufraeumen : public ::testing::Environment {
-public:
-    void TearDown() override {
-        std::error_code f;
-        fs::remove_all(wurzel(), f);
-    }
-};
-const auto* const aufraeumen = ::testing::AddGlobalTestEnvironment(new Aufraeumen);
-
-Ergebnis starten(const std::vector<std::string>& argumente) {
-    const fs::path dir = ordner();
-    const std::string aus = (dir / "stdout").string(), fehler = (dir / "stderr").string();
-    posix_spawn_file_actions_t aktionen;
-    posix_spawn_file_actions_init(&aktionen);
-    posix_spawn_file_actions_addopen(&aktionen, 1, aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&aktionen, 2, fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> alle{UMW_BATCH};
-    alle.insert(alle.end(), argumente.begin(), argumente.end());
-    std::vector<char*> argv;
-    for (auto& a : alle) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    Ergebnis e;
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, UMW_BATCH, &aktionen, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&aktionen);
-    if (rc != 0) return e;
-    int st = 0;
-    waitpid(pid, &st, 0);
-    e.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    e.aus = lesen(aus);
-    e.fehler = lesen(fehler);
-    e.zeilen = zerlegen(e.aus, '\n');
-    return e;
-}
-
-std::string skript(const std::string& name) {
-    return std::string(UMW_SKRIPTE) + "/" + name;
-}
-
-// The cells of the listing line of a body.
-std::vector<std::string> koerperZellen(const Ergebnis& e, const std::string& name) {
-    for (const auto& z : e.zeilen)
-        if (z.rfind(name + "\t", 0) == 0) return zerlegen(z, '\t');
-    return {};
-}
-
-std::vector<double> zahlen(const std::vector<std::string>& zellen) {
-    std::vector<double> w;
-    for (std::size_t i = 1; i < zellen.size(); ++i) w.push_back(std::stod(zellen[i]));
-    return w;
-}
-
-bool enthaelt(const std::string& text, const std::string& teil) {
-    return text.find(teil) != std::string::npos;
-}
-
-const double AE = 149597870691.0;
-
-}  // namespace
+using namespace umw::batchtest;
 
 TEST(BatchAufruf, FehlerhafteAufrufeMeldenDeutschMitStatus2) {
     struct Fall {
@@ -150,11 +35,50 @@ TEST(BatchAufruf, FehlerhafteAufrufeMeldenDeutschMitStatus2) {
     const Ergebnis h = starten({"--hilfe"});
     EXPECT_EQ(h.status, 0);
     EXPECT_TRUE(enthaelt(h.aus, "umlaufrechenwerk-batch simulieren")) << h.aus;
+    EXPECT_TRUE(enthaelt(h.aus, "1  ein Befehl des Skripts war fehlerhaft")) << h.aus;
+}
+
+// Output that cannot be written is a failure, not an empty success.
+TEST(BatchAufruf, VolleAusgabeIstEinFehler) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const fs::path dir = ordner();
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_addopen(&aktionen, 1, "/dev/full", O_WRONLY, 0);
+    const std::string fehler = (dir / "stderr").string();
+    posix_spawn_file_actions_addopen(&aktionen, 2, fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<std::string> alle{UMW_BATCH, "simulieren", skript("kreisbahn.umw"), "--bis", "3600"};
+    std::vector<char*> argv;
+    for (auto& a : alle) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, UMW_BATCH, &aktionen, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&aktionen);
+    int st = 0;
+    waitpid(pid, &st, 0);
+    ASSERT_TRUE(WIFEXITED(st));
+    EXPECT_EQ(WEXITSTATUS(st), 2);
+    EXPECT_TRUE(enthaelt(lesen(fehler), "Die Ausgabe ließ sich nicht schreiben: Datenträger voll")) << lesen(fehler);
+}
+
+// A run that could not end in any reasonable time is refused with the step that would do it.
+TEST(BatchSimulieren, EndloserLaufWirdAbgelehnt) {
+    const Ergebnis e = starten({"simulieren", skript("kreisbahn.umw"), "--bis", "1e15"});
+    EXPECT_EQ(e.status, 2);
+    EXPECT_TRUE(enthaelt(e.fehler, "277777777778 Zeitschritte von 3600 s; höchstens 100000000")) << e.fehler;
+    EXPECT_TRUE(enthaelt(e.fehler, "„ZeitIntervall“ von mindestens 1e+07 s")) << e.fehler;
+    const Ergebnis riesig = starten({"simulieren", skript("kreisbahn.umw"), "--bis", "1e20"});
+    EXPECT_EQ(riesig.status, 2);
+    EXPECT_TRUE(enthaelt(riesig.fehler, "Auch das größte „ZeitIntervall“")) << riesig.fehler;
+    // A "Pause" before the target ends the run early: that run is short.
+    const Ergebnis pause = starten({"simulieren", skript("pause.umw"), "--bis", "1e20"});
+    EXPECT_EQ(pause.status, 0) << pause.fehler;
 }
 
 TEST(BatchUebersetzen, FehlerzeilenZusammenfassungUndStatus) {
+    // Faulty commands fail the call, although their lines and the summary are written.
     const Ergebnis e = starten({"uebersetzen", skript("fehler.umw")});
-    EXPECT_EQ(e.status, 0);  // errors alone do not fail a translation
+    EXPECT_EQ(e.status, 1);
     EXPECT_EQ(e.zeilen, (std::vector<std::string>{
                             "Zeile 0:   Planet, Sonne, 0, 0, 0, 0, 0, 0;           8 Parameter werden erwartet",
                             "Zeile 2:   Gibtsnicht, 1;           kein gültiger Befehl",
@@ -249,6 +173,14 @@ TEST(BatchSimulieren, RaketenmissionMitFortsetzung) {
     }
 }
 
+// A batch user learns from the status that a command was faulty; the listing is still written.
+TEST(BatchSimulieren, FehlerhafteBefehleGebenStatus1) {
+    const Ergebnis e = starten({"simulieren", skript("fehler.umw"), "--bis", "60"});
+    EXPECT_EQ(e.status, 1);
+    EXPECT_TRUE(enthaelt(e.aus, "2 fehlerhafte(r) Befehl(e)")) << e.aus;
+    EXPECT_FALSE(koerperZellen(e, "Welt").empty()) << e.aus;
+}
+
 TEST(BatchSimulieren, PauseHaeltVorBisAn) {
     const Ergebnis e = starten({"simulieren", skript("pause.umw"), "--bis", "86400"});
     ASSERT_EQ(e.status, 0) << e.fehler;
@@ -321,7 +253,7 @@ TEST(BatchUmc, SpeichernOeffnenUndLaufen) {
     ASSERT_EQ(u.status, 0) << u.fehler;
     ASSERT_TRUE(fs::exists(umc));
 
-    // The step comes from the configuration here: the file holds none.
+    // The configuration's step gives way to the one the file keeps (the script's 3600 s).
     schreiben(dir / "helio.ini",
               "ZeitIntervall 3600\nAnzeigeGeoZentrisch false\nAnzeigeKarthesisch true\nAnzeigeGenau 0\n");
     const Ergebnis s = starten({"simulieren", umc, "--bis", "864000", "--konfiguration", (dir / "helio.ini").string()});
@@ -329,7 +261,7 @@ TEST(BatchUmc, SpeichernOeffnenUndLaufen) {
     EXPECT_EQ(s.zeilen[2], "vergangen: 10 Tag(e) \t 00:00:00");
     const std::vector<double> w = zahlen(koerperZellen(s, "Welt"));
     ASSERT_EQ(w.size(), 7u);
-    // The file keeps no integrator and no step: the defaults run it, coarser than the script.
+    // The file keeps the script's integrator and step.
     const double winkel = 29789.0667 / AE * 864000;
     EXPECT_NEAR(w[0], AE * std::cos(winkel), 1e-3 * AE);
     EXPECT_NEAR(w[1], AE * std::sin(winkel), 1e-3 * AE);
@@ -339,6 +271,13 @@ TEST(BatchUmc, SpeichernOeffnenUndLaufen) {
     const std::string keine = (dir / "leer.umc").string();
     EXPECT_EQ(starten({"uebersetzen", skript("leer.umw"), "--umc", keine}).status, 1);
     EXPECT_FALSE(fs::exists(keine));
+
+    // An empty file is as damaged as a cut one.
+    schreiben(dir / "null.umc", "");
+    const Ergebnis n = starten({"simulieren", (dir / "null.umc").string()});
+    EXPECT_EQ(n.status, 2);
+    EXPECT_TRUE(enthaelt(n.fehler, "ist beschädigt oder unvollständig")) << n.fehler;
+    EXPECT_TRUE(n.aus.empty()) << n.aus;
 
     schreiben(dir / "kaputt.umc", "kein Archiv");
     const Ergebnis k = starten({"simulieren", (dir / "kaputt.umc").string()});
@@ -373,4 +312,21 @@ TEST(BatchSimulieren, ZuGrosserLaufMeldetFehlendenSpeicher) {
     EXPECT_EQ(e.status, 3);
     EXPECT_TRUE(enthaelt(e.fehler, "Kein freier Arbeitsspeicher")) << e.fehler;
     EXPECT_FALSE(koerperZellen(e, "K9999").empty()) << "the listing is still written";
+}
+
+// A state that stops being finite (a body so close to the Sun that its pull overflows) ends the
+// run with a German message naming the body, exit status 3, and a listing without NaN.
+TEST(BatchSimulieren, NichtEndlicherZustandMeldetKoerperUndZeit) {
+    const fs::path dir = ordner();
+    schreiben(dir / "nah.umw",
+              "StartDatum, 1, 1, 2000, 12, 0, 0;\nZeitZone, 0;\n"
+              "KleinPlanet, Ceres, 2.77, 0.08, 10.6, 73, 80, 2451545, 1e20;\n"
+              "Ephemeride, 100, 100, 10;\nZeitIntervall, 1000;\n"
+              "Planet, Ikarus, 1e-160, 0, 0, 0, 0, 0, 1;\nPlanet, Fern, 1.5e11, 0, 0, 0, 29789, 0, 1;\n");
+    const Ergebnis e = starten({"simulieren", (dir / "nah.umw").string(), "--bis", "5000"});
+    EXPECT_EQ(e.status, 3);
+    EXPECT_TRUE(enthaelt(e.fehler, "„Ikarus“")) << e.fehler;
+    EXPECT_TRUE(enthaelt(e.fehler, "01.01.2000 12:01:40")) << e.fehler;
+    EXPECT_FALSE(koerperZellen(e, "Fern").empty()) << "the listing is still written";
+    for (const char* nan : {"nan", "NAN", "ungültig"}) EXPECT_FALSE(enthaelt(e.aus, nan)) << e.aus;
 }

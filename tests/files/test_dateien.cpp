@@ -1,4 +1,7 @@
 #include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cerrno>
 
 #include "DateiHilfen.h"
 #include "files/Dateien.h"
@@ -112,4 +115,87 @@ TEST(DateiLesen, GeraeteWerdenNichtGelesen) {
     const std::string m = dateiLesen("/dev/zero", inhalt);
     EXPECT_NE(m.find("keine gewöhnliche Datei"), std::string::npos) << m;
     EXPECT_TRUE(inhalt.empty());
+}
+
+// The rename would put a file where a device or a pipe was (as root even over /dev/null).
+TEST_F(AtomarSchreiben, NurGewoehnlicheDateienWerdenErsetzt) {
+    const std::string fifo = pfad("rohr");
+    const std::string link = pfad("zum_rohr.umc");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    std::filesystem::create_symlink(fifo, link);
+    for (const std::string& p : {fifo, link}) {
+        EXPECT_EQ(dateiAtomarSchreiben(p, "x"), "Datei „" + p + "“ ist keine gewöhnliche Datei");
+        EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+    }
+    EXPECT_EQ(dateienImOrdner(), 2u);
+}
+
+// A file the user may not write stays as it is, although the folder would allow the rename.
+TEST_F(AtomarSchreiben, SchreibgeschuetzteDateiBleibt) {
+    const std::string p = pfad("fest.umc");
+    schreiben(p, "alt");
+    ASSERT_EQ(::chmod(p.c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(ordner.c_str(), 0777), 0);
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        // Root may write anything: test as an ordinary user.
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        const std::string m = dateiAtomarSchreiben(p, "neu");
+        ::_exit(m == "Datei „" + p + "“ ist schreibgeschützt" ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(lesen(p), "alt");
+    EXPECT_EQ(dateienImOrdner(), 1u);
+}
+
+// Every name the folder accepts works, also one near the limit of 255 bytes.
+TEST_F(AtomarSchreiben, LangerDateinameUndKurzerZwischenname) {
+    const std::string p = pfad(std::string(246, 'a') + ".umc");
+    EXPECT_EQ(dateiAtomarSchreiben(p, "neu"), "");
+    EXPECT_EQ(lesen(p), "neu");
+    struct stat st;
+    ASSERT_EQ(::stat(p.c_str(), &st), 0);
+    const mode_t maske = ::umask(022);
+    ::umask(maske);
+    EXPECT_EQ(st.st_mode & 0777, 0666u & ~maske);  // a new file gets the rights of any new file
+    EXPECT_EQ(dateienImOrdner(), 1u);
+}
+
+TEST_F(AtomarSchreiben, SystemfehlerAufDeutsch) {
+    const std::string a = pfad("a"), b = pfad("b");
+    std::filesystem::create_symlink(b, a);
+    std::filesystem::create_symlink(a, b);
+    EXPECT_EQ(dateiAtomarSchreiben(a, "x"),
+              "Datei „" + a + "“ konnte nicht geschrieben werden: Zu viele Ebenen symbolischer Verknüpfungen");
+    std::string inhalt;
+    EXPECT_EQ(dateiLesen(a, inhalt),
+              "Datei „" + a + "“ lässt sich nicht öffnen: Zu viele Ebenen symbolischer Verknüpfungen");
+    EXPECT_EQ(systemFehlerText(EMFILE), "Zu viele offene Dateien");
+}
+
+TEST(Kodierung, Utf16WirdErkannt) {
+    using namespace std::string_literals;
+    struct Fall {
+        std::string bytes;
+        bool utf16;
+    };
+    const Fall faelle[] = {
+        {"\xFF\xFEP\0l\0"s, true},         // little-endian with byte-order mark
+        {"\xFE\xFF\0P\0l"s, true},         // big-endian with byte-order mark
+        {"P\0l\0a\0n\0e\0t\0,\0"s, true},  // without mark: every second byte NUL
+        {"\0P\0l\0a\0n\0e\0t"s, true},
+        {"Planet, Erde;\r\n"s, false},
+        {"Gr\xF6\xDF"s
+         "e;"s,
+         false},                                       // ISO 8859-1
+        {"\xEF\xBB\xBFPlanet;"s, false},               // UTF-8 with mark
+        {"P\0"s, false},                               // too short to tell
+        {"Planet\0Erde\0 ZeitIntervall, 1;"s, false},  // stray NULs are no pattern
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(istUtf16(f.bytes), f.utf16) << f.bytes;
 }

@@ -68,6 +68,16 @@ TEST_F(SkripttextDatei, FehlerWerdenGemeldetUndZerstoerenNichts) {
     EXPECT_EQ(text, "");  // callers that ignore the message go on with an empty script
 }
 
+// Read byte by byte a UTF-16 script gives a string of unrelated errors: say what it is.
+TEST_F(SkripttextDatei, Utf16WirdAbgelehnt) {
+    const std::string p = pfad("breit.umw");
+    schreiben(p, std::string("\xFF\xFEP\0l\0a\0n\0e\0t\0;\0", 16));
+    std::string text = "alt";
+    EXPECT_EQ(skripttextLesen(p, text),
+              "Datei „" + p + "“ ist UTF-16 kodiert; bitte als UTF-8 oder ISO 8859-1 speichern");
+    EXPECT_EQ(text, "");
+}
+
 TEST(Skripttext, DialogTexte) {
     speichernoeffnen s;
     EXPECT_EQ(s.filter(), "Simulation (*.umw)");

@@ -328,6 +328,12 @@ TEST_F(Umc, NeuesteFormFeldFuerFeld) {
     r.i32(ART_FREI).i32(BEWEGUNG_INTEGRIERT).f64(0).f64(0);
     for (int i = 0; i < 5; ++i) r.nullen(3).f64(45).textU(i == 4 ? "B" : "");
     r.nullen(2).byte(0).nullen(7).byte(1);
+    // After the objects the clock and the settings: older readers stop before the marker.
+    r.text8("Umlaufrechenwerk-Einstellungen 1").f64(doc.startDatum.jd).byte(doc.startDatum.gregorianisch ? 1 : 0);
+    r.i32(1).f64(0).f64(1).f64(1).f64(1).textU("s").textU("m").textU("m/s");
+    r.i32(1).i32(5000).f64(1000).i32(100).f64(1).i32(100);
+    r.byte(1).byte(0).byte(0).byte(0).byte(1).i32(1);
+    r.i32(1).f64(0);  // the mass ratio of the one body
     EXPECT_EQ(umcBytes(doc), r.b);
 }
 
@@ -499,8 +505,15 @@ TEST_F(Umc, AbgeschnitteneDateienScheiternSauber) {
     CumlaufrechenwerkDoc quelle;
     volleSimulation(quelle);
     const std::string voll = umcBytes(quelle);
+    // Cut before the settings' marker is complete, the file is one of the form without them.
+    const std::size_t objekteEnde = voll.find("Umlaufrechenwerk-Einstellungen 1") - 4;
     for (std::size_t n = 1; n < voll.size(); ++n) {
         UmcInhalt inhalt;
+        if (n >= objekteEnde && n < objekteEnde + 4 + 32) {
+            ASSERT_EQ(umcLesen(std::string_view(voll).substr(0, n), inhalt), UmcStatus::Gelesen) << n;
+            ASSERT_FALSE(inhalt.einstellungen.has_value()) << n;
+            continue;
+        }
         ASSERT_THROW(umcLesen(std::string_view(voll).substr(0, n), inhalt), UmcFormatFehler) << n;
     }
 
@@ -516,6 +529,13 @@ TEST_F(Umc, AbgeschnitteneDateienScheiternSauber) {
         EXPECT_FALSE(uebersetzteSimulationDazuLaden(dazu, pfad("t.umc")).geoeffnet) << n;
         EXPECT_EQ(dazu.koerper.size(), 1u) << n;
     }
+    // Opened, an empty file is damaged as well (the merge-load reads nothing from it).
+    schreiben(pfad("t.umc"), "");
+    volleSimulation(doc);
+    const UmcErgebnis leer = uebersetzteSimulationLesen(doc, pfad("t.umc"));
+    EXPECT_FALSE(leer.geoeffnet);
+    EXPECT_NE(leer.meldung.find("beschädigt oder unvollständig: die Datei endet"), std::string::npos);
+    EXPECT_EQ(objekte(doc), 0u);
 }
 
 TEST_F(Umc, UnsinnigeAnzahlenUndWerteScheitern) {
@@ -593,7 +613,11 @@ TEST_F(Umc, GeoeffneteSimulationLaeuft) {
     massekoerper& sonde = koerperDazu(quelle, "Sonde");
     sonde.x = 1e11;
     sonde.vy = 3e4;
-    ASSERT_EQ(dokumentSpeichern(quelle, pfad("lauf.umc")), "");
+    // A file of the form without settings: the configuration sets the run.
+    UmcInhalt ohne;
+    ASSERT_EQ(umcLesen(umcBytes(quelle), ohne), UmcStatus::Gelesen);
+    ohne.einstellungen.reset();
+    schreiben(pfad("lauf.umc"), umcBytes(ohne));
     schreiben(pfad(KONFIGURATIONSDATEI), "EphemAnzahl 20\r\nEphemZwischenRechnungen 2\r\nEphemZeitIntervall 50\r\n");
 
     CumlaufrechenwerkDoc doc;
@@ -619,6 +643,14 @@ TEST_F(Umc, GeoeffneteSimulationLaeuft) {
     ASSERT_TRUE(doc.zustandAktualisieren());
     EXPECT_NEAR(k0.y, 3e7, 1e-3);
     EXPECT_FALSE(laufNachOeffnenVorbereiten(doc));  // a run exists already
+
+    // A file that keeps its settings runs as it was saved, whatever the configuration says.
+    quelle.punkteJeLauf = 30;
+    ASSERT_EQ(dokumentSpeichern(quelle, pfad("mit.umc")), "");
+    CumlaufrechenwerkDoc mit;
+    ASSERT_TRUE(uebersetzteSimulationOeffnen(mit, pfad("mit.umc"), k, ansichten, ordner.string()).geoeffnet);
+    EXPECT_EQ(mit.punkteJeLauf, 30);
+    EXPECT_EQ(mit.rechenschritt, quelle.rechenschritt);
 }
 
 // Theory bodies choose the heliocentric law; the perturbers' mass ratios, which the file does not

@@ -199,6 +199,27 @@ TEST(KleinplanetenLesen, StrengHaeltAnTolerantUeberspringt) {
     EXPECT_FALSE(tolerant.abgebrochen);
 }
 
+// A file without line breaks must not become one gigantic line in memory: beyond 64 KiB a line
+// is faulty; a line of exactly 65536 characters (plus CR LF) is still read.
+TEST(BahnDateien, UeberlangeZeileIstFehlerhaft) {
+    const std::string grenzfall = kp("Lang").zeile() + std::string(65536 - kp("Lang").zeile().size(), ' ');
+    const std::string text =
+        crlf({kp("P1").zeile(), kp("P2").zeile() + std::string(70000, 'x'), grenzfall, kp("P4").zeile()});
+    const std::string meldung = "Fehler:Zeile ist länger als 65536 Zeichen, Zeilennummer:2\n";
+    const auto tolerant = bahnTextLesen(BahnDateiArt::kleinplaneten, text, LeseModus::tolerant);
+    EXPECT_EQ(namen(tolerant), (std::vector<std::string>{"P1", "Lang", "P4"}));
+    EXPECT_EQ(texte(tolerant), std::vector<std::string>{meldung});
+    const auto streng =
+        bahnTextLesen(BahnDateiArt::kometen, crlf({komet("K").zeile() + std::string(65537, 'x')}), LeseModus::streng);
+    EXPECT_TRUE(streng.abgebrochen);
+    EXPECT_TRUE(streng.datensaetze.empty());
+    // A two-line element record cannot be found again after a faulty line.
+    const auto sat = bahnTextLesen(BahnDateiArt::satelliten, crlf({ISS_NAME, ISS_1 + std::string(70000, ' '), ISS_2}),
+                                   LeseModus::tolerant);
+    EXPECT_TRUE(sat.abgebrochen);
+    EXPECT_EQ(texte(sat), std::vector<std::string>{"Fehler:Zeile ist länger als 65536 Zeichen, Zeilennummer:2\n"});
+}
+
 TEST(KleinplanetenLesen, JedesFehlerhafteFeldMeldetSichInTabellenreihenfolge) {
     Kleinplanet k;
     k.epoche = "K24";
@@ -234,7 +255,7 @@ TEST(KleinplanetenLesen, NeudefinitionUndZuGrosseExzentrizitaet) {
     EXPECT_EQ(namen(r), (std::vector<std::string>{"Ceres", "Vesta"}));
     EXPECT_EQ(texte(r), (std::vector<std::string>{
                             "unerlaubte Neudefinition in Datei  Zeile: 3\nName: Ceres",
-                            "Exzentrizität > 1.02 nicht erlaubt in Zeile4\n",
+                            "Exzentrizität > 1.02 nicht erlaubt (Zeile 4)",
                             "unerlaubte Neudefinition in Datei  Zeile: 5\nName: Juno",
                         }));
     // A skipped line leaves its name free for a later line.

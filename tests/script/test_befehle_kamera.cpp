@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "UebersetzerHilfen.h"
+#include "files/Kamerapositionen.h"
 #include "model/Konstanten.h"
 #include "view/AnsichtenVerwaltung.h"
 
@@ -214,5 +215,33 @@ TEST(KameraBefehle, KonfigurationLadenUndZeile) {
     EXPECT_NE(s.doc.zeitZone, 5);
     EXPECT_TRUE(s.ansicht(2).einstellungen.anzeigeSpuren);
     EXPECT_EQ(s.ansichten.werte.sanftModeDauer, 40);
+    std::filesystem::remove_all(ordner);
+}
+
+TEST(KameraBefehle, RecorderLadenUndAbspielen) {
+    const auto ordner = std::filesystem::temp_directory_path() / ("umw_recorder_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(ordner);
+    {
+        std::vector<CPosition> posen(2);
+        posen[0].position = {1, 2, 3};
+        posen[0].oeffnungH = posen[0].oeffnungV = 1;
+        posen[1] = posen[0];
+        posen[1].position.x = 10;
+        ASSERT_EQ(kamerapositionenSchreiben((ordner / "flug.txt").string(), posen), "");
+    }
+    KameraSkript s;
+    s.ue.programmOrdnerSetzen(ordner.string());
+    EXPECT_TRUE(s.mitObjekten("KameraRecorderLaden, flug.txt, 3;\n"
+                              "KameraRecorderAbspielen, 3;\nKameraRecorderAbspielen, 3;\nKameraRecorderAbspielen, 4;")
+                    .empty());
+    EXPECT_EQ(s.ansicht(3).recorder.posen.size(), 2u);
+    EXPECT_FALSE(s.ansicht(3).einstellungen.kameraPlay);  // twice: as it was
+    EXPECT_TRUE(s.ansicht(4).einstellungen.kameraPlay);   // nothing to play, but switched on
+
+    const auto m = s.mitObjekten("KameraRecorderLaden, fehlt.txt, 3;\nKameraRecorderAbspielen, 0;");
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0], "Datei lässt sich nicht öffnen oder lesen");
+    EXPECT_EQ(m[1], untereGrenze("1"));
+    EXPECT_EQ(s.ansicht(3).recorder.posen.size(), 2u);  // kept
     std::filesystem::remove_all(ordner);
 }

@@ -87,6 +87,14 @@ TEST(Einstellungen, EinheitenSkalierenSpaetereZeitenUndIhreGrenzen) {
              EXPECT_EQ(s.doc.schrittweite, 1);
              EXPECT_EQ(s.doc.zeitEinheit, -1);
          }},
+        // A bound divided by the factor may miss the value written for it by rounding: the bound
+        // itself is accepted (1e-5 s / 1e15 is 1.0000000000000001e-20 in doubles); just below not.
+        {"Einheiten, s, 1e15, m, 1, m/s, 1; ZeitIntervall, 1e-20;",
+         {},
+         [](const Skript& s) { EXPECT_DOUBLE_EQ(s.doc.schrittweite, 1e-5); }},
+        {"Einheiten, s, 3, m, 1, m/s, 1; ZeitIntervall, 3.333333333333333e-6; ZeitIntervall, 3.33333333333e-6;",
+         {unten("3.33333E-06")},
+         [](const Skript& s) { EXPECT_DOUBLE_EQ(s.doc.schrittweite, 1e-5); }},
         // A zero factor is accepted; the scaled bounds become infinite.
         {"Einheiten, s, 0, m, 1, m/s, 1; ZeitIntervall, 1;",
          {unten("INF")},

@@ -259,14 +259,15 @@ TEST_F(Lader, DateiLadenMeldungen) {
         std::size_t meldungen;
         std::string letzte;
         int ohneFehler;
+        int fehlerhaft;  // the reason (with the full path) is an information line of the one command
     };
     const Fall faelle[] = {
-        {"fehlt.umc", 2, "Datei konnte nicht geöffnet werden", 1},
-        {".", 2, "Datei konnte nicht geöffnet werden", 1},
-        {"kaputt.umc", 2, "Datei konnte nicht geöffnet werden", 1},
+        {"fehlt.umc", 2, "Datei konnte nicht geöffnet werden", 1, 1},
+        {".", 2, "Datei konnte nicht geöffnet werden", 1, 1},
+        {"kaputt.umc", 2, "Datei konnte nicht geöffnet werden", 1, 1},
         // A foreign file is reported but does not fail the command; an empty one adds nothing.
-        {"fremd.umc", 1, MELDUNG_UMC_UNGUELTIG, 2},
-        {"leer.umc", 0, "", 2},
+        {"fremd.umc", 1, MELDUNG_UMC_UNGUELTIG, 2, 0},
+        {"leer.umc", 0, "", 2, 0},
     };
     for (const Fall& f : faelle) {
         uebersetzen("Planet, Vorher, 1e11, 0, 0, 0, 0, 0, 1e20; DateiLaden, " + f.datei + ";");
@@ -276,6 +277,10 @@ TEST_F(Lader, DateiLadenMeldungen) {
             EXPECT_EQ(m.back(), f.letzte) << f.datei;
         }
         EXPECT_EQ(s.ue.ohneFehler(), f.ohneFehler) << f.datei;
+        EXPECT_EQ(s.ue.fehlerhaft(), f.fehlerhaft) << f.datei;
+        EXPECT_NE(s.ue.ausgabe().back().text.find(" " + std::to_string(f.fehlerhaft) + " fehlerhafte"),
+                  std::string::npos)
+            << s.ue.ausgabe().back().text;
         // The document keeps what it had.
         ASSERT_EQ(s.doc.koerper.size(), 1u) << f.datei;
         EXPECT_EQ(s.doc.koerper[0]->name, "Vorher");

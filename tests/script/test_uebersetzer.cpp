@@ -263,3 +263,30 @@ TEST(Uebersetzer, HilfsfunktionFuerStapelwerkzeug) {
     CumlaufrechenwerkDoc anderes;
     EXPECT_FALSE(neu.uebersetzen(anderes));
 }
+
+// A huge faulty text keeps its error list small: every listed line is cut to 200 characters and
+// "…", at most 10,000 errors are listed, the rest are counted in one line and in the summary.
+TEST(Uebersetzer, FehlerlisteBleibtBeschraenkt) {
+    Skript s;
+    std::string text;
+    const int anzahl = meldung::FEHLERZEILEN_HOECHSTENS + 2345;
+    for (int i = 0; i < anzahl; ++i) text += "xxxxxxxxx;";
+    text += "\nFoo;";
+    EXPECT_TRUE(s.uebersetzen(text));
+    const auto& aus = s.ue.ausgabe();
+    ASSERT_EQ(aus.size(), static_cast<std::size_t>(meldung::FEHLERZEILEN_HOECHSTENS) + 2);
+    const std::string gekuerzt = "Zeile 0:   " + text.substr(0, 200) + "…" + ELF + "kein gültiger Befehl";
+    EXPECT_EQ(aus[0].text, gekuerzt);
+    EXPECT_EQ(aus[meldung::FEHLERZEILEN_HOECHSTENS - 1].text, gekuerzt);
+    EXPECT_TRUE(aus[meldung::FEHLERZEILEN_HOECHSTENS - 1].fehler.has_value());
+    EXPECT_EQ(aus[meldung::FEHLERZEILEN_HOECHSTENS].text, "… und 2346 weitere Fehler");
+    EXPECT_FALSE(aus[meldung::FEHLERZEILEN_HOECHSTENS].fehler.has_value());
+    EXPECT_EQ(aus.back().text, zusammenfassung(0, anzahl + 1));
+    EXPECT_EQ(s.ue.fehlerhaft(), anzahl + 1);
+
+    // A line of exactly 200 characters is shown whole; the next batch starts a fresh count.
+    const std::string zweihundert = "Foo;" + std::string(196, ' ');
+    EXPECT_TRUE(s.uebersetzen(zweihundert));
+    EXPECT_EQ(s.zeilen().front(), "Zeile 0:   " + zweihundert + ELF + "kein gültiger Befehl");
+    EXPECT_EQ(s.zeilen().back(), zusammenfassung(0, 1));
+}

@@ -1,7 +1,8 @@
 #include "Ausfuehrung.h"
 
-#include "Lauf.h"
-
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <new>
 #include <ostream>
@@ -10,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "Bilder.h"
+#include "astro/Textformat.h"
 #include "files/Konfiguration.h"
 #include "files/KonfigurationDokument.h"
 #include "files/Skripttext.h"
@@ -38,11 +41,13 @@ bool skriptLesen(const std::string& pfad, std::string& text, Ausgaben aus) {
     return false;
 }
 
-bool konfigurationEinlesen(const std::string& pfad, CumlaufrechenwerkDoc& doc, Ausgaben aus) {
+// Without views to show, the views' settings of the file are checked and dropped.
+bool konfigurationEinlesen(const std::string& pfad, CumlaufrechenwerkDoc& doc, Ausgaben aus,
+                           AnsichtenVerwaltung* ansichten = nullptr) {
     if (pfad.empty()) return true;
     Konfiguration k;
-    AnsichtenVerwaltung ansichten;  // no views to show here: their settings are checked and dropped
-    const std::string fehler = konfigurationFuerDokumentLesen(pfad, k, ansichten, doc);
+    AnsichtenVerwaltung verworfen;
+    const std::string fehler = konfigurationFuerDokumentLesen(pfad, k, ansichten ? *ansichten : verworfen, doc);
     if (fehler.empty()) return true;
     aus.meldung << "Konfiguration „" << pfad << "“: " << fehler << '\n';
     return false;
@@ -63,10 +68,15 @@ int uebersetzen(const Aufruf& a, const std::string& programmOrdner, Ausgaben aus
     std::string text;
     if (!skriptLesen(a.datei, text, aus)) return AUFRUF_ODER_DATEI;
     CumlaufrechenwerkDoc doc;
-    std::vector<std::string> zeilen;
-    const bool ok = skriptUebersetzen(doc, text, &zeilen, nullptr, programmOrdner);
-    zeilenAusgeben(aus.ergebnis, zeilen);
+    SkriptUebersetzer ue(doc);
+    ue.programmOrdnerSetzen(programmOrdner);
+    doc.fuerUebersetzungLeeren();
+    ue.UebersetzenVorbereiten(text);
+    int autoStart = 0;
+    const bool ok = ue.Uebersetzen(autoStart);
+    batchAusgeben(aus.ergebnis, ue);
     if (!ok) return UEBERSETZUNG_FEHLGESCHLAGEN;
+    // The commands that were accepted make a simulation the window program would save too.
     if (!a.umcAusgabe.empty()) {
         const std::string fehler = uebersetzteSimulationSpeichern(doc, a.umcAusgabe);
         if (!fehler.empty()) {
@@ -74,34 +84,107 @@ int uebersetzen(const Aufruf& a, const std::string& programmOrdner, Ausgaben aus
             return AUFRUF_ODER_DATEI;
         }
     }
-    return ERFOLG;
+    return ue.fehlerhaft() > 0 ? UEBERSETZUNG_FEHLGESCHLAGEN : ERFOLG;
 }
+
+// Largest "ZeitIntervall" a script may set, s.
+constexpr double GROESSTES_ZEITINTERVALL = 1e8;
+// A run shows its progress once it took this long (s), then at most every half second.
+constexpr double FORTSCHRITT_AB = 2.0;
+constexpr double FORTSCHRITT_ABSTAND = 0.5;
+
+// Progress on a terminal: one line that rewrites itself and is cleared at the end.
+class Fortschritt {
+public:
+    Fortschritt(std::ostream& o, bool aktiv, double von, double bis)
+        : o_(o), aktiv_(aktiv), von_(von), bis_(bis), start_(std::chrono::steady_clock::now()) {}
+    ~Fortschritt() {
+        if (gezeigt_) o_ << "\r\033[K" << std::flush;
+    }
+    Fortschritt(const Fortschritt&) = delete;
+    Fortschritt& operator=(const Fortschritt&) = delete;
+    void melden(double jetzt) {
+        if (!aktiv_) return;
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+        if (s < FORTSCHRITT_AB || s < naechste_) return;
+        naechste_ = s + FORTSCHRITT_ABSTAND;
+        const double anteil = bis_ != von_ ? (jetzt - von_) / (bis_ - von_) : 1.0;
+        o_ << "\r\033[K" << formatiert("Simulation: %.0f von %.0f s (%.0f %%)", jetzt, bis_, 100 * anteil)
+           << std::flush;
+        gezeigt_ = true;
+    }
+
+private:
+    std::ostream& o_;
+    bool aktiv_;
+    double von_, bis_;
+    std::chrono::steady_clock::time_point start_;
+    double naechste_ = 0;
+    bool gezeigt_ = false;
+};
 
 }  // namespace
 
-// Timer ticks as the run command performs them, until the shown time reaches the target, a
-// "Pause" stops the timer or a failed continuation stops the simulation. A tick that finds the
-// integration thread behind changes nothing and the next one does not advance the time: where
-// the window program's timer simply ticks again, this first waits for the thread.
-void ticken(CumlaufrechenwerkDoc& doc, double bis, bool zurueck) {
-    auto erreicht = [&] { return zurueck ? doc.laufzeit <= bis : doc.laufzeit >= bis; };
-    if (erreicht()) return;
-    if (!(zurueck ? doc.zurueck() : doc.vorwaerts())) return;
-    if (doc.zeitSchritt == 0) return;
-    // Also after the timer stopped: the instant reached is shown once the thread got there.
-    bool aktuell = true;
-    while (doc.uebersetzt && (!aktuell || (doc.laeuft && !erreicht()))) {
-        if (!aktuell) doc.aufRechenzeitWarten(doc.laufzeit);
-        aktuell = doc.tick();
-    }
+std::string tickGrenzeMeldung(double spanne, double schritt) {
+    spanne = std::fabs(spanne);
+    schritt = std::fabs(schritt);
+    if (schritt == 0 || spanne / schritt <= HOECHSTE_TICKS) return "";
+    const double noetig = spanne / HOECHSTE_TICKS;
+    std::string m =
+        formatiert("Der Lauf über %.6g s bräuchte %.0f Zeitschritte von %.6g s; höchstens %.0f sind erlaubt. ", spanne,
+                   std::ceil(spanne / schritt), schritt, HOECHSTE_TICKS);
+    if (noetig <= GROESSTES_ZEITINTERVALL)
+        m += formatiert("Mit einem „ZeitIntervall“ von mindestens %.6g s im Skript geht es.", noetig);
+    else
+        m += formatiert("Auch das größte „ZeitIntervall“ (%.0f s) reicht dafür nicht.", GROESSTES_ZEITINTERVALL);
+    return m;
 }
 
-int simulationLaden(const Aufruf& a, const std::string& programmOrdner, Ausgaben aus, CumlaufrechenwerkDoc& doc,
-                    SkriptUebersetzer& ue) {
+// A tick that finds the integration thread behind changes nothing and the next one does not
+// advance the time: where the window program's timer simply ticks again, this first waits for
+// the thread.
+int ticken(CumlaufrechenwerkDoc& doc, double bis, bool zurueck, Ausgaben aus) {
+    auto erreicht = [&] { return zurueck ? doc.laufzeit <= bis : doc.laufzeit >= bis; };
+    if (!erreicht() && (zurueck ? doc.zurueck() : doc.vorwaerts()) && doc.zeitSchritt != 0) {
+        // A "Pause" ends the run before the target.
+        const double ende = !zurueck && doc.pauseZeit > doc.laufzeit ? std::min(bis, doc.pauseZeit) : bis;
+        if (const std::string m = tickGrenzeMeldung(ende - doc.laufzeit, doc.zeitSchritt); !m.empty()) {
+            aus.meldung << m << '\n';
+            return AUFRUF_ODER_DATEI;
+        }
+        Fortschritt fortschritt(aus.meldung, aus.terminal, doc.laufzeit, ende);
+        // Also after the timer stopped: the instant reached is shown once the thread got there.
+        bool aktuell = true;
+        while (doc.uebersetzt && (!aktuell || (doc.laeuft && !erreicht()))) {
+            if (!aktuell) doc.aufRechenzeitWarten(doc.laufzeit);
+            aktuell = doc.tick();
+            fortschritt.melden(doc.laufzeit);
+        }
+    }
+    doc.bahnKoerperNachholen();
+    return ERFOLG;
+}
+
+int endStatus(CumlaufrechenwerkDoc& doc, int fehlerhaft, Ausgaben aus) {
+    if (const std::string f = doc.rechenFehler(); !f.empty()) {
+        aus.meldung << f << '\n';
+        return RECHNUNG_ABGEBROCHEN;
+    }
+    return fehlerhaft > 0 ? UEBERSETZUNG_FEHLGESCHLAGEN : ERFOLG;
+}
+
+int simulationOeffnen(const Aufruf& a, const std::string& programmOrdner, Ausgaben aus, CumlaufrechenwerkDoc& doc,
+                      SkriptUebersetzer& ue, AnsichtenVerwaltung* ansichten, int* fehlerhaft) {
     ue.programmOrdnerSetzen(programmOrdner);
+    if (ansichten) ue.ansichtenSetzen(*ansichten);
     // Every batch's lines, the first and those after "WeiterNach", as the output window shows them.
-    ue.batchMeldenAn([aus](const SkriptUebersetzer& u) { batchAusgeben(aus.ergebnis, u); });
+    ue.batchMeldenAn([aus, fehlerhaft](const SkriptUebersetzer& u) {
+        if (fehlerhaft) *fehlerhaft += u.fehlerhaft();
+        batchAusgeben(aus.ergebnis, u);
+    });
     doc.uebersetzerSetzen(&ue);
+    // Nobody looks between the ticks.
+    doc.bahnKoerperBeiBedarf = true;
 
     if (istUmcDatei(a.datei)) {
         const UmcErgebnis e = uebersetzteSimulationLesen(doc, a.datei);
@@ -111,17 +194,19 @@ int simulationLaden(const Aufruf& a, const std::string& programmOrdner, Ausgaben
         }
         if (!e.meldung.empty()) aus.meldung << e.meldung << '\n';
         // Read where the window program reads its own configuration after opening.
-        if (!konfigurationEinlesen(a.konfiguration, doc, aus)) return AUFRUF_ODER_DATEI;
+        if (!konfigurationEinlesen(a.konfiguration, doc, aus, ansichten)) return AUFRUF_ODER_DATEI;
+        // The simulation's own clock and settings before those of the configuration.
+        if (e.einstellungen) einstellungenAnwenden(doc, *e.einstellungen);
         laufNachOeffnenVorbereiten(doc);
-    } else {
-        std::string text;
-        if (!skriptLesen(a.datei, text, aus)) return AUFRUF_ODER_DATEI;
-        // Before the translation, as the program reads its configuration at start-up.
-        if (!konfigurationEinlesen(a.konfiguration, doc, aus)) return AUFRUF_ODER_DATEI;
-        ue.textSetzen(std::move(text));
-        int autoStart = 0;
-        if (!ue.neuUebersetzen(autoStart)) return UEBERSETZUNG_FEHLGESCHLAGEN;
+        return ERFOLG;
     }
+    std::string text;
+    if (!skriptLesen(a.datei, text, aus)) return AUFRUF_ODER_DATEI;
+    // Before the translation, as the program reads its configuration at start-up.
+    if (!konfigurationEinlesen(a.konfiguration, doc, aus, ansichten)) return AUFRUF_ODER_DATEI;
+    ue.textSetzen(std::move(text));
+    int autoStart = 0;
+    if (!ue.neuUebersetzen(autoStart)) return UEBERSETZUNG_FEHLGESCHLAGEN;
     return ERFOLG;
 }
 
@@ -130,22 +215,19 @@ namespace {
 int simulieren(const Aufruf& a, const std::string& programmOrdner, Ausgaben aus) {
     CumlaufrechenwerkDoc doc;
     SkriptUebersetzer ue(doc);
-    if (const int status = simulationLaden(a, programmOrdner, aus, doc, ue); status != ERFOLG) return status;
-
+    int fehlerhaft = 0;
+    if (const int status = simulationOeffnen(a, programmOrdner, aus, doc, ue, nullptr, &fehlerhaft); status != ERFOLG)
+        return status;
     // A translated simulation without bodies has nothing to run: its listing is that of the start.
     if (doc.uebersetzt) {
-        ticken(doc, a.bis, a.zurueck);
+        if (const int status = ticken(doc, a.bis, a.zurueck, aus); status != ERFOLG) return status;
         if (!doc.uebersetzt) {
-            aus.meldung << "Das Skript hat nach „WeiterNach“ keinen Befehl mehr; die Simulation wurde angehalten.\n";
+            aus.meldung << MELDUNG_NACH_WEITERNACH << '\n';
             return UEBERSETZUNG_FEHLGESCHLAGEN;
         }
     }
     zeilenAusgeben(aus.ergebnis, dokumentKoordinatenListe(doc));
-    if (const std::string f = doc.rechenFehler(); !f.empty()) {
-        aus.meldung << f << '\n';
-        return RECHNUNG_ABGEBROCHEN;
-    }
-    return ERFOLG;
+    return endStatus(doc, fehlerhaft, aus);
 }
 
 }  // namespace
@@ -160,6 +242,10 @@ int ausfuehren(const Aufruf& aufruf, const std::string& programmOrdner, Ausgaben
                 return uebersetzen(aufruf, programmOrdner, aus);
             case Befehl::Simulieren:
                 return simulieren(aufruf, programmOrdner, aus);
+            case Befehl::Bild:
+                return bildAusfuehren(aufruf, programmOrdner, aus);
+            case Befehl::Film:
+                return filmAusfuehren(aufruf, programmOrdner, aus);
         }
     } catch (const std::bad_alloc&) {
         aus.meldung << MELDUNG_KEIN_SPEICHER << '\n';

@@ -10,11 +10,12 @@ namespace umw::batch {
 namespace {
 
 // Beyond this a run of ticks could not end in any reasonable time; "Pause" has the same bound.
-constexpr double GROESSTE_ZEIT = 1e20;
 
 std::string zitiert(const std::string& s) {
     return "„" + s + "“";
 }
+
+}  // namespace
 
 bool zahlLesen(const std::string& text, double& wert) {
     if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return false;
@@ -23,8 +24,6 @@ bool zahlLesen(const std::string& text, double& wert) {
     wert = std::strtod(text.c_str(), &ende);
     return errno == 0 && ende == text.c_str() + text.size() && std::isfinite(wert);
 }
-
-}  // namespace
 
 std::string befehlszeileLesen(const std::vector<std::string>& argumente, Aufruf& aufruf) {
     aufruf = Aufruf{};
@@ -39,6 +38,8 @@ std::string befehlszeileLesen(const std::vector<std::string>& argumente, Aufruf&
         aufruf.befehl = Befehl::Uebersetzen;
     else if (befehl == "simulieren")
         aufruf.befehl = Befehl::Simulieren;
+    else if (befehl == "bild" || befehl == "film")
+        return bildBefehlszeileLesen(argumente, aufruf);
     else
         return "Unbekannter Befehl " + zitiert(befehl) + ".";
 
@@ -95,6 +96,12 @@ std::string hilfeText() {
            "  umlaufrechenwerk-batch uebersetzen SKRIPT.umw [--umc AUSGABE.umc]\n"
            "  umlaufrechenwerk-batch simulieren SKRIPT.umw|SIMULATION.umc [--bis SEKUNDEN] [--zurueck]\n"
            "                         [--konfiguration DATEI.ini]\n"
+           "  umlaufrechenwerk-batch bild SKRIPT.umw|SIMULATION.umc --ausgabe BILD.png|BILD.jpg\n"
+           "                         [--ansicht N] [--groesse BxH] [--bis SEKUNDEN] [--zurueck]\n"
+           "                         [--konfiguration DATEI.ini]\n"
+           "  umlaufrechenwerk-batch film SKRIPT.umw|SIMULATION.umc --alle SEKUNDEN --bis SEKUNDEN\n"
+           "                         --ausgabe MUSTER%05d.png|FILM.mp4 [--ansicht N] [--groesse BxH]\n"
+           "                         [--zurueck] [--konfiguration DATEI.ini]\n"
            "  umlaufrechenwerk-batch tabelle SKRIPT.umw|SIMULATION.umc --alle SEKUNDEN --bis SEKUNDEN\n"
            "                         [--zurueck] [--koerper NAME ...] [--konfiguration DATEI.ini]\n"
            "  umlaufrechenwerk-batch --hilfe\n"
@@ -107,6 +114,15 @@ std::string hilfeText() {
            "              „Pause“ sie anhält, und gibt die Koordinatenliste für diesen Zeitpunkt aus.\n"
            "              --konfiguration liest vorher eine Konfigurationsdatei (.ini); sonst gelten\n"
            "              die Vorgaben, die Umlaufrechenwerk.ini des Programmordners wird nicht gelesen.\n"
+           "bild          lässt die Zeit wie simulieren bis --bis laufen, stellt die Kamera der Ansicht\n"
+           "              (--ansicht 1 bis 4, Vorgabe 1) wie ein Bild des Fensters ein (sanfte Übergänge\n"
+           "              laufen zu Ende) und schreibt ihr Bild in --groesse (Vorgabe 1280x720, höchstens\n"
+           "              16384 Pixel je Seite) als PNG oder JPEG, je nach Endung von --ausgabe.\n"
+           "film          schreibt alle --alle Sekunden Simulationszeit ein Bild, von 0 bis --bis: als\n"
+           "              nummerierte Bilder (--ausgabe bild%05d.png, ab 0) oder, wenn ffmpeg installiert\n"
+           "              ist, als Video (--ausgabe film.mp4, 25 Bilder je Sekunde).\n"
+           "              Bilder und Videos entstehen unter einem vorläufigen Namen und werden erst\n"
+           "              fertig umbenannt.\n"
            "tabelle       lässt die Zeit wie simulieren laufen und schreibt alle --alle Sekunden bis --bis\n"
            "              (mit --zurueck rückwärts) eine Zeile je Körper als CSV-Tabelle: Zeit (s), Datum,\n"
            "              Name und die Spalten der Koordinatenliste in voller Genauigkeit; --koerper\n"
@@ -114,8 +130,13 @@ std::string hilfeText() {
            "              oder LANG beginnt mit \"de\") trennt \";\" die Spalten und \",\" ist das Dezimalzeichen,\n"
            "              sonst \",\" und \".\"; UTF-8 mit Byte-Order-Mark.\n"
            "\n"
-           "Rückgabewert: 0 Erfolg, 1 Übersetzung ohne Befehl, 2 Aufruf- oder Dateifehler,\n"
-           "3 Rechnung abgebrochen (kein freier Arbeitsspeicher).\n";
+           "Rückgabewert:\n"
+           "  0  Erfolg\n"
+           "  1  ein Befehl des Skripts war fehlerhaft oder es fand sich keiner (die Fehlerzeilen und\n"
+           "     die Koordinatenliste werden trotzdem ausgegeben)\n"
+           "  2  Aufruf- oder Dateifehler, die Ausgabe ließ sich nicht schreiben, oder der Lauf bräuchte\n"
+           "     mehr als 100000000 Zeitschritte\n"
+           "  3  Rechnung abgebrochen (kein freier Arbeitsspeicher, oder ein Zustand ist nicht mehr endlich)\n";
 }
 
 }  // namespace umw::batch

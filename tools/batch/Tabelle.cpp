@@ -7,7 +7,6 @@
 #include <ostream>
 #include <set>
 
-#include "Lauf.h"
 #include "astro/Zeittexte.h"
 #include "files/CsvExport.h"
 #include "script/Uebersetzer.h"
@@ -105,7 +104,9 @@ int tabelleAusfuehren(const std::vector<std::string>& argumente, const std::stri
     CumlaufrechenwerkDoc doc;
     SkriptUebersetzer ue(doc);
     // translation lines go to the messages: standard output is the table alone
-    if (const int status = simulationLaden(t.lauf, programmOrdner, Ausgaben{aus.meldung, aus.meldung}, doc, ue);
+    const Ausgaben meldungen{aus.meldung, aus.meldung, aus.terminal};
+    int fehlerhaft = 0;
+    if (const int status = simulationOeffnen(t.lauf, programmOrdner, meldungen, doc, ue, nullptr, &fehlerhaft);
         status != ERFOLG)
         return status;
 
@@ -113,7 +114,10 @@ int tabelleAusfuehren(const std::vector<std::string>& argumente, const std::stri
     bool kopf = true;
     const double richtung = t.lauf.zurueck ? -1.0 : 1.0;
     for (double n = 0; n * t.alle <= std::fabs(t.bis) * (1 + 1e-15); ++n) {
-        if (doc.uebersetzt) ticken(doc, richtung * n * t.alle, t.lauf.zurueck);
+        if (doc.uebersetzt) {
+            if (const int status = ticken(doc, richtung * n * t.alle, t.lauf.zurueck, meldungen); status != ERFOLG)
+                return status;
+        }
         const std::vector<std::string> z = liste(doc);
         if (z.empty()) break;
         if (kopf) {
@@ -139,13 +143,10 @@ int tabelleAusfuehren(const std::vector<std::string>& argumente, const std::stri
             if (!t.koerper.empty() && t.koerper.count(zeile[2]) == 0) continue;
             aus.ergebnis << csvZeile(zeile, stil);
         }
+        // the run ended early: after "WeiterNach" without a command, or the integration gave up
         if (!doc.uebersetzt || !doc.rechenFehler().empty()) break;
     }
-    if (const std::string f = doc.rechenFehler(); !f.empty()) {
-        aus.meldung << f << '\n';
-        return RECHNUNG_ABGEBROCHEN;
-    }
-    return ERFOLG;
+    return endStatus(doc, fehlerhaft, aus);
 }
 
 }  // namespace umw::batch

@@ -1,5 +1,8 @@
 // umlaufrechenwerk-batch: translates and runs simulation scripts without a window.
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -9,6 +12,7 @@
 #include "Ausfuehrung.h"
 #include "Befehlszeile.h"
 #include "Tabelle.h"
+#include "files/Dateien.h"
 
 namespace {
 
@@ -27,22 +31,32 @@ std::string programmOrdner(const char* argv0) {
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> argumente(argv + (argc > 0 ? 1 : 0), argv + argc);
-    // Subcommands with arguments of their own.
+    const bool terminal = ::isatty(STDERR_FILENO) == 1;
+    int status = 0;
     if (!argumente.empty() && argumente.front() == umw::batch::TABELLE) {
-        const int status =
-            umw::batch::tabelleAusfuehren({argumente.begin() + 1, argumente.end()}, programmOrdner(argc > 0 ? argv[0] : nullptr),
-                                          umw::batch::Ausgaben{std::cout, std::cerr});
-        std::cout.flush();
-        return status;
+        // a subcommand with arguments of its own
+        status = umw::batch::tabelleAusfuehren({argumente.begin() + 1, argumente.end()},
+                                               programmOrdner(argc > 0 ? argv[0] : nullptr),
+                                               umw::batch::Ausgaben{std::cout, std::cerr, terminal});
+    } else {
+        umw::batch::Aufruf aufruf;
+        const std::string fehler = umw::batch::befehlszeileLesen(argumente, aufruf);
+        if (!fehler.empty()) {
+            std::cerr << "umlaufrechenwerk-batch: " << fehler
+                      << "\n„umlaufrechenwerk-batch --hilfe“ zeigt die Aufrufe.\n";
+            return umw::batch::AUFRUF_ODER_DATEI;
+        }
+        status = umw::batch::ausfuehren(aufruf, programmOrdner(argc > 0 ? argv[0] : nullptr),
+                                        umw::batch::Ausgaben{std::cout, std::cerr, terminal});
     }
-    umw::batch::Aufruf aufruf;
-    const std::string fehler = umw::batch::befehlszeileLesen(argumente, aufruf);
-    if (!fehler.empty()) {
-        std::cerr << "umlaufrechenwerk-batch: " << fehler << "\n„umlaufrechenwerk-batch --hilfe“ zeigt die Aufrufe.\n";
+    // A full disk or a closed pipe must not pass for success.
+    errno = 0;
+    std::cout.flush();
+    if (!std::cout) {
+        const int fehler = errno;
+        std::cerr << "umlaufrechenwerk-batch: Die Ausgabe ließ sich nicht schreiben"
+                  << (fehler != 0 ? ": " + umw::systemFehlerText(fehler) : std::string()) << ".\n";
         return umw::batch::AUFRUF_ODER_DATEI;
     }
-    const int status = umw::batch::ausfuehren(aufruf, programmOrdner(argc > 0 ? argv[0] : nullptr),
-                                              umw::batch::Ausgaben{std::cout, std::cerr});
-    std::cout.flush();
     return status;
 }

@@ -1,11 +1,13 @@
 // Feeds arbitrary bytes as a script through preprocessing and a full translation into a fresh document,
 // batch after batch as the timer would ask for them. The output must stay consistent with the error records.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "model/Konstanten.h"
 #include "script/Uebersetzer.h"
+#include "script/parser/Meldungen.h"
 #include "sim/CumlaufrechenwerkDoc.h"
 
 namespace {
@@ -40,10 +42,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
         pruefen(autoStart >= 0 && autoStart <= 2);
         const auto& ausgabe = ue.ausgabe();
         pruefen(!ausgabe.empty() && !ausgabe.back().fehler && ausgabe.back().text.rfind(ZUSAMMENFASSUNG, 0) == 0);
-        pruefen(static_cast<int>(ausgabe.size()) == ue.fehlerhaft() + 1);
+        const auto gezaehlt = std::count_if(ausgabe.begin(), ausgabe.end(),
+                                            [](const Ausgabezeile& z) { return z.fehler && !z.fehler->hinweis; });
+        const auto gelistet =
+            std::count_if(ausgabe.begin(), ausgabe.end(), [](const Ausgabezeile& z) { return z.fehler.has_value(); });
+        pruefen(gelistet <= meldung::FEHLERZEILEN_HOECHSTENS);
+        pruefen(gelistet < meldung::FEHLERZEILEN_HOECHSTENS ? static_cast<int>(gezaehlt) == ue.fehlerhaft()
+                                                            : static_cast<int>(gezaehlt) <= ue.fehlerhaft());
         pruefen(ue.ohneFehler() >= 0);
         bool keinText = false;
-        for (std::size_t i = 0; i + 1 < ausgabe.size(); ++i) {
+        for (std::size_t i = 0; i < static_cast<std::size_t>(gelistet); ++i) {
             const CError& f = *ausgabe[i].fehler;
             pruefen(!f.meldung.empty());
             bereichPruefen(f.parameterAnfang, f.parameterEnde, laenge);

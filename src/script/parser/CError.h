@@ -13,6 +13,9 @@ struct CError {
     int parameterEnde = 0;    // just past the offending field
     int befehlAnfang = 0;     // first non-blank character of the command
     int befehlEnde = 0;       // the semicolon that ends the command
+    // An information line of its command (the reason a file failed, a message box's text): listed
+    // like an error, but not counted among the faulty commands.
+    bool hinweis = false;
 
     bool operator==(const CError&) const = default;
 };

@@ -1,13 +1,14 @@
 #include "script/parser/CParser.h"
 
 #include <cmath>
+#include <limits>
 #include <type_traits>
 #include <utility>
 
-#include "script/parser/BefehlsTabelle.h"
-#include "script/parser/Meldungen.h"
 #include "model/Textzeilen.h"
 #include "model/Zahlen.h"
+#include "script/parser/BefehlsTabelle.h"
+#include "script/parser/Meldungen.h"
 
 namespace umw {
 
@@ -44,6 +45,8 @@ int findenOhneGrossKlein(std::basic_string_view<Zeichen> wort) {
 
 void CParser::ParsInit(std::string_view eingabe) {
     fehler_.clear();
+    fehlerAnzahl_ = 0;
+    ausgelassen_ = 0;
     fehlerFlag_ = false;
     letzteMeldung_.clear();
     letzterAnfang_ = letztesEnde_ = 0;
@@ -225,11 +228,29 @@ void CParser::ParsAddError(std::string meldung, int parameterAnfang, int paramet
     letzteMeldung_ = meldung;
     letzterAnfang_ = parameterAnfang;
     letztesEnde_ = parameterEnde;
-    fehler_.push_back({std::move(meldung), parameterAnfang, parameterEnde, befehlAnfang, befehlEnde});
+    eintragen({std::move(meldung), parameterAnfang, parameterEnde, befehlAnfang, befehlEnde});
+    if (fehlerAnzahl_ < std::numeric_limits<int>::max()) ++fehlerAnzahl_;
     fehlerFlag_ = true;
 }
 
+void CParser::ParsAddHinweis(std::string meldung, int parameterAnfang, int parameterEnde, int befehlAnfang,
+                             int befehlEnde) {
+    CError h{std::move(meldung), parameterAnfang, parameterEnde, befehlAnfang, befehlEnde};
+    h.hinweis = true;
+    eintragen(std::move(h));
+}
+
+void CParser::eintragen(CError e) {
+    // Memory stays bounded however many commands a text gets wrong.
+    if (fehler_.size() < static_cast<std::size_t>(meldung::FEHLERZEILEN_HOECHSTENS))
+        fehler_.push_back(std::move(e));
+    else if (ausgelassen_ < std::numeric_limits<int>::max())
+        ++ausgelassen_;
+}
+
 std::vector<CError> CParser::fehlerAbgeben() {
+    fehlerAnzahl_ = 0;
+    ausgelassen_ = 0;
     return std::exchange(fehler_, {});
 }
 

@@ -37,6 +37,8 @@ public:
     double ParsGetNumber(int n, int& start, int& ende, double unten, double oben, bool sexagesimalErlaubt = true);
     int ParsGetInteger(int n, int& start, int& ende, int unten, int oben);
     void ParsAddError(std::string meldung, int parameterAnfang, int parameterEnde, int befehlAnfang, int befehlEnde);
+    // An information line: listed with the errors, but it neither sets the error flag nor counts.
+    void ParsAddHinweis(std::string meldung, int parameterAnfang, int parameterEnde, int befehlAnfang, int befehlEnde);
     // First non-blank character of the current command, and its terminator.
     int ParsCommandStart() const;
     int ParsCommandEnd() const;
@@ -46,8 +48,12 @@ public:
 
     bool fehlerGesetzt() const { return fehlerFlag_; }
     void fehlerZuruecksetzen() { fehlerFlag_ = false; }
+    // The first FEHLERZEILEN_HOECHSTENS records (errors and notes); fehlerAnzahl counts every
+    // error reported (notes not), ausgelassen the records beyond the bound.
     const std::vector<CError>& fehler() const { return fehler_; }
-    // Hands the error records over (to the output window) and empties the list.
+    int fehlerAnzahl() const { return fehlerAnzahl_; }
+    int ausgelassen() const { return ausgelassen_; }
+    // Hands the error records over (to the output window) and empties the list and the count.
     std::vector<CError> fehlerAbgeben();
     const std::string& letzteMeldung() const { return letzteMeldung_; }
     int letzterAnfang() const { return letzterAnfang_; }
@@ -65,8 +71,11 @@ private:
     // command that does not fit the work buffer.
     bool teilen();
     bool feldHolen(int n, int& start, int& ende);
+    void eintragen(CError e);
 
     std::vector<CError> fehler_;
+    int fehlerAnzahl_ = 0;
+    int ausgelassen_ = 0;
     std::u32string text_;
     std::vector<int> semikolons_;
     std::vector<Bereich> kommentare_;

@@ -25,7 +25,15 @@ inline constexpr const char* KEIN_ARBEITSSPEICHER = "kein freier Arbeitsspeicher
 inline constexpr const char* ZEILE = "Zeile ";
 inline constexpr const char* ZEILE_TRENNER = ":   ";
 inline constexpr const char* FEHLER_ABSTAND = "           ";  // eleven blanks
-inline constexpr int ZEILE_HOECHSTENS = 2000;                 // characters of a listed line
+// A listed line shows at most this many characters, then ZEILE_GEKUERZT: one huge line would
+// otherwise be repeated in every error line.
+inline constexpr int ZEILE_HOECHSTENS = 200;
+inline constexpr const char* ZEILE_GEKUERZT = "…";
+// Error records kept and listed per batch; the rest only count. Then one line
+// WEITERE_FEHLER_ANFANG + number + WEITERE_FEHLER_ENDE.
+inline constexpr int FEHLERZEILEN_HOECHSTENS = 10000;
+inline constexpr const char* WEITERE_FEHLER_ANFANG = "… und ";
+inline constexpr const char* WEITERE_FEHLER_ENDE = " weitere Fehler";
 // Summary: ZUSAMMENFASSUNG_ANFANG + good + ZUSAMMENFASSUNG_MITTE + faulty + ZUSAMMENFASSUNG_ENDE
 inline constexpr const char* ZUSAMMENFASSUNG_ANFANG = "===============";
 inline constexpr const char* ZUSAMMENFASSUNG_MITTE = " Befehl(e) ohne Fehler, ";

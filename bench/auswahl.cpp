@@ -1,0 +1,34 @@
+// Cost of the hover pick after a mouse move: 9,000 stars and 3,000 bodies in their cached screen
+// points.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+
+#include "sim/CumlaufrechenwerkDoc.h"
+#include "view/Auswahl.h"
+
+using namespace umw;
+
+static void BM_SchwebeAuswahl(benchmark::State& state) {
+    CumlaufrechenwerkDoc doc;
+    std::mt19937 zufall(3);
+    std::uniform_int_distribution<int> x(0, 1919), y(0, 1079);
+    for (int i = 0; i < 3000; ++i) {
+        doc.koerper.push_back(std::make_unique<massekoerper>("K", 0, 0, 0, 0, 0, 0, 1, 1));
+        doc.beschriftungen.push_back(doc.koerper.back().get());
+    }
+    for (int i = 0; i < 9000; ++i) {
+        doc.sterne.push_back(std::make_unique<CStern>("S", 0, 0, 0, 5));
+        doc.beschriftungen.push_back(doc.sterne.back().get());
+    }
+    for (AstroObject* o : doc.beschriftungen) {
+        o->bildX = x(zufall);
+        o->bildY = y(zufall);
+    }
+    AnsichtenVerwaltung ansichten;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(schwebeAuswahl(ansichten, 1, doc, x(zufall), y(zufall)));
+    }
+}
+BENCHMARK(BM_SchwebeAuswahl)->Unit(benchmark::kMicrosecond);

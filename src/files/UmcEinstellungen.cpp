@@ -1,0 +1,152 @@
+#include "files/UmcEinstellungen.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "astro/Kalender.h"
+#include "files/UmcLeser.h"
+#include "files/UmcSchreiber.h"
+#include "sim/CumlaufrechenwerkDoc.h"
+
+namespace umw {
+
+namespace {
+
+double endlichLesen(UmcLeser& l, const char* feld) {
+    const double v = l.f64();
+    if (!std::isfinite(v)) throw UmcFormatFehler(std::string("ungültiger Wert im Feld „") + feld + "“");
+    return v;
+}
+
+double positivLesen(UmcLeser& l, const char* feld) {
+    const double v = endlichLesen(l, feld);
+    if (!(v > 0)) throw UmcFormatFehler(std::string("ungültiger Wert im Feld „") + feld + "“");
+    return v;
+}
+
+int ganzLesen(UmcLeser& l, const char* feld, int unten, int oben) {
+    const std::int32_t v = l.i32();
+    if (v < unten || v > oben) {
+        throw UmcFormatFehler("ungültiger Wert " + std::to_string(v) + " im Feld „" + feld + "“");
+    }
+    return v;
+}
+
+}  // namespace
+
+UmcEinstellungen einstellungenVon(const CumlaufrechenwerkDoc& doc) {
+    UmcEinstellungen e;
+    e.startDatum = doc.startDatum;
+    e.zeitZone = doc.zeitZone;
+    e.laufzeit = doc.laufzeit;
+    e.zeitEinheit = doc.zeitEinheit;
+    e.laengenEinheit = doc.laengenEinheit;
+    e.geschwEinheit = doc.geschwEinheit;
+    e.zeitEinheitName = doc.zeitEinheitName;
+    e.laengenEinheitName = doc.laengenEinheitName;
+    e.geschwEinheitName = doc.geschwEinheitName;
+    e.verfahren = doc.verfahren;
+    e.punkteJeLauf = doc.punkteJeLauf;
+    e.rechenschritt = doc.rechenschritt;
+    e.rechenschritteJePunkt = doc.rechenschritteJePunkt;
+    e.schrittweite = doc.schrittweite;
+    e.spurIntervall = doc.spurIntervall;
+    e.liste = doc.listenEinstellungen;
+    e.massenVerhaeltnisse.reserve(doc.koerper.size());
+    for (const auto& k : doc.koerper) e.massenVerhaeltnisse.push_back(k->massenVerhaeltnis);
+    return e;
+}
+
+void einstellungenSchreiben(UmcSchreiber& s, const UmcEinstellungen& e) {
+    s.text8(UMC_EINSTELLUNGEN_MARKE);
+    s.f64(e.startDatum.jd);
+    s.flag(e.startDatum.gregorianisch);
+    s.i32(e.zeitZone);
+    s.f64(e.laufzeit);
+    s.f64(e.zeitEinheit);
+    s.f64(e.laengenEinheit);
+    s.f64(e.geschwEinheit);
+    s.textU(e.zeitEinheitName);
+    s.textU(e.laengenEinheitName);
+    s.textU(e.geschwEinheitName);
+    s.i32(e.verfahren);
+    s.i32(e.punkteJeLauf);
+    s.f64(e.rechenschritt);
+    s.i32(e.rechenschritteJePunkt);
+    s.f64(e.schrittweite);
+    s.i32(e.spurIntervall);
+    s.flag(e.liste.geozentrisch);
+    s.flag(e.liste.ekliptikal);
+    s.flag(e.liste.datumsAequinoktium);
+    s.flag(e.liste.karthesisch);
+    s.flag(e.liste.sexagesimal);
+    s.i32(e.liste.genauigkeit);
+    s.i32(static_cast<std::int32_t>(e.massenVerhaeltnisse.size()));
+    for (double m : e.massenVerhaeltnisse) s.f64(m);
+}
+
+std::optional<UmcEinstellungen> einstellungenLesen(UmcLeser& l) {
+    // Looked at on a copy: bytes without the marker stay unread, as a reader of the older form leaves them.
+    UmcLeser probe = l;
+    if (probe.rest() < 4 + UMC_EINSTELLUNGEN_MARKE.size()) return std::nullopt;
+    if (probe.i32() != static_cast<std::int32_t>(UMC_EINSTELLUNGEN_MARKE.size())) return std::nullopt;
+    probe = l;
+    if (probe.text8() != UMC_EINSTELLUNGEN_MARKE) return std::nullopt;
+    l = probe;
+    UmcEinstellungen e;
+    e.startDatum.jd = endlichLesen(l, "Startdatum");
+    e.startDatum.gregorianisch = l.flag();
+    e.zeitZone = ganzLesen(l, "Zeitzone", 0, 23);
+    e.laufzeit = endlichLesen(l, "vergangene Zeit");
+    e.zeitEinheit = endlichLesen(l, "Zeiteinheit");
+    e.laengenEinheit = endlichLesen(l, "Längeneinheit");
+    e.geschwEinheit = endlichLesen(l, "Geschwindigkeitseinheit");
+    e.zeitEinheitName = l.textU();
+    e.laengenEinheitName = l.textU();
+    e.geschwEinheitName = l.textU();
+    e.verfahren = ganzLesen(l, "Rechenverfahren", 1, 2);
+    e.punkteJeLauf = ganzLesen(l, "Ephemeridenanzahl", 1, 100000000);
+    e.rechenschritt = positivLesen(l, "Rechenschrittweite");
+    e.rechenschritteJePunkt = ganzLesen(l, "Zwischenrechnungen", 1, 10000000);
+    e.schrittweite = endlichLesen(l, "Zeitintervall");
+    e.spurIntervall = ganzLesen(l, "Spurintervall", 1, 100000);
+    e.liste.geozentrisch = l.flag();
+    e.liste.ekliptikal = l.flag();
+    e.liste.datumsAequinoktium = l.flag();
+    e.liste.karthesisch = l.flag();
+    e.liste.sexagesimal = l.flag();
+    e.liste.genauigkeit = ganzLesen(l, "Anzeigegenauigkeit", 0, 10000);
+    const std::int32_t n = l.i32();
+    if (n < 0 || static_cast<std::uint64_t>(n) * 8 > l.rest())
+        throw UmcFormatFehler("die Anzahl der Massenverhältnisse passt nicht zur Dateigröße");
+    e.massenVerhaeltnisse.reserve(static_cast<std::size_t>(n));
+    for (std::int32_t i = 0; i < n; ++i) {
+        const double m = l.f64();
+        if (!(m >= 0)) throw UmcFormatFehler("ungültiger Wert im Feld „Massenverhältnis“");
+        e.massenVerhaeltnisse.push_back(m);
+    }
+    return e;
+}
+
+void einstellungenAnwenden(CumlaufrechenwerkDoc& doc, const UmcEinstellungen& e) {
+    doc.zeitZone = e.zeitZone;
+    doc.startDatum = uhr(e.startDatum, e.laufzeit, e.zeitZone).lokal;
+    doc.laufzeit = 0;
+    doc.zeitEinheit = e.zeitEinheit;
+    doc.laengenEinheit = e.laengenEinheit;
+    doc.geschwEinheit = e.geschwEinheit;
+    doc.zeitEinheitName = e.zeitEinheitName;
+    doc.laengenEinheitName = e.laengenEinheitName;
+    doc.geschwEinheitName = e.geschwEinheitName;
+    doc.verfahren = e.verfahren;
+    doc.punkteJeLauf = e.punkteJeLauf;
+    doc.rechenschritt = e.rechenschritt;
+    doc.rechenschritteJePunkt = e.rechenschritteJePunkt;
+    doc.schrittweite = e.schrittweite;
+    doc.spurIntervall = e.spurIntervall;
+    doc.listenEinstellungen = e.liste;
+    doc.datenBerechnen();
+}
+
+}  // namespace umw

@@ -1,0 +1,83 @@
+#include "render/AnsichtZeichnen.h"
+
+#include <algorithm>
+#include <mutex>
+
+#include "render/Bild.h"
+#include "render/Szene.h"
+#include "sim/CumlaufrechenwerkDoc.h"
+#include "view/AnsichtenVerwaltung.h"
+#include "view/Kameraplatzierung.h"
+
+namespace umw {
+
+namespace {
+
+// Horizon frame (south, east, zenith) of the observer from the last placement.
+void horizontAchsen(const CumlaufrechenwerkView& v, AnsichtStand& a) {
+    vektor z = v.beobachterVersatz;
+    if (betrag(z) == 0) return;
+    normieren(z);
+    const vektor& p = v.pol;
+    const double pz = -(p.x * z.x + p.y * z.y + p.z * z.z);
+    vektor sued{-p.x - pz * z.x, -p.y - pz * z.y, -p.z - pz * z.z};
+    if (betrag(sued) == 0) return;
+    normieren(sued);
+    vektor ost;
+    kreuzprodukt(z, sued, ost);
+    a.horizontSued = sued;
+    a.horizontOst = ost;
+    a.horizontZenit = z;
+}
+
+void ansichtAufnehmen(const CumlaufrechenwerkView& v, const AnsichtenVerwaltung& alle, AnsichtStand& a) {
+    a.nummer = v.nummer;
+    a.einstellungen = v.einstellungen;
+    a.kameraPlanet = v.kameraObjekt;
+    a.kameraRichtungsPlanet = v.richtungsObjekt;
+    a.kameraVorn = v.kameraVorn;
+    a.horizontAktiv = v.horizontAktiv;
+    if (v.horizontAktiv) horizontAchsen(v, a);
+    a.gepickt = v.gewaehlt;
+    a.fokus = alle.aktiveAnsicht == v.nummer;
+    a.abhaengigVon = v.einstellungen.ansichtAbhaengigVon;
+    a.rekorderIndex = v.recorder.index;
+    a.rekorderAnzahl = static_cast<int>(v.recorder.posen.size());
+    a.rekorderNimmtAuf = v.einstellungen.kameraRecord;
+    for (int i = 0; i < STATUS_ANZAHL && i < static_cast<int>(v.statusTexte.size()); ++i) a.status[i] = v.statusTexte[i];
+    a.vorigeKameraPosition = v.vorigePosition;
+}
+
+}  // namespace
+
+Ansichtsbild ansichtZeichnen(CumlaufrechenwerkDoc& doc, AnsichtenVerwaltung& ansichten, int nummer, int breite,
+                             int hoehe, bool fortschrittZeigen) {
+    Ansichtsbild ergebnis;
+    CumlaufrechenwerkView* v = ansichten.ansicht(nummer);
+    if (v == nullptr) return ergebnis;
+    breite = std::max(1, breite);
+    hoehe = std::max(1, hoehe);
+
+    Szene s;
+    {
+        std::lock_guard<DokumentSperre> sperre(doc.sperre());
+        ergebnis.weiteresBild = kameraPlatzieren(*v, ansichten, doc, breite, hoehe);
+        s.kamera = v->kamera;
+        ansichtAufnehmen(*v, ansichten, s.ansicht);
+        static_cast<AnsichtsWerte&>(s.optionen) = ansichten.werte;
+        s.optionen.sexagesimalAnzeige = doc.listenEinstellungen.sexagesimal;
+        if (v->einstellungen.kameraZeichnen)
+            for (int n = 1; n <= ANSICHTEN_ANZAHL; ++n) {
+                const CumlaufrechenwerkView* andere = ansichten.ansicht(n);
+                if (n != nummer && andere->einstellungen.kameraZeichnenErlauben)
+                    s.andereKameras.push_back({n, andere->kamera});
+            }
+        dokumentAufnehmen(doc, v->einstellungen.anzeigeSpuren, s);
+        if (!fortschrittZeigen) s.ephemeridenGesamt = 0;
+    }
+    ergebnis.bild = szeneZeichnen(s, ergebnis.ausgabe);
+    v->vorigePosition = s.kamera.position;
+    return ergebnis;
+}
+
+}  // namespace umw

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "render/Leinwand.h"
+#include "render/Palette.h"
+#include "render/Szene.h"
+
+namespace umw {
+
+// The orbits of every visible body with elements whose orbit is switched on (or that is
+// marked while this view picked it), with date labels and lines down to the ecliptic.
+void bahnenZeichnen(Leinwand& l, const Szene& s, const Kamera& kamera, const Palette& pal);
+
+// Point on the J2000 ecliptic plane at the same distance and ecliptic longitude.
+vektor aufEkliptik(const vektor& p);
+
+}  // namespace umw

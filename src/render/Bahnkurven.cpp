@@ -1,0 +1,163 @@
+#include "render/Bahnkurven.h"
+
+#include <cmath>
+#include <cstring>
+#include <mutex>
+#include <unordered_map>
+
+#include "astro/Bahnbewegung.h"
+#include "astro/Parabelnaehe.h"
+#include "model/Konstanten.h"
+#include "sim/TheorieStand.h"
+
+namespace umw {
+
+namespace {
+
+constexpr double GM_BAHN = 1.32712e20;  // m^3/s^2, gives the period of the drawn orbits
+constexpr int HOECHSTENS_SEGMENTE = 20000;
+
+Bahnelemente elemente(const KoerperStand& k) {
+    Bahnelemente el;
+    el.a = k.grosseHalbachse;
+    el.q = k.perihelAbstand;
+    el.e = k.exzentrizitaet;
+    el.i = k.inklination;
+    el.perihel = k.perihel;
+    el.knoten = k.knoten;
+    el.aequinoktium = J2000;
+    el.perihelZeit = k.perihelZeit;
+    return el;
+}
+
+vektor inMetern(const BahnErgebnis& e) {
+    return {e.x * AE, e.y * AE, e.z * AE};
+}
+
+bool endlich(const vektor& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+double periodeTage(double aAE) {
+    const double a = aAE * AE;
+    return std::sqrt(a * a * a * 4 * PI * PI / GM_BAHN) / SEKUNDEN_PRO_TAG;
+}
+
+// One segment from t over dt days: inner points at thirds.
+template <class Ort>
+void segment(Bahnkurve& b, Ort ort, double t, double dt, bool markiert) {
+    b.segmente.push_back({ort(t + dt / 3), ort(t + 2 * dt / 3), ort(t + dt), t + dt, markiert});
+}
+
+// A curve with a point that no method could compute is not drawn at all.
+Bahnkurve pruefen(Bahnkurve b) {
+    bool ok = endlich(b.start);
+    for (const auto& s : b.segmente) ok = ok && endlich(s.c1) && endlich(s.c2) && endlich(s.ende);
+    if (!ok) b.segmente.clear();
+    return b;
+}
+
+}  // namespace
+
+Bahnkurve ellipsenKurve(const KoerperStand& k) {
+    Bahnkurve b;
+    const Bahnelemente el = elemente(k);
+    if (!(el.a > 0) || !(el.e >= 0 && el.e < 1)) return b;
+    auto ort = [&](double t) { return inMetern(ellipsenOrt(el, t)); };
+    const double T = el.perihelZeit, P = periodeTage(el.a);
+    const double umfang = ellipsenUmfang(el.e, el.a) * AE;
+    const int n = static_cast<int>(60 * el.e + 40);
+    b.start = ort(T);
+    double t = T;
+    const double ende = T + P + 1e-6;
+    while (t < T + P && static_cast<int>(b.segmente.size()) < HOECHSTENS_SEGMENTE) {
+        const vektor p = b.segmente.empty() ? b.start : b.segmente.back().ende;
+        const double r = betrag(p) / AE;
+        const double v = bahnGeschwindigkeit(r, el.a) * 1000;
+        double dt = umfang / n / v / SEKUNDEN_PRO_TAG;
+        if (!(dt > 0) || !std::isfinite(dt)) break;
+        if (t + dt > T + P) dt = ende - t;
+        segment(b, ort, t, dt, true);
+        t += dt;
+    }
+    return pruefen(std::move(b));
+}
+
+Bahnkurve parabelKurve(const KoerperStand& k) {
+    Bahnkurve b;
+    const Bahnelemente el = elemente(k);
+    if (!(el.q > 0)) return b;
+    auto ort = [&](double t) { return inMetern(fastParabolischerOrt(el, t)); };
+    const double T = el.perihelZeit;
+    constexpr double JAHR = 365.25;
+    // Each piece sweeps at most about a tenth of the distance from the Sun.
+    auto schritt = [&](const vektor& p) {
+        const double r = betrag(p);
+        const double v = std::sqrt(2 * GM_BAHN / r + GM_BAHN * std::fabs(el.e - 1) / (el.q * AE));
+        return 0.1 * r / v / SEKUNDEN_PRO_TAG;
+    };
+    b.start = ort(T - 8000);
+    for (double jahr = T - 8000; jahr < T + 8000 - JAHR / 2; jahr += JAHR) {
+        const double bis = jahr + JAHR;
+        double t = jahr;
+        while (t < bis && static_cast<int>(b.segmente.size()) < HOECHSTENS_SEGMENTE) {
+            const vektor p = b.segmente.empty() ? b.start : b.segmente.back().ende;
+            double dt = schritt(p);
+            if (!(dt > 1e-4) || !std::isfinite(dt)) dt = 1e-4;
+            // No sliver at the end of a year.
+            if (t + 1.5 * dt >= bis) dt = bis - t;
+            segment(b, ort, t, dt, t + dt >= bis);
+            t = t + dt >= bis ? bis : t + dt;
+        }
+    }
+    return pruefen(std::move(b));
+}
+
+Bahnkurve theorieKurve(const KoerperStand& k, double jd) {
+    Bahnkurve b;
+    if (!istTheorieArt(k.art) || !(k.grosseHalbachse > 0)) return b;
+    auto ort = [&](double t) { return theorieOrt(k.art, t); };
+    const double dt = periodeTage(k.grosseHalbachse) / 40;
+    b.start = ort(jd);
+    for (int i = 0; i < 40; ++i) segment(b, ort, jd + i * dt, dt, true);
+    return pruefen(std::move(b));
+}
+
+namespace {
+
+struct Schluessel {
+    double werte[8];
+    bool operator==(const Schluessel& o) const { return std::memcmp(werte, o.werte, sizeof werte) == 0; }
+};
+
+struct SchluesselHash {
+    std::size_t operator()(const Schluessel& s) const {
+        std::size_t h = 1469598103934665603ull;
+        const auto* b = reinterpret_cast<const unsigned char*>(s.werte);
+        for (std::size_t i = 0; i < sizeof s.werte; ++i) h = (h ^ b[i]) * 1099511628211ull;
+        return h;
+    }
+};
+
+constexpr std::size_t SPEICHER_GRENZE = 20000;
+
+}  // namespace
+
+std::shared_ptr<const Bahnkurve> elementKurve(const KoerperStand& k) {
+    static std::mutex mutex;
+    static std::unordered_map<Schluessel, std::shared_ptr<const Bahnkurve>, SchluesselHash> speicher;
+    const bool ellipse = k.exzentrizitaet < 0.98;
+    const Schluessel s{{k.grosseHalbachse, k.exzentrizitaet, k.inklination, k.perihel, k.knoten, k.perihelZeit,
+                        k.perihelAbstand, ellipse ? 1.0 : 2.0}};
+    {
+        std::lock_guard<std::mutex> g(mutex);
+        if (auto it = speicher.find(s); it != speicher.end()) return it->second;
+    }
+    auto kurve = std::make_shared<const Bahnkurve>(ellipse ? ellipsenKurve(k) : parabelKurve(k));
+    std::lock_guard<std::mutex> g(mutex);
+    if (speicher.size() >= SPEICHER_GRENZE) speicher.clear();
+    speicher.emplace(s, kurve);
+    return kurve;
+}
+
+}  // namespace umw

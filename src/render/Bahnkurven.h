@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "model/vektor.h"
+#include "render/Szene.h"
+
+namespace umw {
+
+// An orbit as cubic segments in world space (m): each segment starts where the previous
+// ended, its two inner points and its end lie on the orbit at thirds of its time step.
+struct Bahnkurve {
+    struct Segment {
+        vektor c1, c2, ende;
+        double jdEnde;      // for the date label
+        bool markiert;      // date label and line to the ecliptic drawn at its end
+    };
+    vektor start{0, 0, 0};
+    std::vector<Segment> segmente;
+};
+
+// Elliptic orbit from the perihelion time over one period, steps by the orbital speed.
+Bahnkurve ellipsenKurve(const KoerperStand& k);
+// Near-parabolic orbit from T - 8000 to T + 8000 days. The yearly segments are cut shorter
+// where the body moves fast, so the curve follows the orbit round the Sun; only the yearly
+// boundaries carry date labels and ecliptic lines.
+Bahnkurve parabelKurve(const KoerperStand& k);
+// Orbit of a theory body: one period from jd in 40 steps.
+Bahnkurve theorieKurve(const KoerperStand& k, double jd);
+
+// Element orbits do not change while their elements do not: their curves are kept between
+// frames (shared by all views; safe to call from any thread).
+std::shared_ptr<const Bahnkurve> elementKurve(const KoerperStand& k);
+
+}  // namespace umw

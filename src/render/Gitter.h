@@ -1,0 +1,13 @@
+#pragma once
+
+#include "render/Leinwand.h"
+#include "render/Palette.h"
+#include "render/Szene.h"
+
+namespace umw {
+
+// The equatorial, horizontal (only while horizon mode is active) and ecliptic grids as the
+// view's switches ask for them.
+void gitterZeichnen(Leinwand& l, const Szene& s, const Kamera& kamera, const Palette& pal);
+
+}  // namespace umw

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "render/Leinwand.h"
+#include "render/Palette.h"
+#include "render/Szene.h"
+#include "render/Treffer.h"
+
+namespace umw {
+
+// Sky objects, orbits, then traces and bodies from the farthest depth bin to the nearest,
+// the other views' cameras and the corner marks. durchgang: 0 normal, 1 left, 2 right eye.
+void koerperDurchgang(Leinwand& l, const Szene& s, const Kamera& kamera, const Palette& pal, int durchgang,
+                      BildAusgabe& aus);
+
+GepicktesObjekt gepicktAus(const KoerperStand& k);
+
+}  // namespace umw

@@ -1,0 +1,112 @@
+#include "render/Ueberlagerungen.h"
+
+#include "astro/Textformat.h"
+#include "model/Konstanten.h"
+
+namespace umw {
+
+void datenMasse(Leinwand& l, int& w, int& h) {
+    w = l.textBreite(QStringLiteral("12345678987654321"));
+    h = l.textHoehe();
+}
+
+void andereKamerasZeichnen(Leinwand& l, const Szene& s, const Kamera& kamera, const Palette& pal) {
+    QPainter& p = l.maler();
+    p.setPen(pal.kamera);
+    p.setBrush(Qt::NoBrush);
+    const double L = betrag(kamera.position) / 20;
+    auto bild = [&](const vektor& v) {
+        const Bildpunkt b = kamera.projizieren(v);
+        return QPoint(b.x, b.y);
+    };
+    for (const AndereKamera& a : s.andereKameras) {
+        const Kamera& k = a.kamera;
+        const vektor P = k.position;
+        const QPoint mitte = bild(P);
+        p.drawEllipse(mitte, 2, 2);
+        l.text(mitte.x(), mitte.y() + 10, formatiert("%i", a.nummer));
+        auto ecke = [&](double fh, double fv) {
+            vektor d = k.richtungBeiBildwinkeln(fh * k.oeffnungH, fv * k.oeffnungV);
+            laengeSetzen(d.x, d.y, d.z, L);
+            return bild({P.x + d.x, P.y + d.y, P.z + d.z});
+        };
+        const QPoint d1 = ecke(0.5, 0.5), d2 = ecke(-0.5, 0.5), d3 = ecke(-0.5, -0.5), d4 = ecke(0.5, -0.5);
+        for (const QPoint& d : {d1, d2, d3, d4}) p.drawLine(mitte, d);
+        const QPoint rahmen[5] = {d4, d3, d2, d1, d4};
+        p.drawPolyline(rahmen, 5);
+        // The top edge of that camera's picture.
+        p.drawLine(ecke(-0.45, -0.45), ecke(0.45, -0.45));
+    }
+}
+
+void eckmarkenZeichnen(Leinwand& l, const Szene& s) {
+    QPainter& p = l.maler();
+    const AnsichtStand& a = s.ansicht;
+    p.save();
+    p.setPen(Qt::NoPen);
+    const QColor gelb(255, 255, 0);
+    if (a.fokus) p.fillRect(QRect(0, 0, 8, 8), QColor(255, 0, 0));
+    if (a.abhaengigVon != 0) {
+        p.fillRect(QRect(16, 0, 8, 8), gelb);
+        p.setPen(gelb);
+        l.text(28, -2, formatiert("%i", a.abhaengigVon));
+    }
+    if (a.rekorderAnzahl > 0) {
+        p.setPen(a.rekorderNimmtAuf ? QColor(255, 0, 0) : QColor(255, 255, 255));
+        l.text(48, -2, formatiert("%i / %i", a.rekorderIndex, a.rekorderAnzahl));
+    }
+    if (a.nummer == 1 && s.ephemeridenGesamt > 0) {
+        const double gesamt = static_cast<double>(s.ephemeridenGesamt);
+        p.setPen(QColor(0, 0, 255));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRect(40, 0, 100, 8));
+        p.setPen(Qt::NoPen);
+        p.fillRect(QRect(40, 0, static_cast<int>(100 * s.ephemeridenFertig / gesamt), 8), QColor(50, 50, 255));
+        p.fillRect(QRect(40, 0, static_cast<int>(100 * s.ephemeridenZweiter / gesamt), 8), QColor(90, 90, 255));
+        p.setPen(QColor(50, 50, 255));
+        l.text(90, 10, QStringLiteral("Berechne Ephemeride..."));
+    }
+    p.setPen(QColor(70, 100, 255));
+    if (!a.kameraRichtungsPlanet.empty()) l.text(25, 10, "Richtung: " + a.kameraRichtungsPlanet);
+    if (a.kameraVorn) l.text(25, 10, QStringLiteral("KameraVorn"));
+    if (!a.kameraPlanet.empty()) l.text(25, 25, "Position:  " + a.kameraPlanet);
+    p.restore();
+}
+
+void kameraDatenZeichnen(Leinwand& l, const Szene& s, const Kamera& kamera) {
+    if (!s.ansicht.einstellungen.anzeigePlanetDaten) return;
+    int w, h;
+    datenMasse(l, w, h);
+    const vektor& c = kamera.position;
+    const vektor& alt = s.ansicht.vorigeKameraPosition;
+    auto spalte = [&](double f) { return static_cast<int>(250 + f * w); };
+    l.text(250, 10, QStringLiteral("Beobachter"));
+    l.text(spalte(0.3), 10 + h, formatiert("x=%-.3LGm", static_cast<long double>(c.x)));
+    l.text(spalte(1.3), 10 + h, formatiert("y=%-.3LGm", static_cast<long double>(c.y)));
+    l.text(spalte(2.3), 10 + h, formatiert("z=%-.3LGm", static_cast<long double>(c.z)));
+    l.text(spalte(0.3), 10 + 2 * h, formatiert("vx=%-.3LGm/s", static_cast<long double>(c.x - alt.x)));
+    l.text(spalte(1.3), 10 + 2 * h, formatiert("vy=%-.3LGm/s", static_cast<long double>(c.y - alt.y)));
+    l.text(spalte(2.3), 10 + 2 * h, formatiert("vz=%-.3LGm/s", static_cast<long double>(c.z - alt.z)));
+    l.text(spalte(0.3), 4 * h,
+           formatiert("Kamerawinkel horizontal=%-.3LG°", static_cast<long double>(kamera.oeffnungH * GRAD_PRO_RAD)));
+}
+
+void statusTexteZeichnen(Leinwand& l, const Szene& s) {
+    const auto& st = s.ansicht.status;
+    const DarstellungsOptionen& o = s.optionen;
+    const int x = l.breite() / 2, y = l.hoehe();
+    auto ld = [](double v) { return static_cast<long double>(v); };
+    if (st[STATUS_AUGENABSTAND])
+        l.text(x, y, formatiert("Augenabstand = %-.3LG Prozent", ld(o.augenAbstandsFaktor * 100)), Anker::UntenMitte);
+    if (st[STATUS_BASIS]) l.text(x, y, formatiert("Basisweite = %-.3LG m", ld(o.basisAbstand)), Anker::UntenMitte);
+    if (st[STATUS_ZEITSCHRITT])
+        l.text(x, y, formatiert("Zeitintervall = %-.3LG sec", ld(s.zeitSchritt)), Anker::UntenMitte);
+    if (st[STATUS_BESCHLEUNIGUNG])
+        l.text(x, y, formatiert("Beschleunigung = %-.3LG ", ld(s.ansicht.einstellungen.beschleunigung)),
+               Anker::UntenMitte);
+    if (st[STATUS_ROT]) l.text(x, y, formatiert("rot = %-.3i (0 - 255) ", int{o.farbe3D.rot}), Anker::UntenMitte);
+    if (st[STATUS_GRUEN]) l.text(x, y, formatiert("grün = %-.3i (0 - 255)", int{o.farbe3D.gruen}), Anker::UntenMitte);
+    if (st[STATUS_BLAU]) l.text(x, y, formatiert("blau = %-.3i (0 - 255)", int{o.farbe3D.blau}), Anker::UntenMitte);
+}
+
+}  // namespace umw

@@ -1,0 +1,86 @@
+#include "view/Auswahl.h"
+
+#include <cmath>
+
+#include "sim/CumlaufrechenwerkDoc.h"
+
+namespace umw {
+
+namespace {
+
+// Nearest object of one list within the limit (the first of equally near ones).
+template <typename Liste>
+const AstroObject* naechstesProjiziert(const Liste& liste, const Kamera& k, int mx, int my,
+                                       const std::string& ausgenommen) {
+    const AstroObject* bestes = nullptr;
+    int besterAbstand = 15;
+    for (const auto& o : liste) {
+        if (!o || o->name == ausgenommen) continue;
+        const Bildpunkt b = k.projizieren(o->x, o->y, o->z);
+        const int d = static_cast<int>(std::hypot(double(b.x - mx), double(b.y - my)));
+        if (d < besterAbstand) {
+            besterAbstand = d;
+            bestes = &*o;
+        }
+    }
+    return bestes;
+}
+
+double abstandQuadrat(const AstroObject& o, int mx, int my) {
+    const double dx = o.bildX - mx, dy = o.bildY - my;
+    return dx * dx + dy * dy;
+}
+
+}  // namespace
+
+std::string objektUnterMaus(const CumlaufrechenwerkView& v, const CumlaufrechenwerkDoc& doc, int mx, int my,
+                            const std::string& ausgenommen) {
+    const Kamera& k = v.kamera;
+    const AstroObject* o = naechstesProjiziert(doc.koerper, k, mx, my, ausgenommen);
+    if (!o) o = naechstesProjiziert(doc.texte, k, mx, my, ausgenommen);
+    if (!o) o = naechstesProjiziert(doc.sterne, k, mx, my, ausgenommen);
+    if (!o) o = naechstesProjiziert(doc.himmelsObjekte, k, mx, my, ausgenommen);
+    return o ? o->name : std::string();
+}
+
+AstroObject* schwebeAuswahl(AnsichtenVerwaltung& ansichten, int nummer, CumlaufrechenwerkDoc& doc, int mx, int my) {
+    CumlaufrechenwerkView* v = ansichten.ansicht(nummer);
+    if (!v) return nullptr;
+    for (int n = 1; n <= ANSICHTEN_ANZAHL; ++n) ansichten.ansicht(n)->gewaehlt = false;
+    v->einstellungen.anzeigeSterne = false;
+    constexpr double GRENZE = 10.0 * 10.0;
+    AstroObject* bestes = nullptr;
+    double bester = GRENZE;
+    for (AstroObject* o : doc.beschriftungen) {
+        if (!o) continue;
+        o->markiert = false;
+        if (!o->sichtbar) continue;
+        const double d = abstandQuadrat(*o, mx, my);
+        if (d < bester) {
+            bester = d;
+            bestes = o;
+        }
+    }
+    // Trace points count only when no object of the label list was near.
+    AstroObject* spur = nullptr;
+    double besterSpur = GRENZE;
+    for (const auto& p : doc.spurPunkte) {
+        p->markiert = false;
+        if (bestes) continue;
+        const double d = abstandQuadrat(*p, mx, my);
+        if (d < besterSpur) {
+            besterSpur = d;
+            spur = p.get();
+        }
+    }
+    if (!bestes) bestes = spur;
+    if (bestes) {
+        bestes->markiert = true;
+        v->gewaehlt = true;
+        v->einstellungen.anzeigeSterne = true;
+    }
+    v->neuZeichnenAnfordern();
+    return bestes;
+}
+
+}  // namespace umw

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "view/AnsichtenVerwaltung.h"
+
+namespace umw {
+
+class AstroObject;
+class CumlaufrechenwerkDoc;
+
+// The object under the mouse for clicks: bodies, then text labels, then stars, then deep-sky
+// objects; the first list with an object nearer than 15 pixels (projected anew with the view's
+// camera) wins. The excluded name is skipped. Empty when there is none.
+std::string objektUnterMaus(const CumlaufrechenwerkView& v, const CumlaufrechenwerkDoc& doc, int mx, int my,
+                            const std::string& ausgenommen = {});
+
+// Hover pick after the mouse rested: marks the visible object of the label list nearest to the
+// mouse in its cached screen point (below 10 pixels), else the nearest trace point, and shows its
+// data in view n. Clears the marks and picked flags of every view first. The object found, or none.
+AstroObject* schwebeAuswahl(AnsichtenVerwaltung& ansichten, int nummer, CumlaufrechenwerkDoc& doc, int mx, int my);
+
+}  // namespace umw
