@@ -57,6 +57,9 @@ void CumlaufrechenwerkDoc::datenBerechnen() {
 }
 
 void CumlaufrechenwerkDoc::zeitSetzen(const Kalenderdatum& lokal, int zone) {
+    // Another zone keeps the universal instant of the start: the integration thread counts its
+    // time from it, so shown and integrated bodies would otherwise be hours apart.
+    startDatum.jd += (zone - zeitZone) / 24.0;
     zeitZone = zone;
     laufzeit = (lokal.jd - startDatum.jd) * SEKUNDEN_PRO_TAG;
     datenBerechnen();

@@ -1,9 +1,12 @@
 #include "sim/Koordinatenliste.h"
 
+#include "sim/Listenzellen.h"
+
 #include "astro/Ausgabe.h"
 #include "astro/Kalender.h"
 #include "astro/Textformat.h"
 #include "astro/Zeittexte.h"
+#include "model/AstroObject.h"
 
 namespace umw {
 
@@ -11,10 +14,8 @@ double listenWeltJD(const Kalenderdatum& startDatum, double laufzeit, int zeitZo
     return uhr(startDatum, laufzeit, zeitZone).welt.jd;
 }
 
-namespace {
-
-std::string kopfZeile(const ListenEinstellungen& e, const ListenEinheiten& u) {
-    std::string spalten[7];
+ListenZellen listenKopf(const ListenEinstellungen& e, const ListenEinheiten& u) {
+    ListenZellen spalten;
     spalten[0] = "Name";
     if (e.karthesisch) {
         const std::string l = " (" + u.laengeName + ")", v = " (" + u.geschwindigkeitName + ")";
@@ -33,12 +34,34 @@ std::string kopfZeile(const ListenEinstellungen& e, const ListenEinheiten& u) {
         spalten[5] = sex ? "v Breite" : "v Breite(°)";
         spalten[6] = "V (" + u.geschwindigkeitName + ")";
     }
-    std::string zeile;
-    for (const auto& s : spalten) zeile += s + "\t";
-    return zeile + "Masse (kg)";
+    return spalten;
 }
 
-}  // namespace
+ListenZellen listenZellen(const ListenEinstellungen& e, const ListenEinheiten& u, const AstroObject& o,
+                          double weltJD, const vektor& erdOrt) {
+    const AusgabeArt art{e.geozentrisch, e.ekliptikal, e.datumsAequinoktium};
+    const bool voll = e.genauigkeit == 0;
+    const Bewegung b =
+        ausgabeTransformieren(Bewegung{vektor(o.x, o.y, o.z), vektor(o.vx, o.vy, o.vz)}, weltJD, art, erdOrt);
+    const vektor ort = inEinheit(b.ort, u.laenge, !e.karthesisch);
+    const vektor geschw = inEinheit(b.geschwindigkeit, u.geschwindigkeit, !e.karthesisch);
+    ListenZellen z;
+    z[0] = o.name;
+    if (!e.karthesisch && e.sexagesimal) {
+        z[1] = stundenText(ort.x, e.genauigkeit);
+        z[2] = gradText(ort.y, e.genauigkeit);
+        z[4] = stundenText(geschw.x, e.genauigkeit);
+        z[5] = gradText(geschw.y, e.genauigkeit);
+    } else {
+        z[1] = zahlText(ort.x, voll);
+        z[2] = zahlText(ort.y, voll);
+        z[4] = zahlText(geschw.x, voll);
+        z[5] = zahlText(geschw.y, voll);
+    }
+    z[3] = zahlText(ort.z, voll);
+    z[6] = zahlText(geschw.z, voll);
+    return z;
+}
 
 std::vector<std::string> koordinatenListe(const ListenEinstellungen& e, const ListenEinheiten& u,
                                           const Kalenderdatum& startDatum, double laufzeit, int zeitZone,
@@ -54,27 +77,15 @@ std::vector<std::string> koordinatenListe(const ListenEinstellungen& e, const Li
     zeilen.push_back("vergangen: " + dauerText(zeit.lokal.jd - startDatum.jd));
     zeilen.push_back("aktuell: " + datumText(zeit.lokal, true));
     zeilen.push_back(formatiert("Jul. Datum UTC:\t%f", zeit.welt.jd));
-    zeilen.push_back(kopfZeile(e, u));
+    std::string kopf;
+    for (const std::string& c : listenKopf(e, u)) kopf += c + "\t";
+    zeilen.push_back(kopf + "Masse (kg)");
 
-    const AusgabeArt art{e.geozentrisch, e.ekliptikal, e.datumsAequinoktium};
     const bool voll = e.genauigkeit == 0;
-    const bool winkelTexte = !e.karthesisch && e.sexagesimal;
     for (const massekoerper* k : koerper) {
-        const Bewegung b = ausgabeTransformieren(Bewegung{vektor(k->x, k->y, k->z), vektor(k->vx, k->vy, k->vz)},
-                                                 zeit.welt.jd, art, erdOrt);
-        const vektor ort = inEinheit(b.ort, u.laenge, !e.karthesisch);
-        const vektor geschw = inEinheit(b.geschwindigkeit, u.geschwindigkeit, !e.karthesisch);
-        std::string zeile = k->name + "\t";
-        if (winkelTexte) {
-            zeile += stundenText(ort.x, e.genauigkeit) + "\t" + gradText(ort.y, e.genauigkeit) + "\t";
-            zeile += zahlText(ort.z, voll) + "\t";
-            zeile += stundenText(geschw.x, e.genauigkeit) + "\t" + gradText(geschw.y, e.genauigkeit) + "\t";
-        } else {
-            zeile += zahlText(ort.x, voll) + "\t" + zahlText(ort.y, voll) + "\t" + zahlText(ort.z, voll) + "\t";
-            zeile += zahlText(geschw.x, voll) + "\t" + zahlText(geschw.y, voll) + "\t";
-        }
-        zeile += zahlText(geschw.z, voll) + "\t" + zahlText(k->masse, voll);
-        zeilen.push_back(std::move(zeile));
+        std::string zeile;
+        for (const std::string& c : listenZellen(e, u, *k, zeit.welt.jd, erdOrt)) zeile += c + "\t";
+        zeilen.push_back(zeile + zahlText(k->masse, voll));
     }
     return zeilen;
 }

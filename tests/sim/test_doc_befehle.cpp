@@ -235,10 +235,13 @@ TEST(DocEinstellungen, VorgabenZeitUndSchrittweite) {
     doc.rechenschrittweiteSetzen(-8);
     EXPECT_EQ(doc.zeitSchritt, 8);
 
-    // "Zeit eingeben...": the shown time jumps, universal time follows the new zone.
+    // "Zeit eingeben...": the shown time jumps, universal time follows the new zone; the start
+    // keeps its universal instant, so its local time moves on by the hour of the zone change.
     doc.startDatum = ausJD(2451545.0, true);
+    ASSERT_EQ(doc.zeitZone, 1);
     doc.zeitSetzen(ausJD(2451546.5, true), 2);
-    EXPECT_EQ(doc.laufzeit, 1.5 * 86400);
+    EXPECT_DOUBLE_EQ(doc.startDatum.jd, 2451545.0 + 1.0 / 24);
+    EXPECT_NEAR(doc.laufzeit, 1.5 * 86400 - 3600, 1e-4);
     EXPECT_DOUBLE_EQ(doc.lokalDatum.jd, 2451546.5);
     EXPECT_DOUBLE_EQ(doc.weltDatum.jd, 2451546.5 - 2.0 / 24);
     EXPECT_TRUE(doc.weltDatum.gregorianisch);

@@ -12,6 +12,7 @@
 #include "Ausfuehrung.h"
 #include "Befehlszeile.h"
 #include "Katalog.h"
+#include "Tabelle.h"
 #include "files/Dateien.h"
 
 namespace {
@@ -31,20 +32,26 @@ std::string programmOrdner(const char* argv0) {
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> argumente(argv + (argc > 0 ? 1 : 0), argv + argc);
-    if (!argumente.empty() && argumente[0] == "katalog") {
-        const int status = umw::batch::katalogAusfuehren(argumente, umw::batch::Ausgaben{std::cout, std::cerr});
-        std::cout.flush();
-        return status;
-    }
-    umw::batch::Aufruf aufruf;
-    const std::string fehler = umw::batch::befehlszeileLesen(argumente, aufruf);
-    if (!fehler.empty()) {
-        std::cerr << "umlaufrechenwerk-batch: " << fehler << "\n„umlaufrechenwerk-batch --hilfe“ zeigt die Aufrufe.\n";
-        return umw::batch::AUFRUF_ODER_DATEI;
-    }
     const bool terminal = ::isatty(STDERR_FILENO) == 1;
-    const int status = umw::batch::ausfuehren(aufruf, programmOrdner(argc > 0 ? argv[0] : nullptr),
-                                              umw::batch::Ausgaben{std::cout, std::cerr, terminal});
+    int status = 0;
+    if (!argumente.empty() && argumente.front() == "katalog") {
+        status = umw::batch::katalogAusfuehren(argumente, umw::batch::Ausgaben{std::cout, std::cerr, terminal});
+    } else if (!argumente.empty() && argumente.front() == umw::batch::TABELLE) {
+        // a subcommand with arguments of its own
+        status = umw::batch::tabelleAusfuehren({argumente.begin() + 1, argumente.end()},
+                                               programmOrdner(argc > 0 ? argv[0] : nullptr),
+                                               umw::batch::Ausgaben{std::cout, std::cerr, terminal});
+    } else {
+        umw::batch::Aufruf aufruf;
+        const std::string fehler = umw::batch::befehlszeileLesen(argumente, aufruf);
+        if (!fehler.empty()) {
+            std::cerr << "umlaufrechenwerk-batch: " << fehler
+                      << "\n„umlaufrechenwerk-batch --hilfe“ zeigt die Aufrufe.\n";
+            return umw::batch::AUFRUF_ODER_DATEI;
+        }
+        status = umw::batch::ausfuehren(aufruf, programmOrdner(argc > 0 ? argv[0] : nullptr),
+                                        umw::batch::Ausgaben{std::cout, std::cerr, terminal});
+    }
     // A full disk or a closed pipe must not pass for success.
     errno = 0;
     std::cout.flush();

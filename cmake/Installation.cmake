@@ -1,0 +1,27 @@
+# cmake --install: program, batch tool, data and help go into one program folder (the program
+# reads its data beside itself); bin/ gets links; desktop entry, MIME types and icon go where
+# desktops look for them.
+include(GNUInstallDirs)
+set(UMW_PROGRAMMORDNER ${CMAKE_INSTALL_LIBDIR}/umlaufrechenwerk)
+foreach(t umlaufrechenwerk umlaufrechenwerk-batch)
+  if(TARGET ${t})
+    install(TARGETS ${t} RUNTIME DESTINATION ${UMW_PROGRAMMORDNER})
+    install(CODE "
+      set(ziel \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+      file(MAKE_DIRECTORY \"\${ziel}\")
+      file(CREATE_LINK \"../${UMW_PROGRAMMORDNER}/${t}\" \"\${ziel}/${t}\" SYMBOLIC)
+      message(STATUS \"Verknüpfung: \${ziel}/${t}\")")
+  endif()
+endforeach()
+file(GLOB umw_daten LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/data/*)
+foreach(e IN LISTS umw_daten)
+  if(IS_DIRECTORY ${e})
+    install(DIRECTORY ${e} DESTINATION ${UMW_PROGRAMMORDNER})
+  else()
+    install(FILES ${e} DESTINATION ${UMW_PROGRAMMORDNER})
+  endif()
+endforeach()
+install(FILES ${CMAKE_SOURCE_DIR}/desktop/umlaufrechenwerk.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/desktop/umlaufrechenwerk.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+install(FILES ${CMAKE_SOURCE_DIR}/desktop/umlaufrechenwerk.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

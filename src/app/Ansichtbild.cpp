@@ -1,0 +1,12 @@
+#include "app/Ansichtbild.h"
+
+#include <algorithm>
+
+namespace umw::app {
+
+Ansichtsbild ansichtsbildZeichnen(CumlaufrechenwerkDoc& doc, AnsichtenVerwaltung& ansichten, int nummer,
+                                  QSize groesse) {
+    return ansichtZeichnen(doc, ansichten, nummer, std::max(1, groesse.width()), std::max(1, groesse.height()));
+}
+
+}  // namespace umw::app

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "files/Konfiguration.h"
+#include "files/Skripttext.h"
+
+namespace umw::app {
+
+inline constexpr const char* VERSION = "5.21";
+inline constexpr const char* STARTSKRIPT = "Planetarium.umw";
+// Title of a new document; proposed names of .umc and .ini files start from it.
+inline constexpr const char* DOKUMENTTITEL = "umlaufrechenwer";
+
+// What the application keeps beside the document: options, the configuration record and the
+// script file names of the open and save dialogs.
+struct Anwendung {
+    std::string programmOrdner;
+    Konfiguration konfiguration;  // holds "Simulation ständig anzeigen" and "DebugModus" too
+    speichernoeffnen dateien;
+    bool initialisiert = false;
+
+    bool simulationStaendigAnzeigen() const { return konfiguration.simulationStaendigAnzeigen; }
+    // "Autostart und Vollbild deaktivieren"
+    bool autostartGesperrt() const { return konfiguration.debugModus; }
+};
+
+}  // namespace umw::app

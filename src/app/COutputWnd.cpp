@@ -1,0 +1,111 @@
+#include "app/COutputWnd.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QListWidget>
+#include <QMenu>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace umw::app {
+
+namespace {
+QListWidget* neueListe(QWidget* eltern) {
+    auto* l = new QListWidget(eltern);
+    l->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    l->setUniformItemSizes(true);
+    l->setContextMenuPolicy(Qt::CustomContextMenu);
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    return l;
+}
+}  // namespace
+
+COutputWnd::COutputWnd(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    register__ = new QTabWidget(this);
+    register__->setTabPosition(QTabWidget::South);
+    register__->setDocumentMode(true);
+    fehlerListe_ = neueListe(register__);
+    koordinatenListe_ = neueListe(register__);
+    register__->addTab(fehlerListe_, QStringLiteral("Fehler"));
+    register__->addTab(koordinatenListe_, QStringLiteral("Ephemeriden"));
+    layout->addWidget(register__);
+
+    connect(register__, &QTabWidget::currentChanged, this, [this](int i) {
+        if (i == 1) emit koordinatenAngefordert();
+    });
+    for (QListWidget* l : {fehlerListe_, koordinatenListe_}) {
+        connect(l, &QListWidget::customContextMenuRequested, this, [this, l](const QPoint& p) { kontextmenue(l, p); });
+        connect(l, &QListWidget::itemDoubleClicked, this, [this, l](QListWidgetItem* item) {
+            const int zeile = l->row(item);
+            const auto* f = l == fehlerListe_ ? fehlerVonZeile(zeile) : nullptr;
+            emit zeileDoppelklick(f != nullptr ? *f : std::nullopt);
+        });
+    }
+}
+
+void COutputWnd::fehlerLoeschen() {
+    fehlerListe_->clear();
+    fehler_.clear();
+}
+
+void COutputWnd::fehlerHinzufuegen(const std::string& text, std::optional<CError> fehler) {
+    fehlerListe_->addItem(QString::fromStdString(text));
+    fehler_.push_back(std::move(fehler));
+}
+
+const std::optional<CError>* COutputWnd::fehlerVonZeile(int zeile) const {
+    if (zeile < 0 || zeile >= static_cast<int>(fehler_.size())) return nullptr;
+    return &fehler_[zeile];
+}
+
+bool COutputWnd::koordinatenSichtbar() const {
+    return register__->currentIndex() == 1 && koordinatenListe_->isVisible();
+}
+
+void COutputWnd::koordinatenZeigen() {
+    register__->setCurrentIndex(1);
+}
+
+void COutputWnd::koordinatenSetzen(const std::vector<std::string>& zeilen) {
+    QListWidget* l = koordinatenListe_;
+    const int n = static_cast<int>(zeilen.size());
+    // Rewriting the items in place keeps the scroll position and the selection while it runs.
+    if (l->count() != n) {
+        l->clear();
+        for (const std::string& z : zeilen) l->addItem(QString::fromStdString(z));
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        const QString t = QString::fromStdString(zeilen[i]);
+        if (l->item(i)->text() != t) l->item(i)->setText(t);
+    }
+}
+
+void COutputWnd::kopieren(QListWidget* liste) {
+    QStringList zeilen;
+    const bool auswahl = !liste->selectedItems().isEmpty();
+    for (int i = 0; i < liste->count(); ++i)
+        if (!auswahl || liste->item(i)->isSelected()) zeilen << liste->item(i)->text();
+    QApplication::clipboard()->setText(zeilen.join(QLatin1Char('\n')) + (zeilen.isEmpty() ? "" : "\n"));
+}
+
+void COutputWnd::loeschen(QListWidget* liste) {
+    if (liste == fehlerListe_)
+        fehlerLoeschen();
+    else
+        liste->clear();
+}
+
+void COutputWnd::kontextmenue(QListWidget* liste, const QPoint& pos) {
+    QMenu m(this);
+    m.addAction(QStringLiteral("&Kopieren"), this, [this, liste] { kopieren(liste); });
+    m.addAction(QStringLiteral("&Löschen"), this, [this, liste] { loeschen(liste); });
+    m.addSeparator();
+    m.addAction(QStringLiteral("&Ausblenden"), this, [this] { emit ausblenden(); });
+    m.exec(liste->viewport()->mapToGlobal(pos));
+    liste->setFocus();
+}
+
+}  // namespace umw::app

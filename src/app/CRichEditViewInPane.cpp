@@ -1,0 +1,164 @@
+#include "app/CRichEditViewInPane.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <algorithm>
+
+#include "app/Syntaxfaerber.h"
+#include "script/parser/Editorhilfen.h"
+#include "model/Textzeilen.h"
+
+namespace umw::app {
+
+namespace {
+std::vector<Farbbereich> inQtPositionen(const std::vector<Bereich>& bereiche, const Textzeilen& z) {
+    std::vector<Farbbereich> aus;
+    aus.reserve(bereiche.size());
+    for (const Bereich& b : bereiche) aus.push_back({z.utf16Position(b.anfang), z.utf16Position(b.ende)});
+    std::sort(aus.begin(), aus.end(), [](const Farbbereich& a, const Farbbereich& b) { return a.anfang < b.anfang; });
+    return aus;
+}
+}  // namespace
+
+CRichEditViewInPane::CRichEditViewInPane(QWidget* parent) : QPlainTextEdit(parent) {
+    QPalette p = palette();
+    p.setColor(QPalette::Text, QColor(30, 30, 30));
+    p.setColor(QPalette::Base, QColor(255, 255, 255));
+    setPalette(p);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setTabChangesFocus(false);
+    // Connected before the highlighter exists, so the ranges have moved when it recolours a block.
+    connect(document(), &QTextDocument::contentsChange, this, &CRichEditViewInPane::textGeaendert);
+    faerber_ = new Syntaxfaerber(document());
+    editTimer_.setSingleShot(true);
+    editTimer_.setInterval(EDIT_TIMER_MS);
+    connect(&editTimer_, &QTimer::timeout, this, [this] {
+        SyntaxFaerben();
+        emit editPause();
+    });
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &CRichEditViewInPane::scrollAktion);
+}
+
+std::string CRichEditViewInPane::text() const {
+    return toPlainText().toStdString();
+}
+
+void CRichEditViewInPane::textSetzen(const std::string& utf8) {
+    setPlainText(QString::fromStdString(utf8));
+    editTimer_.stop();
+    SyntaxFaerben();
+}
+
+void CRichEditViewInPane::textGeaendert(int position, int entfernt, int hinzugefuegt) {
+    if (entfernt == 0 && hinzugefuegt == 0) return;
+    faerber_->verschieben(position, entfernt, hinzugefuegt);
+    // Only edits restart the timer: keys that change nothing must not re-translate a running simulation.
+    editTimer_.start();
+}
+
+void CRichEditViewInPane::SyntaxFaerben() {
+    const std::string t = text();
+    const Textzeilen z(t);
+    const Syntaxbereiche b = syntaxBereiche(t);
+    faerber_->syntaxSetzen(inQtPositionen(b.kommentare, z), inQtPositionen(b.befehlsworte, z));
+}
+
+void CRichEditViewInPane::FehlerFaerben(const CError& fehler) {
+    const Textzeilen z(text());
+    const int n = static_cast<int>(z.text().size());
+    const auto qt = [&](int von, int bis) {
+        von = std::clamp(von, 0, n);
+        bis = std::clamp(bis, von, n);
+        return Farbbereich{z.utf16Position(von), z.utf16Position(bis)};
+    };
+    faerber_->fehlerHinzufuegen(qt(fehler.parameterAnfang, fehler.parameterEnde),
+                                qt(fehler.befehlAnfang, fehler.befehlEnde));
+}
+
+void CRichEditViewInPane::fehlerZeigen(const CError& fehler) {
+    FehlerFaerben(fehler);
+    const Textzeilen z(text());
+    const int n = static_cast<int>(z.text().size());
+    QTextCursor c = textCursor();
+    c.setPosition(z.utf16Position(std::clamp(fehler.parameterEnde, 0, n)));
+    setTextCursor(c);
+    ensureCursorVisible();
+}
+
+void CRichEditViewInPane::zeilenBearbeiten(bool einfuegen) {
+    QTextCursor c = textCursor();
+    const int anfang = c.selectionStart();
+    int ende = c.selectionEnd();
+    QTextDocument* d = document();
+    const QTextBlock erster = d->findBlock(anfang);
+    const QTextBlock letzter = d->findBlock(ende);
+    QTextCursor e(d);
+    e.beginEditBlock();  // one undo step for all lines
+    for (QTextBlock b = erster; b.isValid(); b = b.next()) {
+        if (einfuegen) {
+            e.setPosition(b.position());
+            e.insertText(QStringLiteral("//"));
+            ende += 2;
+        } else {
+            const QString zeile = b.text();
+            int i = 0;
+            while (i < zeile.size() && zeile[i] == QLatin1Char(' ')) ++i;
+            if (zeile.mid(i, 2) == QLatin1String("//")) {
+                e.setPosition(b.position() + i);
+                e.setPosition(b.position() + i + 2, QTextCursor::KeepAnchor);
+                e.removeSelectedText();
+                ende -= 2;
+            }
+        }
+        if (b == letzter) break;
+    }
+    e.endEditBlock();
+    QTextCursor neu(d);
+    neu.setPosition(std::clamp(anfang, 0, d->characterCount() - 1));
+    neu.setPosition(std::clamp(ende, 0, d->characterCount() - 1), QTextCursor::KeepAnchor);
+    setTextCursor(neu);
+}
+
+void CRichEditViewInPane::auskommentieren() {
+    zeilenBearbeiten(true);
+}
+
+void CRichEditViewInPane::einkommentieren() {
+    zeilenBearbeiten(false);
+}
+
+int CRichEditViewInPane::hilfeKontext() const {
+    const Textzeilen z(text());
+    const QTextCursor c = textCursor();
+    return umw::hilfeKontext(z.text(), z.offsetVonUtf16(c.selectionStart()), z.offsetVonUtf16(c.selectionEnd()));
+}
+
+void CRichEditViewInPane::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
+        emit hilfeAngefordert(hilfeKontext());
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+void CRichEditViewInPane::contextMenuEvent(QContextMenuEvent* e) {
+    QMenu m(this);
+    m.addAction(QStringLiteral("&Ausschneiden"), this, &QPlainTextEdit::cut)->setEnabled(textCursor().hasSelection());
+    m.addAction(QStringLiteral("&Kopieren"), this, &QPlainTextEdit::copy)->setEnabled(textCursor().hasSelection());
+    m.addAction(QStringLiteral("&Einfügen"), this, &QPlainTextEdit::paste)->setEnabled(canPaste());
+    m.exec(e->globalPos());
+}
+
+void CRichEditViewInPane::scrollAktion(int aktion) {
+    if (!gestartet_) return;
+    // One line more in the direction of the request; a drag of the thumb has none.
+    QScrollBar* s = verticalScrollBar();
+    if (aktion == QAbstractSlider::SliderSingleStepSub || aktion == QAbstractSlider::SliderPageStepSub)
+        s->setSliderPosition(s->sliderPosition() - 1);
+    else if (aktion == QAbstractSlider::SliderSingleStepAdd || aktion == QAbstractSlider::SliderPageStepAdd)
+        s->setSliderPosition(s->sliderPosition() + 1);
+}
+
+}  // namespace umw::app

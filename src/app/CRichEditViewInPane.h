@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <string>
+
+#include "script/parser/CError.h"
+
+namespace umw::app {
+
+class Syntaxfaerber;
+
+inline constexpr int EDIT_TIMER_MS = 700;
+
+// The script editor: colours comments, command words and errors, comments lines out and in,
+// and asks for the help page of the command under the caret (F1). Typing pauses of 700 ms
+// recolour the script and report the pause (the frame may translate then).
+class CRichEditViewInPane : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit CRichEditViewInPane(QWidget* parent = nullptr);
+
+    std::string text() const;
+    // Replaces the script (no undo of the old text) and colours it.
+    void textSetzen(const std::string& utf8);
+
+    void SyntaxFaerben();
+    // The error's parameter range red, its command range on grey; ranges beyond the text are cut.
+    void FehlerFaerben(const CError& fehler);
+    // FehlerFaerben and the caret to the end of the parameter range.
+    void fehlerZeigen(const CError& fehler);
+
+    void auskommentieren();
+    void einkommentieren();
+    // Help context of the word under the caret or of the selection.
+    int hilfeKontext() const;
+
+    bool editTimerLaeuft() const { return editTimer_.isActive(); }
+    // Set once the application has started: the extra scroll line is off before.
+    void gestartetSetzen(bool g) { gestartet_ = g; }
+    Syntaxfaerber& faerber() { return *faerber_; }
+
+signals:
+    void editPause();
+    void hilfeAngefordert(int kontext);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+
+private:
+    void textGeaendert(int position, int entfernt, int hinzugefuegt);
+    void zeilenBearbeiten(bool einfuegen);
+    void scrollAktion(int aktion);
+
+    Syntaxfaerber* faerber_ = nullptr;
+    QTimer editTimer_;
+    bool gestartet_ = false;
+};
+
+}  // namespace umw::app

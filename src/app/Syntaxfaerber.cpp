@@ -1,0 +1,95 @@
+#include "app/Syntaxfaerber.h"
+
+#include <algorithm>
+
+namespace umw::app {
+
+namespace {
+const QColor FEHLER_HINTERGRUND(200, 200, 200);
+
+void verschiebeAlle(std::vector<Farbbereich>& bereiche, int pos, int entfernt, int hinzu) {
+    const int delta = hinzu - entfernt;
+    const auto neu = [&](int x, bool ende) {
+        // Text typed at a range's start goes before it, at its end after it.
+        if (ende ? x <= pos : x < pos) return x;
+        if (x >= pos + entfernt) return x + delta;
+        return ende ? pos : pos + hinzu;  // inside the removed text
+    };
+    for (Farbbereich& b : bereiche) {
+        b.anfang = neu(b.anfang, false);
+        b.ende = neu(b.ende, true);
+    }
+    std::erase_if(bereiche, [](const Farbbereich& b) { return b.ende <= b.anfang; });
+}
+}  // namespace
+
+Syntaxfaerber::Syntaxfaerber(QTextDocument* dokument) : QSyntaxHighlighter(dokument) {
+    kommentar_.setForeground(QColor(0, 150, 0));
+    befehlswort_.setForeground(QColor(0, 0, 250));
+    fehlerText_.setForeground(QColor(255, 0, 0));
+    fehlerText_.setBackground(QColor(255, 255, 255));
+}
+
+void Syntaxfaerber::syntaxSetzen(std::vector<Farbbereich> kommentare, std::vector<Farbbereich> befehle) {
+    kommentare_ = std::move(kommentare);
+    befehle_ = std::move(befehle);
+    fehlerParameter_.clear();
+    fehlerBefehl_.clear();
+    rehighlight();
+}
+
+void Syntaxfaerber::fehlerHinzufuegen(Farbbereich parameter, Farbbereich befehl) {
+    fehlerParameter_.push_back(parameter);
+    fehlerBefehl_.push_back(befehl);
+    QTextDocument* d = document();
+    const int von = std::min(parameter.anfang, befehl.anfang);
+    const int bis = std::max(parameter.ende, befehl.ende);
+    for (QTextBlock b = d->findBlock(std::max(0, von)); b.isValid() && b.position() <= bis; b = b.next())
+        rehighlightBlock(b);
+}
+
+void Syntaxfaerber::fehlerLoeschen() {
+    fehlerParameter_.clear();
+    fehlerBefehl_.clear();
+    rehighlight();
+}
+
+void Syntaxfaerber::verschieben(int position, int entfernt, int hinzugefuegt) {
+    for (auto* v : {&kommentare_, &befehle_, &fehlerParameter_, &fehlerBefehl_})
+        verschiebeAlle(*v, position, entfernt, hinzugefuegt);
+}
+
+void Syntaxfaerber::sortiertFaerben(const std::vector<Farbbereich>& bereiche, int block, int laenge,
+                                    const QTextCharFormat& f) {
+    // The ranges do not overlap and are sorted, so their ends are sorted too.
+    auto it = std::upper_bound(bereiche.begin(), bereiche.end(), block,
+                               [](int pos, const Farbbereich& b) { return pos < b.ende; });
+    for (; it != bereiche.end() && it->anfang < block + laenge; ++it) {
+        const int von = std::max(it->anfang, block) - block;
+        const int bis = std::min(it->ende, block + laenge) - block;
+        if (bis > von) setFormat(von, bis - von, f);
+    }
+}
+
+void Syntaxfaerber::highlightBlock(const QString& text) {
+    const int block = currentBlock().position();
+    const int laenge = static_cast<int>(text.size());
+    sortiertFaerben(kommentare_, block, laenge, kommentar_);
+    sortiertFaerben(befehle_, block, laenge, befehlswort_);
+    for (std::size_t i = 0; i < fehlerBefehl_.size(); ++i) {
+        const int von = std::max(fehlerBefehl_[i].anfang, block) - block;
+        const int bis = std::min(fehlerBefehl_[i].ende, block + laenge) - block;
+        for (int k = von; k < bis; ++k) {
+            QTextCharFormat f = format(k);
+            f.setBackground(FEHLER_HINTERGRUND);
+            setFormat(k, 1, f);
+        }
+    }
+    for (const Farbbereich& p : fehlerParameter_) {
+        const int von = std::max(p.anfang, block) - block;
+        const int bis = std::min(p.ende, block + laenge) - block;
+        if (bis > von) setFormat(von, bis - von, fehlerText_);
+    }
+}
+
+}  // namespace umw::app

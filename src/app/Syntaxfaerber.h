@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QSyntaxHighlighter>
+#include <QTextCharFormat>
+#include <vector>
+
+namespace umw::app {
+
+// A coloured range of the editor in Qt's positions (UTF-16 units).
+struct Farbbereich {
+    int anfang;
+    int ende;
+};
+
+// Colours the script from ranges the parser computed. The colours live in the layout, not in
+// the document, so colouring never enters the undo history or marks the text modified. Between
+// two colouring passes the ranges move with the edits.
+class Syntaxfaerber : public QSyntaxHighlighter {
+    Q_OBJECT
+public:
+    explicit Syntaxfaerber(QTextDocument* dokument);
+
+    void syntaxSetzen(std::vector<Farbbereich> kommentare, std::vector<Farbbereich> befehle);
+    void fehlerHinzufuegen(Farbbereich parameter, Farbbereich befehl);
+    void fehlerLoeschen();
+    // Moves the ranges after an edit (position, removed, added characters).
+    void verschieben(int position, int entfernt, int hinzugefuegt);
+
+    const std::vector<Farbbereich>& kommentare() const { return kommentare_; }
+    const std::vector<Farbbereich>& befehle() const { return befehle_; }
+
+protected:
+    void highlightBlock(const QString& text) override;
+
+private:
+    void sortiertFaerben(const std::vector<Farbbereich>& bereiche, int block, int laenge, const QTextCharFormat& f);
+
+    std::vector<Farbbereich> kommentare_;
+    std::vector<Farbbereich> befehle_;
+    std::vector<Farbbereich> fehlerParameter_;
+    std::vector<Farbbereich> fehlerBefehl_;
+    QTextCharFormat kommentar_;
+    QTextCharFormat befehlswort_;
+    QTextCharFormat fehlerText_;
+};
+
+}  // namespace umw::app

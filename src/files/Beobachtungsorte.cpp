@@ -1,0 +1,70 @@
+#include "files/Beobachtungsorte.h"
+
+#include "files/Dateien.h"
+#include "model/Kodierung.h"
+
+namespace umw {
+
+namespace {
+
+std::string trimmen(std::string_view s) {
+    const auto a = s.find_first_not_of(' ');
+    if (a == std::string_view::npos) return "";
+    return std::string(s.substr(a, s.find_last_not_of(' ') - a + 1));
+}
+
+// Name, longitude and latitude are the texts before the first, second and third ";".
+Beobachtungsort zeileZerlegen(std::string_view zeile) {
+    std::string* felder[3];
+    Beobachtungsort o;
+    felder[0] = &o.name;
+    felder[1] = &o.laenge;
+    felder[2] = &o.breite;
+    for (std::string* f : felder) {
+        const auto p = zeile.find(';');
+        *f = trimmen(zeile.substr(0, p));
+        if (p == std::string_view::npos) break;
+        zeile.remove_prefix(p + 1);
+    }
+    return o;
+}
+
+}  // namespace
+
+Ortsliste orteAusText(std::string_view bytes) {
+    const std::string text = textDekodieren(bytes);
+    Ortsliste liste;
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const auto lf = rest.find('\n');
+        std::string_view zeile = rest.substr(0, lf);
+        rest.remove_prefix(lf == std::string_view::npos ? rest.size() : lf + 1);
+        if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
+        if (zeile.find_first_not_of(" \t") == std::string_view::npos) continue;
+        if (liste.orte.size() < ORTE_HOECHSTENS)
+            liste.orte.push_back(zeileZerlegen(zeile));
+        else
+            liste.rest.emplace_back(zeile);
+    }
+    return liste;
+}
+
+std::string orteAlsText(const Ortsliste& liste) {
+    std::string text;
+    for (const Beobachtungsort& o : liste.orte) text += o.name + ";  " + o.laenge + ";  " + o.breite + ";\r\n";
+    for (const std::string& z : liste.rest) text += z + "\r\n";
+    return textKodieren(text);
+}
+
+std::string orteLesen(const std::string& pfad, Ortsliste& liste) {
+    std::string bytes;
+    if (!dateiLesen(pfad, bytes).empty()) return MELDUNG_ORTE_LESEN;
+    liste = orteAusText(bytes);
+    return "";
+}
+
+std::string orteSchreiben(const std::string& pfad, const Ortsliste& liste) {
+    return dateiAtomarSchreiben(pfad, orteAlsText(liste)).empty() ? "" : MELDUNG_ORTE_SCHREIBEN;
+}
+
+}  // namespace umw

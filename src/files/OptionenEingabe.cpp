@@ -1,0 +1,104 @@
+#include "files/OptionenEingabe.h"
+
+#include "files/Konfiguration.h"
+#include "view/AnsichtenVerwaltung.h"
+
+namespace umw {
+
+OptionenEingabe optionenAus(const AnsichtenVerwaltung& ansichten, const Konfiguration& k, bool alleAnsichten,
+                            int ansicht) {
+    const AnsichtsWerte& w = ansichten.werte;
+    OptionenEingabe o;
+    o.orbitAufEkliptik = w.orbitAufEkliptik;
+    o.anzeigeOrbitDatum = w.anzeigeOrbitDatum;
+    o.minimalSternHelligkeitDarstellung = w.minimalSternHelligkeitDarstellung;
+    o.minimalSternHelligkeitName = w.minimalSternHelligkeitName;
+    o.simulationStaendigAnzeigen = k.simulationStaendigAnzeigen;
+    o.debugModus = k.debugModus;
+    o.darstellung3D = w.darstellung3D;
+    o.sanftModeErlaubt = w.sanftModeErlaubt;
+    o.sanftModeDauer = w.sanftModeDauer;
+    o.openGlErlaubt = w.openGlErlaubt;
+    o.texturFeinheit = w.texturFeinheit;
+    o.alleAnsichten = alleAnsichten;
+    if (const CumlaufrechenwerkView* v = ansichten.ansicht(ansicht)) {
+        const AnsichtEinstellungen& e = v->einstellungen;
+        o.anzeigeSternBilder = e.anzeigeSternBilder;
+        o.anzeigeSternBildGrenzen = e.anzeigeSternBildGrenzen;
+        o.anzeigeSpuren = e.anzeigeSpuren;
+        o.anzeigeEkKoor = e.anzeigeEkKoor;
+        o.anzeigeHimmelsKoor = e.anzeigeHimmelsKoor;
+        o.anzeigeHoKoor = e.anzeigeHoKoor;
+        o.anzeigePlanetDaten = e.anzeigePlanetDaten;
+        o.immerAutoBild = e.immerAutoBild;
+        o.anzeigeNamen = e.anzeigeNamen;
+        o.kameraZeichnen = e.kameraZeichnen;
+        o.kameraZeichnenErlauben = e.kameraZeichnenErlauben;
+        o.anzeigeSpiegelVerkehrt = e.anzeigeSpiegelVerkehrt;
+        o.anzeigeKopfStehend = e.anzeigeKopfStehend;
+    }
+    return o;
+}
+
+std::string optionenPruefen(const OptionenEingabe& o) {
+    auto ausserhalb = [](double w, double a, double b) { return !(w >= a && w <= b); };
+    if (ausserhalb(o.minimalSternHelligkeitDarstellung, -10, 25) || ausserhalb(o.minimalSternHelligkeitName, -10, 25))
+        return "Die Mindesthelligkeit muss zwischen -10 und 25 liegen.";
+    if (ausserhalb(o.sanftModeDauer, 1, 5000)) return "Die Dauer des Sanftmodus muss zwischen 1 und 5000 liegen.";
+    if (ausserhalb(o.texturFeinheit, 10, 5000)) return "Die Feinheit der Texturen muss zwischen 10 und 5000 liegen.";
+    return "";
+}
+
+void optionenAnwenden(AnsichtenVerwaltung& ansichten, Konfiguration& k, int ansicht, const OptionenEingabe& o) {
+    AnsichtsWerte& w = ansichten.werte;
+    w.orbitAufEkliptik = o.orbitAufEkliptik;
+    w.anzeigeOrbitDatum = o.anzeigeOrbitDatum;
+    w.minimalSternHelligkeitDarstellung = o.minimalSternHelligkeitDarstellung;
+    w.minimalSternHelligkeitName = o.minimalSternHelligkeitName;
+    k.simulationStaendigAnzeigen = o.simulationStaendigAnzeigen;
+    k.debugModus = o.debugModus;
+    w.darstellung3D = o.darstellung3D;
+    w.sanftModeErlaubt = o.sanftModeErlaubt;
+    w.sanftModeDauer = o.sanftModeDauer;
+    w.openGlErlaubt = o.openGlErlaubt;
+    w.texturFeinheit = o.texturFeinheit;
+    for (int n = 1; n <= ANSICHTEN_ANZAHL; ++n) {
+        if (!o.alleAnsichten && n != ansicht) continue;
+        CumlaufrechenwerkView* v = ansichten.ansicht(n);
+        if (v == nullptr) continue;
+        AnsichtEinstellungen& e = v->einstellungen;
+        e.anzeigeSternBilder = o.anzeigeSternBilder;
+        e.anzeigeSternBildGrenzen = o.anzeigeSternBildGrenzen;
+        e.anzeigeSpuren = o.anzeigeSpuren;
+        e.anzeigeEkKoor = o.anzeigeEkKoor;
+        e.anzeigeHimmelsKoor = o.anzeigeHimmelsKoor;
+        e.anzeigeHoKoor = o.anzeigeHoKoor;
+        e.anzeigePlanetDaten = o.anzeigePlanetDaten;
+        e.immerAutoBild = o.immerAutoBild;
+        e.anzeigeNamen = o.anzeigeNamen;
+        e.kameraZeichnen = o.kameraZeichnen;
+        e.kameraZeichnenErlauben = o.kameraZeichnenErlauben;
+        e.anzeigeSpiegelVerkehrt = o.anzeigeSpiegelVerkehrt;
+        e.anzeigeKopfStehend = o.anzeigeKopfStehend;
+        if (o.immerAutoBild) {
+            v->kameraObjekt.clear();
+            v->richtungsObjekt.clear();
+            v->kameraVorn = false;
+        }
+    }
+}
+
+KoordinatenEingabe koordinatenEingabeAus(const ListenEinstellungen& e) {
+    return {e.geozentrisch, e.ekliptikal, e.datumsAequinoktium, e.karthesisch, e.sexagesimal, e.genauigkeit == 0};
+}
+
+void koordinatenAnwenden(ListenEinstellungen& e, const KoordinatenEingabe& k) {
+    e.geozentrisch = k.geozentrisch;
+    e.ekliptikal = k.ekliptik;
+    e.datumsAequinoktium = k.aequinoktiumDatum;
+    e.karthesisch = k.karthesisch;
+    e.sexagesimal = k.sexagesimal;
+    e.genauigkeit = k.voll ? 0 : 1;
+}
+
+}  // namespace umw

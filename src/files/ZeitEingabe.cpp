@@ -1,0 +1,90 @@
+#include "files/ZeitEingabe.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "astro/Kalender.h"
+#include "astro/Zeittexte.h"
+#include "sim/CumlaufrechenwerkDoc.h"
+
+namespace umw {
+
+namespace {
+
+std::string bereich(const char* feld, double wert, double unten, double oben) {
+    if (!(wert >= unten && wert <= oben))
+        return std::string(feld) + " muss zwischen " + std::to_string(static_cast<long long>(unten)) + " und " +
+               std::to_string(static_cast<long long>(oben)) + " liegen";
+    return "";
+}
+
+}  // namespace
+
+ZeitEingabe zeitEingabeAus(CumlaufrechenwerkDoc& doc) {
+    doc.datenBerechnen();
+    // Half a millisecond more: a full second held as 12:59:59.9999... by the floating-point date
+    // must show as 13:00:00, not lose a second to the truncation of the seconds.
+    Kalenderdatum gerundet = doc.lokalDatum;
+    gerundet.jd += 0.0005 / 86400.0;
+    const KalenderTeile t = jdZuKalender(gerundet);
+    ZeitEingabe e;
+    e.tag = t.tag;
+    e.monat = t.monat;
+    e.jahr = t.jahr;
+    e.stunde = t.stunde;
+    e.minute = t.minute;
+    e.sekunde = static_cast<int>(std::floor(t.sekunde));
+    e.jd = doc.lokalDatum.jd;
+    e.zone = doc.zeitZone;
+    return e;
+}
+
+void jetztEintragen(ZeitEingabe& e) {
+    const KalenderTeile t = jdZuKalender(jetztLokal());
+    e.tag = t.tag;
+    e.monat = t.monat;
+    e.jahr = t.jahr;
+    e.stunde = t.stunde;
+    e.minute = t.minute;
+    e.sekunde = static_cast<int>(std::floor(t.sekunde));
+    e.jd = ausKalender(e.jahr, e.monat, e.tag, e.stunde, e.minute, e.sekunde, true).jd;
+}
+
+std::string zeitPruefen(const ZeitEingabe& e) {
+    for (const std::string& m :
+         {bereich("Tag", e.tag, 1, 31), bereich("Monat", e.monat, 1, 12), bereich("Jahr", e.jahr, -4712, 9999),
+          bereich("Stunde", e.stunde, 0, 23), bereich("Minute", e.minute, 0, 59),
+          bereich("Sekunde", e.sekunde, 0, 59), bereich("Zeitzone", e.zone, 0, ZEITZONEN - 1)})
+        if (!m.empty()) return m;
+    if (e.jdEingeben && !(e.jd >= 0 && e.jd <= 5373484)) return "Julianisches Datum muss zwischen 0 und 5373484 liegen";
+    const bool g = gregorianischesDatum(1, 1, e.jahr);
+    if (e.monat == 2 && e.tag >= (schaltjahr(e.jahr, g) ? 30 : 29)) return MELDUNG_DATUM_FEHLERHAFT;
+    if ((e.monat == 4 || e.monat == 6 || e.monat == 9 || e.monat == 11) && e.tag > 30) return MELDUNG_DATUM_FEHLERHAFT;
+    if (e.jahr == 1582 && e.monat == 10 && e.tag >= 5 && e.tag <= 14) return MELDUNG_DATUM_FEHLERHAFT;
+    return "";
+}
+
+Kalenderdatum lokalesDatum(const ZeitEingabe& e) {
+    if (e.jdEingeben) return ausJD(e.jd, gregorianischeJD(e.jd));
+    return ausKalender(e.jahr, e.monat, e.tag, e.stunde, e.minute, e.sekunde,
+                       gregorianischesDatum(e.tag, e.monat, e.jahr));
+}
+
+void zeitAnwenden(CumlaufrechenwerkDoc& doc, const ZeitEingabe& e) {
+    doc.zeitSetzen(lokalesDatum(e), e.zone);
+}
+
+std::vector<std::string> zonenListe() {
+    std::vector<std::string> n;
+    for (int z = 0; z < ZEITZONEN; ++z) n.push_back(zeitZonenName(z));
+    std::sort(n.begin(), n.end());
+    return n;
+}
+
+int zoneAusName(const std::string& name) {
+    for (int z = 0; z < ZEITZONEN; ++z)
+        if (zeitZonenName(z) == name) return z;
+    return -1;
+}
+
+}  // namespace umw

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/Kalenderdatum.h"
+
+namespace umw {
+
+class CumlaufrechenwerkDoc;
+
+// The values of the time dialog ("Lokale Beobachtungszeit eingeben") as a plain record: filled
+// from the document, checked and applied without the dialog.
+
+inline constexpr const char* MELDUNG_DATUM_FEHLERHAFT = "Datum ist fehlerhaft";
+
+struct ZeitEingabe {
+    int tag = 1, monat = 1, jahr = 2000;
+    int stunde = 0, minute = 0, sekunde = 0;
+    bool jdEingeben = false;  // "Julianisches Datum eingeben"
+    double jd = 0;
+    int zone = 1;  // 0..23
+};
+
+// The shown local date of the document, split into its fields.
+ZeitEingabe zeitEingabeAus(CumlaufrechenwerkDoc& doc);
+// "Jetzt": the computer's local date and time; the zone stays.
+void jetztEintragen(ZeitEingabe& e);
+
+// The range of each field and the impossible dates (29 February outside leap years, 31st of a
+// 30-day month, 5 to 14 October 1582). Returns the German message, empty when valid.
+std::string zeitPruefen(const ZeitEingabe& e);
+
+// The local date the record stands for.
+Kalenderdatum lokalesDatum(const ZeitEingabe& e);
+
+// "OK": the shown time jumps to the entered local date in the chosen zone (zeitPruefen first).
+void zeitAnwenden(CumlaufrechenwerkDoc& doc, const ZeitEingabe& e);
+
+// The zone names as the list shows them, sorted by text, and the zone of a name (-1 for none).
+std::vector<std::string> zonenListe();
+int zoneAusName(const std::string& name);
+
+}  // namespace umw

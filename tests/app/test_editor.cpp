@@ -1,0 +1,166 @@
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QtTest>
+
+#include "app/CRichEditViewInPane.h"
+
+using umw::CError;
+using umw::app::CRichEditViewInPane;
+
+namespace {
+// The colour the highlighter gave the character at pos (text colour, background).
+std::pair<QColor, QColor> farbeBei(CRichEditViewInPane& e, int pos) {
+    const QTextBlock b = e.document()->findBlock(pos);
+    const int imBlock = pos - b.position();
+    QColor text(30, 30, 30), grund(255, 255, 255);
+    for (const QTextLayout::FormatRange& f : b.layout()->formats()) {
+        if (imBlock < f.start || imBlock >= f.start + f.length) continue;
+        if (f.format.hasProperty(QTextFormat::ForegroundBrush)) text = f.format.foreground().color();
+        if (f.format.hasProperty(QTextFormat::BackgroundBrush)) grund = f.format.background().color();
+    }
+    return {text, grund};
+}
+
+void auswaehlen(CRichEditViewInPane& e, int von, int bis) {
+    QTextCursor c = e.textCursor();
+    c.setPosition(von);
+    c.setPosition(bis, QTextCursor::KeepAnchor);
+    e.setTextCursor(c);
+}
+}  // namespace
+
+class TestEditor : public QObject {
+    Q_OBJECT
+private slots:
+    void kommentierenUndRueckgaengig();
+    void einkommentierenNurFuehrendeStriche();
+    void faerbenOhneRueckgaengig();
+    void farben();
+    void fehlerFarbenBleibenImText();
+    void hilfeKontext_data();
+    void hilfeKontext();
+    void editTimerNurBeiAenderungen();
+};
+
+void TestEditor::kommentierenUndRueckgaengig() {
+    CRichEditViewInPane e;
+    const QString text = QStringLiteral("Planet,A;\nPlanet,B;\nPlanet,C;\nStop;");
+    e.textSetzen(text.toStdString());
+    auswaehlen(e, 3, 25);  // from the first into the third line
+    e.auskommentieren();
+    QCOMPARE(e.toPlainText(), QStringLiteral("//Planet,A;\n//Planet,B;\n//Planet,C;\nStop;"));
+    QCOMPARE(e.textCursor().selectionStart(), 3);
+    QCOMPARE(e.textCursor().selectionEnd(), 31);
+    e.einkommentieren();
+    QCOMPARE(e.toPlainText(), text);
+    // Both are one undo step each, in the right order.
+    e.undo();
+    QCOMPARE(e.toPlainText(), QStringLiteral("//Planet,A;\n//Planet,B;\n//Planet,C;\nStop;"));
+    e.undo();
+    QCOMPARE(e.toPlainText(), text);
+    QVERIFY(!e.document()->isUndoAvailable());
+}
+
+void TestEditor::einkommentierenNurFuehrendeStriche() {
+    CRichEditViewInPane e;
+    e.textSetzen("  //Planet,A;\nPlanet,B; //x\n//\n");
+    e.selectAll();
+    e.einkommentieren();
+    QCOMPARE(e.toPlainText(), QStringLiteral("  Planet,A;\nPlanet,B; //x\n\n"));
+}
+
+void TestEditor::faerbenOhneRueckgaengig() {
+    CRichEditViewInPane e;
+    e.textSetzen("Planet,Erde,1,2; // Kommentar\n");
+    QVERIFY(!e.document()->isUndoAvailable());
+    QVERIFY(!e.document()->isModified());
+    e.moveCursor(QTextCursor::End);
+    e.insertPlainText(QStringLiteral("Stop;"));
+    e.SyntaxFaerben();
+    e.FehlerFaerben(CError{"x", 0, 6, 0, 16});
+    e.SyntaxFaerben();
+    e.undo();
+    QCOMPARE(e.toPlainText(), QStringLiteral("Planet,Erde,1,2; // Kommentar\n"));
+    QVERIFY(!e.document()->isUndoAvailable());
+}
+
+void TestEditor::farben() {
+    CRichEditViewInPane e;
+    e.textSetzen("Planet,Erde,x; Unbekannt,1; /* a\nb */ Stern,1; // c\n");
+    const QColor blau(0, 0, 250), gruen(0, 150, 0), normal(30, 30, 30);
+    QCOMPARE(farbeBei(e, 0).first, blau);    // command word, even with a wrong parameter
+    QCOMPARE(farbeBei(e, 7).first, normal);  // parameters
+    QCOMPARE(farbeBei(e, 16).first, normal);  // unknown word
+    QCOMPARE(farbeBei(e, 28).first, gruen);  // block comment over two lines
+    QCOMPARE(farbeBei(e, 34).first, gruen);
+    QCOMPARE(farbeBei(e, 39).first, blau);
+    QCOMPARE(farbeBei(e, 49).first, gruen);
+    // Typing moves the colours with the text until the next pass.
+    e.moveCursor(QTextCursor::Start);
+    e.insertPlainText(QStringLiteral("  "));
+    QCOMPARE(farbeBei(e, 2).first, blau);
+    QCOMPARE(farbeBei(e, 0).first, normal);
+}
+
+void TestEditor::fehlerFarbenBleibenImText() {
+    CRichEditViewInPane e;
+    e.textSetzen("Planet,Erde,x;\n");
+    e.FehlerFaerben(CError{"Zahl", 12, 13, 0, 14});
+    QCOMPARE(farbeBei(e, 12).first, QColor(255, 0, 0));
+    QCOMPARE(farbeBei(e, 3).second, QColor(200, 200, 200));
+    QCOMPARE(farbeBei(e, 3).first, QColor(0, 0, 250));
+    // Ranges past the end of the text colour nothing beyond it and move the caret to the end.
+    e.fehlerZeigen(CError{"weg", 40, 50, 30, 60});
+    QCOMPARE(e.textCursor().position(), e.document()->characterCount() - 1);
+    e.fehlerZeigen(CError{"Zahl", 12, 13, 0, 14});
+    QCOMPARE(e.textCursor().position(), 13);
+}
+
+void TestEditor::hilfeKontext_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("von");
+    QTest::addColumn<int>("bis");
+    QTest::addColumn<int>("kontext");
+    QTest::newRow("im Wort") << "KameraPosition,1,2,3;" << 4 << 4 << 3;
+    QTest::newRow("klein geschrieben") << "kameraposition,1,2,3;" << 14 << 14 << 3;
+    QTest::newRow("Auswahl") << "x;Stern,1;" << 2 << 7 << 31;
+    QTest::newRow("Zahl") << "KameraPosition,1,2,3;" << 16 << 16 << 202;
+    QTest::newRow("leer") << "" << 0 << 0 << 202;
+}
+
+void TestEditor::hilfeKontext() {
+    QFETCH(QString, text);
+    QFETCH(int, von);
+    QFETCH(int, bis);
+    QFETCH(int, kontext);
+    CRichEditViewInPane e;
+    e.textSetzen(text.toStdString());
+    auswaehlen(e, von, bis);
+    QSignalSpy spy(&e, &CRichEditViewInPane::hilfeAngefordert);
+    QTest::keyClick(&e, Qt::Key_F1);
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy[0][0].toInt(), kontext);
+    QCOMPARE(e.textCursor().selectionStart(), von);
+}
+
+void TestEditor::editTimerNurBeiAenderungen() {
+    CRichEditViewInPane e;
+    e.textSetzen("Planet,Erde;\nStop;\n");
+    QVERIFY(!e.editTimerLaeuft());
+    // Keys that change nothing must not start it: with automatic translation it would stop the run.
+    QTest::keyClick(&e, Qt::Key_Down);
+    QTest::keyClick(&e, Qt::Key_Right);
+    QTest::keyClick(&e, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(&e, Qt::Key_PageUp);
+    QVERIFY(!e.editTimerLaeuft());
+    QTest::keyClick(&e, Qt::Key_X);
+    QVERIFY(e.editTimerLaeuft());
+    QSignalSpy pause(&e, &CRichEditViewInPane::editPause);
+    QVERIFY(pause.wait(2000));
+    QVERIFY(!e.editTimerLaeuft());
+    e.undo();
+    QVERIFY(e.editTimerLaeuft());
+}
+
+QTEST_MAIN(TestEditor)
+#include "test_editor.moc"
