@@ -28,6 +28,7 @@
 #include "app/Dialoge.h"
 #include "app/Hilfe.h"
 #include "app/Symbole.h"
+#include "render/opengl/TexturZeichner.h"
 #include "script/Uebersetzer.h"
 #include "sim/CumlaufrechenwerkDoc.h"
 #include "view/AnsichtenVerwaltung.h"
@@ -116,6 +117,17 @@ CMainFrame::CMainFrame(Optionen optionen) : optionen_(std::move(optionen)) {
     connect(&simTimer_, &QTimer::timeout, this, &CMainFrame::simulationsTick);
     zustandsTimer_.setInterval(250);
     connect(&zustandsTimer_, &QTimer::timeout, this, &CMainFrame::befehleAktualisieren);
+    // Failures that arise while drawing or computing are shown once, in the output window and the status bar.
+    connect(&zustandsTimer_, &QTimer::timeout, this, [this, letzter = std::string()]() mutable {
+        std::vector<std::string> meldungen = texturZeichner().meldungenAbholen();
+        const std::string rechnung = doc_->rechenFehler();
+        if (!rechnung.empty() && rechnung != letzter) meldungen.push_back(rechnung);
+        letzter = rechnung;
+        for (const std::string& m : meldungen) {
+            ausgabe_->fehlerHinzufuegen(m, std::nullopt);
+            statusMeldung(QString::fromStdString(m));
+        }
+    });
     zustandsTimer_.start();
 
     QSettings einstellungen;
