@@ -4,6 +4,7 @@
 
 #include "files/Konfiguration.h"
 #include "files/Skripttext.h"
+#include "script/Generatoren.h"
 
 namespace umw::app {
 
@@ -19,6 +20,7 @@ struct Anwendung {
     Konfiguration konfiguration;  // holds "Simulation ständig anzeigen" and "DebugModus" too
     speichernoeffnen dateien;
     bool initialisiert = false;
+    LinienZaehler linienZaehler;  // which drawn lines are in the script already
 
     bool simulationStaendigAnzeigen() const { return konfiguration.simulationStaendigAnzeigen; }
     // "Autostart und Vollbild deaktivieren"

@@ -1,0 +1,35 @@
+#include "app/ErzeugterText.h"
+
+#include <QDockWidget>
+#include <QTextDocument>
+
+#include "app/CMainFrame.h"
+#include "app/CRichEditViewInPane.h"
+#include "sim/CumlaufrechenwerkDoc.h"
+
+namespace umw::app {
+
+std::string zeilenendenLF(std::string text) {
+    std::string::size_type ziel = 0;
+    for (std::string::size_type i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) text[ziel++] = text[i];
+    text.resize(ziel);
+    return text;
+}
+
+void erzeugtenTextEinsetzen(CMainFrame& f, const std::string& text, bool geaendert) {
+    // Stops a run; translates at once when the option asks for it.
+    f.skriptTextLaden(zeilenendenLF(text));
+    if (!f.doc().uebersetzt) {
+        f.doc().fuerUebersetzungLeeren();
+        f.doc().uebersetzungsVorgabenSetzen();
+        f.ansichtenAktualisieren();
+    }
+    f.editor().document()->setModified(geaendert);
+    f.layoutSetzen(1);
+    f.editorPane()->show();
+    f.editorPane()->raise();
+    f.befehleAktualisieren();
+}
+
+}  // namespace umw::app
