@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -94,7 +95,10 @@ CPropertiesWnd::CPropertiesWnd(QWidget* parent) : QWidget(parent) {
     raster_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     raster_->header()->setSectionResizeMode(0, QHeaderView::Interactive);
     raster_->header()->setStretchLastSection(true);
-    raster_->setColumnWidth(0, 150);
+    raster_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(raster_->header(), &QHeaderView::sectionResized, this, [this](int spalte) {
+        if (spalte == 0 && !spalteSetzen_) spalteGezogen_ = true;
+    });
     raster_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(raster_, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         QMenu m(this);
@@ -118,6 +122,15 @@ CPropertiesWnd::CPropertiesWnd(QWidget* parent) : QWidget(parent) {
     layout->addWidget(leiste_);
     layout->addWidget(raster_, 1);
     layout->addWidget(beschreibung_);
+}
+
+void CPropertiesWnd::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    // Names and values share the width as long as the user has not moved the divider.
+    if (spalteGezogen_) return;
+    spalteSetzen_ = true;
+    raster_->setColumnWidth(0, std::max(60, width() / 2));
+    spalteSetzen_ = false;
 }
 
 void CPropertiesWnd::zeigen(const std::vector<Eigenschaft>& eigenschaften) {

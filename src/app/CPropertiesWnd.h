@@ -41,6 +41,9 @@ public:
     QLabel* beschreibung() const { return beschreibung_; }
     QToolBar* leiste() const { return leiste_; }
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     void aufbauen();
     void beschreibungZeigen(QTreeWidgetItem* item);
@@ -52,6 +55,8 @@ private:
     std::vector<Eigenschaft> gezeigt_;
     std::vector<QTreeWidgetItem*> zellen_;  // the item of each shown property
     bool alphabetisch_ = false;
+    bool spalteGezogen_ = false;  // the user set the name column's width
+    bool spalteSetzen_ = false;
     int aufbauten_ = 0;
 };
 
