@@ -11,7 +11,7 @@ void beispielLaden(CMainFrame& f, int) {
     // The example is a new text without a file: "Speichern" must not write it over the user's script.
     f.anwendung().dateien.pfad.clear();
     f.setWindowTitle(QStringLiteral("Umlaufrechenwerk"));
-    erzeugtenTextEinsetzen(f, BEISPIEL_SKRIPT, false);
+    erzeugtenTextEinsetzen(f, BEISPIEL_SKRIPT, Einsetzen::NeuerText);
 }
 
 }  // namespace umw::app

@@ -1,6 +1,7 @@
 #include "app/ErzeugterText.h"
 
 #include <QDockWidget>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include "app/CMainFrame.h"
@@ -17,15 +18,23 @@ std::string zeilenendenLF(std::string text) {
     return text;
 }
 
-void erzeugtenTextEinsetzen(CMainFrame& f, const std::string& text, bool geaendert) {
-    // Stops a run; translates at once when the option asks for it.
-    f.skriptTextLaden(zeilenendenLF(text));
+void erzeugtenTextEinsetzen(CMainFrame& f, const std::string& text, Einsetzen art) {
+    if (art == Einsetzen::NeuerText) {
+        // Stops a run; translates at once when the option asks for it.
+        f.skriptTextLaden(zeilenendenLF(text));
+    } else {
+        // Only offered while the simulation stands.
+        QTextCursor c(f.editor().document());
+        c.beginEditBlock();
+        c.select(QTextCursor::Document);
+        c.insertText(QString::fromStdString(zeilenendenLF(text)));
+        c.endEditBlock();
+    }
     if (!f.doc().uebersetzt) {
         f.doc().fuerUebersetzungLeeren();
         f.doc().uebersetzungsVorgabenSetzen();
         f.ansichtenAktualisieren();
     }
-    f.editor().document()->setModified(geaendert);
     f.layoutSetzen(1);
     f.editorPane()->show();
     f.editorPane()->raise();

@@ -10,9 +10,11 @@ class CMainFrame;
 std::string zeilenendenLF(std::string text);
 
 // Puts generated script text into the editor in place of the script: stops and empties the
-// simulation and resets its settings as before a translation, shows the editor with view 1 and
-// translates when "Simulation ständig anzeigen" is set (as a pause in typing does).
-// geaendert: the editor differs from its file (the next close or open asks).
-void erzeugtenTextEinsetzen(CMainFrame& f, const std::string& text, bool geaendert);
+// simulation and resets its settings as before a translation and shows the editor with view 1.
+// A new text (the example) starts unmodified and is translated at once when "Simulation ständig
+// anzeigen" is set. An edit of the script (generated commands) is one step the user can undo;
+// the pause after it translates as after typing; it is only done while the simulation stands.
+enum class Einsetzen { NeuerText, Bearbeitung };
+void erzeugtenTextEinsetzen(CMainFrame& f, const std::string& text, Einsetzen art);
 
 }  // namespace umw::app

@@ -28,7 +28,7 @@ void planetenbefehleErzeugen(CMainFrame& f, int) {
                      [&f] { f.hilfeZeigen(befehlsNummer(std::string_view("Planet")) - 1); });
     if (d.exec() != QDialog::Accepted) return;
     const std::string text = d.ersetzen() ? d.text() : planetBefehleAnhaengen(f.editor().text(), d.text());
-    erzeugtenTextEinsetzen(f, text, true);
+    erzeugtenTextEinsetzen(f, text, Einsetzen::Bearbeitung);
 }
 
 }  // namespace umw::app

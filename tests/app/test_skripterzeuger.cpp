@@ -153,6 +153,11 @@ void TestSkripterzeuger::planetenbefehleAnhaengenMitZusammenhang() {
              qPrintable(text));
     QVERIFY(r.f->editor().document()->isModified());
     QVERIFY(!r.f->doc().uebersetzt);  // reset as before a translation
+    QVERIFY(r.f->doc().koerper.empty());
+    // One step back brings the user's script again.
+    r.f->editor().undo();
+    QCOMPARE(r.f->editor().text(), skript);
+    r.f->editor().redo();
 
     // Without the first definition, the appended command puts the probe where it was, in metres,
     // although the script counts in km relative to the Earth.
