@@ -32,3 +32,21 @@ static void BM_SchwebeAuswahl(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SchwebeAuswahl)->Unit(benchmark::kMicrosecond);
+
+// Picking for a click projects every object anew: the worst case scans all bodies and stars
+// without a hit (nothing within 15 pixels), 3,000 bodies and 9,000 stars spread over the sky.
+static void BM_ObjektUnterMaus(benchmark::State& state) {
+    CumlaufrechenwerkDoc doc;
+    std::mt19937 zufall(5);
+    std::uniform_real_distribution<double> w(-1, 1);
+    for (int i = 0; i < 3000; ++i)
+        doc.koerper.push_back(std::make_unique<massekoerper>("K", w(zufall) * 1e12, w(zufall) * 1e12,
+                                                             w(zufall) * 1e12, 0, 0, 0, 1, 1));
+    for (int i = 0; i < 9000; ++i)
+        doc.sterne.push_back(std::make_unique<CStern>("S", w(zufall) * 1e18, w(zufall) * 1e18, w(zufall) * 1e18, 5));
+    AnsichtenVerwaltung ansichten;
+    CumlaufrechenwerkView& v = *ansichten.ansicht(1);
+    v.kamera.positionSetzen(0, 0, -3e12);
+    for (auto _ : state) benchmark::DoNotOptimize(objektUnterMaus(v, doc, -100, -100));
+}
+BENCHMARK(BM_ObjektUnterMaus)->Unit(benchmark::kMicrosecond);
