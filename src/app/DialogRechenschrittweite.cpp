@@ -29,13 +29,12 @@ public:
         for (const SchrittKnopf& k : SCHRITT_KNOEPFE) {
             auto* b = new QPushButton(QString::fromUtf8(k.text), gruppe);
             b->setAutoDefault(false);
-            b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            b->setMinimumWidth(110);
             const QString text = QString::fromUtf8(k.wert);
             connect(b, &QPushButton::clicked, this, [this, text] { wert_->setText(text); });
             raster->addWidget(b, i / 4, i % 4);
             ++i;
         }
-        for (int s = 0; s < 4; ++s) raster->setColumnStretch(s, 1);
         spalte->addLayout(raster);
         inhalt()->addWidget(gruppe);
     }
