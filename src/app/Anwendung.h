@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "files/Anzeigefilter.h"
 #include "files/Konfiguration.h"
 #include "files/Skripttext.h"
 #include "script/Generatoren.h"
@@ -21,6 +22,9 @@ struct Anwendung {
     speichernoeffnen dateien;
     bool initialisiert = false;
     LinienZaehler linienZaehler;  // which drawn lines are in the script already
+    // Settings of the document's dialogs that the configuration does not store.
+    Anzeigefilter anzeigefilter;
+    bool alleAnsichten = true;  // "Gilt für alle Ansichten" of the options
 
     bool simulationStaendigAnzeigen() const { return konfiguration.simulationStaendigAnzeigen; }
     // "Autostart und Vollbild deaktivieren"

@@ -2,22 +2,15 @@
 #include "app/CMainFrame.h"
 #include "app/Dialoge.h"
 #include "files/OrtBefehl.h"
+#include "sim/Beschaeftigt.h"
 #include "sim/CumlaufrechenwerkDoc.h"
 #include "view/AnsichtenVerwaltung.h"
 
 namespace umw::app {
 
-namespace {
-// The simulation waits while the dialog is open, on every way out.
-struct Beschaeftigt {
-    CumlaufrechenwerkDoc& doc;
-    explicit Beschaeftigt(CumlaufrechenwerkDoc& d) : doc(d) { doc.beschaeftigt = true; }
-    ~Beschaeftigt() { doc.beschaeftigt = false; }
-};
-}  // namespace
-
 void beobachtungsortEingeben(CMainFrame& f, int) {
-    Beschaeftigt b(f.doc());
+    // The simulation waits while the dialog is open.
+    Beschaeftigt beschaeftigt(f.doc());
     const auto warnen = [&f](const QString& text) {
         f.meldung(QMessageBox::Warning, QStringLiteral("Umlaufrechenwerk"), text);
     };
