@@ -1,27 +1,102 @@
 #include "app/CAnsichtsfenster.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
+#include "app/Tastenzuordnung.h"
+#include "render/Statustexte.h"
+#include "sim/CumlaufrechenwerkDoc.h"
+#include "view/Ansichtsbefehle.h"
 #include "view/AnsichtenVerwaltung.h"
+#include "view/Auswahl.h"
+#include "view/Himmelsort.h"
+#include "view/Linienwerkzeug.h"
+#include "view/Recorder.h"
 
 namespace umw::app {
+
+namespace {
+constexpr int ZIEHEN_MS = 30;
+constexpr int ROLLEN_MS = 30;
+constexpr int BEWEGUNG_MS = 50;
+constexpr int UEBERGANG_MS = 30;
+constexpr int SCHWEBEN_MS = 300;
+}  // namespace
 
 CAnsichtsfenster::CAnsichtsfenster(int nummer, AnsichtenVerwaltung& ansichten, Zeichner zeichner, QWidget* parent)
     : QWidget(parent), nummer_(nummer), ansichten_(ansichten), zeichner_(std::move(zeichner)) {
     // The frame covers the whole widget: no background erase, no flicker.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
     resize(100, 100);
     redrawTimer_.setInterval(20);
     connect(&redrawTimer_, &QTimer::timeout, this, &CAnsichtsfenster::redrawTick);
     redrawTimer_.start();
+
+    ziehTimer_.setInterval(ZIEHEN_MS);
+    connect(&ziehTimer_, &QTimer::timeout, this, [this] {
+        if (doc_) ziehenTakt(eingabe(), maus_.x(), maus_.y(), width(), height());
+    });
+    rollTimer_.setInterval(ROLLEN_MS);
+    connect(&rollTimer_, &QTimer::timeout, this, [this] {
+        if (doc_) rollenTakt(eingabe(), maus_.x(), width());
+    });
+    bewegungTimer_.setInterval(BEWEGUNG_MS);
+    connect(&bewegungTimer_, &QTimer::timeout, this, [this] {
+        if (doc_) bewegungsTakt(eingabe());
+        timerAbgleichen();
+    });
+    connect(&wertTimer_, &QTimer::timeout, this, [this] {
+        if (!doc_ || !haeltTaste_) return;
+        wertTakt(eingabe(), gehalten_);
+        wertTextZeigen();
+    });
+    uebergangTimer_.setInterval(UEBERGANG_MS);
+    connect(&uebergangTimer_, &QTimer::timeout, this, [this] {
+        if (!doc_ || !recorderTakt(ansicht(), *doc_, ansichten_.werte)) uebergangTimer_.stop();
+    });
+    schwebeTimer_.setSingleShot(true);
+    schwebeTimer_.setInterval(SCHWEBEN_MS);
+    connect(&schwebeTimer_, &QTimer::timeout, this, [this] {
+        if (!doc_) return;
+        schwebeAuswahl(ansichten_, nummer_, *doc_, maus_.x(), maus_.y(), bildorte());
+        emit objektGewaehlt(nummer_);
+    });
+}
+
+CumlaufrechenwerkView& CAnsichtsfenster::ansicht() {
+    return *ansichten_.ansicht(nummer_);
+}
+
+Eingabe CAnsichtsfenster::eingabe() {
+    return {ansicht(), ansichten_, *doc_};
 }
 
 void CAnsichtsfenster::neuZeichnenAnfordern() {
-    ansichten_.ansicht(nummer_)->neuZeichnenAnfordern();
+    ansicht().neuZeichnenAnfordern();
+}
+
+void CAnsichtsfenster::timerAbgleichen() {
+    CumlaufrechenwerkView& v = ansicht();
+    if (bewegungLaeuft(v)) {
+        if (!bewegungTimer_.isActive()) bewegungTimer_.start();
+    } else {
+        bewegungTimer_.stop();
+    }
+    if (v.uebergangsTaktAn) {
+        if (!uebergangTimer_.isActive()) uebergangTimer_.start();
+    } else {
+        uebergangTimer_.stop();
+    }
 }
 
 void CAnsichtsfenster::redrawTick() {
+    // Menus, dialogs and script commands start transitions too.
+    if (doc_) timerAbgleichen();
     if (!ansichten_.neuZeichnenTakt(nummer_)) return;
     bildVeraltet_ = true;
     update();
@@ -37,6 +112,7 @@ void CAnsichtsfenster::paintEvent(QPaintEvent*) {
         } else {
             bild_ = QImage();
         }
+        bildorteAktuell_ = false;
         bildVeraltet_ = false;
         ++bilder_;
         emit bildGezeichnet(nummer_);
@@ -46,6 +122,17 @@ void CAnsichtsfenster::paintEvent(QPaintEvent*) {
         p.fillRect(rect(), Qt::black);
     else
         p.drawImage(0, 0, bild_);
+}
+
+const Bildorte& CAnsichtsfenster::bildorte() {
+    // Built only when a pick needs it, so the frame itself costs nothing more.
+    if (!bildorteAktuell_) {
+        bildorte_.leeren();
+        bildorte_.reservieren(ausgabe_.treffer.size());
+        for (const Treffer& t : ausgabe_.treffer) bildorte_.setzen(t.objekt, t.punkt);
+        bildorteAktuell_ = true;
+    }
+    return bildorte_;
 }
 
 void CAnsichtsfenster::resizeEvent(QResizeEvent* e) {
@@ -60,7 +147,154 @@ void CAnsichtsfenster::focusInEvent(QFocusEvent* e) {
 
 void CAnsichtsfenster::focusOutEvent(QFocusEvent* e) {
     QWidget::focusOutEvent(e);
+    // A menu opening keeps this the active view, so its commands act here.
+    if (e->reason() == Qt::PopupFocusReason) return;
     ansichten_.fokusVerloren(nummer_);
+    // The release of a held key goes elsewhere now.
+    if (haeltTaste_) tasteLoslassen();
+}
+
+CAnsichtsfenster* CAnsichtsfenster::ansichtBei(const QPoint& global) const {
+    QWidget* w = window()->childAt(window()->mapFromGlobal(global));
+    while (w && !qobject_cast<CAnsichtsfenster*>(w)) w = w->parentWidget();
+    return qobject_cast<CAnsichtsfenster*>(w);
+}
+
+void CAnsichtsfenster::mousePressEvent(QMouseEvent* e) {
+    if (!doc_) return;
+    setFocus(Qt::MouseFocusReason);
+    maus_ = e->position().toPoint();
+    schwebeTimer_.stop();
+    const bool shift = e->modifiers() & Qt::ShiftModifier;
+    const bool strg = e->modifiers() & Qt::ControlModifier;
+    const int mx = maus_.x(), my = maus_.y();
+    if (e->button() == Qt::LeftButton) {
+        if (shift && !strg) {
+            zielKlick(eingabe(), mx, my);
+        } else if (strg && !shift) {
+            flugKlick(eingabe(), mx, my);
+        } else if (!shift && !strg && ziehenBeginnen(eingabe())) {
+            zieht_ = true;
+            ziehTimer_.start();
+        }
+    } else if (e->button() == Qt::RightButton) {
+        if (shift && strg) {
+            bahnKlick(eingabe(), bildorte(), mx, my);
+        } else if (shift) {
+            vornKlick(eingabe());
+        } else if (strg) {
+            autoBildKlick(eingabe());
+        } else if (ansichten_.linienMitRechterMaustaste) {
+            linienKlick(eingabe(), bildorte(), mx, my);
+        } else {
+            rollenBeginnen(eingabe());
+            rollt_ = true;
+            rollTimer_.start();
+        }
+    }
+    timerAbgleichen();
+}
+
+void CAnsichtsfenster::mouseReleaseEvent(QMouseEvent* e) {
+    if (!doc_) return;
+    maus_ = e->position().toPoint();
+    if (e->button() == Qt::LeftButton) {
+        ziehTimer_.stop();
+        if (zieht_) {
+            zieht_ = false;
+            ziehenEnde(eingabe());
+        } else {
+            ansicht().knopfLosgelassen = true;
+            ansicht().ziehenErlaubt = true;
+        }
+        // A Shift-drag hands the camera to the view the button is released over.
+        if (e->modifiers() & Qt::ShiftModifier) {
+            if (CAnsichtsfenster* ziel = ansichtBei(e->globalPosition().toPoint()); ziel && ziel->doc_) {
+                kopieLoslassen(ziel->eingabe());
+                ziel->timerAbgleichen();
+            }
+        }
+    } else if (e->button() == Qt::RightButton) {
+        rollTimer_.stop();
+        if (rollt_) {
+            rollt_ = false;
+            rollenEnde(eingabe());
+        }
+    }
+    timerAbgleichen();
+}
+
+void CAnsichtsfenster::mouseMoveEvent(QMouseEvent* e) {
+    maus_ = e->position().toPoint();
+    if (e->buttons() == Qt::NoButton)
+        schwebeTimer_.start();
+    else
+        schwebeTimer_.stop();
+    emit himmelsOrt(QString::fromStdString(himmelsOrtText(ansicht(), maus_.x(), maus_.y())));
+}
+
+void CAnsichtsfenster::leaveEvent(QEvent* e) {
+    QWidget::leaveEvent(e);
+    schwebeTimer_.stop();
+}
+
+void CAnsichtsfenster::wheelEvent(QWheelEvent* e) {
+    if (!doc_) return;
+    // Some systems turn the wheel with Shift into a horizontal one.
+    const QPoint d = e->angleDelta();
+    const int delta = d.y() != 0 ? d.y() : d.x();
+    if (delta == 0) return;
+    mausrad(eingabe(), delta, e->modifiers() & Qt::ShiftModifier, e->modifiers() & Qt::ControlModifier);
+    timerAbgleichen();
+    e->accept();
+}
+
+void CAnsichtsfenster::keyPressEvent(QKeyEvent* e) {
+    const Taste t = tasteVon(e->key(), e->modifiers(), e->nativeScanCode(), plattformMitXkbCodes());
+    if (!doc_ || t == Taste::Andere) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    // Keys act while held: the system's repeat adds nothing.
+    if (e->isAutoRepeat() || haeltTaste_ || ansicht().tasteGehalten) return;
+    tasteGedrueckt(eingabe(), t);
+    haeltTaste_ = true;
+    gehalten_ = t;
+    if (const int ms = wertTaktMs(t); ms > 0) {
+        wertTimer_.start(ms);
+        wertTextZeigen();
+    }
+    timerAbgleichen();
+}
+
+void CAnsichtsfenster::keyReleaseEvent(QKeyEvent* e) {
+    // Ctrl or Alt pressed meanwhile must not keep the key held.
+    const Qt::KeyboardModifiers m = e->modifiers() & ~(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const Taste t = tasteVon(e->key(), m, e->nativeScanCode(), plattformMitXkbCodes());
+    if (!doc_ || t == Taste::Andere) {
+        QWidget::keyReleaseEvent(e);
+        return;
+    }
+    e->accept();
+    if (e->isAutoRepeat() || !haeltTaste_ || t != gehalten_) return;
+    tasteLoslassen();
+}
+
+void CAnsichtsfenster::tasteLoslassen() {
+    wertTimer_.stop();
+    haeltTaste_ = false;
+    if (doc_) tasteLosgelassen(eingabe(), gehalten_);
+    if (wertTaktMs(gehalten_) > 0) emit wertText(QString());
+    gehalten_ = Taste::Andere;
+    if (doc_) timerAbgleichen();
+}
+
+void CAnsichtsfenster::wertTextZeigen() {
+    const int nr = statusTextVon(gehalten_);
+    if (nr < 0 || !doc_) return;
+    emit wertText(QString::fromStdString(
+        statusText(nr, ansichten_.werte, doc_->zeitSchritt, ansicht().einstellungen.beschleunigung)));
 }
 
 }  // namespace umw::app

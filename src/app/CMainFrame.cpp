@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "app/Ansichtbild.h"
+#include "app/Ansichtsstatus.h"
 #include "app/Befehle.h"
 #include "app/COutputWnd.h"
 #include "app/CRichEditViewInPane.h"
@@ -112,6 +113,7 @@ CMainFrame::CMainFrame(Optionen optionen) : optionen_(std::move(optionen)) {
     panesErstellen();
     menuesErstellen();
     statusBar()->showMessage(QStringLiteral("Bereit"));
+    ansichtenVerbinden(*this);
     uebersetzerVerbinden();
 
     connect(&simTimer_, &QTimer::timeout, this, &CMainFrame::simulationsTick);

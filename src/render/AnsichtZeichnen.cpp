@@ -7,28 +7,12 @@
 #include "render/Szene.h"
 #include "sim/CumlaufrechenwerkDoc.h"
 #include "view/AnsichtenVerwaltung.h"
+#include "view/Himmelsort.h"
 #include "view/Kameraplatzierung.h"
 
 namespace umw {
 
 namespace {
-
-// Horizon frame (south, east, zenith) of the observer from the last placement.
-void horizontAchsen(const CumlaufrechenwerkView& v, AnsichtStand& a) {
-    vektor z = v.beobachterVersatz;
-    if (betrag(z) == 0) return;
-    normieren(z);
-    const vektor& p = v.pol;
-    const double pz = -(p.x * z.x + p.y * z.y + p.z * z.z);
-    vektor sued{-p.x - pz * z.x, -p.y - pz * z.y, -p.z - pz * z.z};
-    if (betrag(sued) == 0) return;
-    normieren(sued);
-    vektor ost;
-    kreuzprodukt(z, sued, ost);
-    a.horizontSued = sued;
-    a.horizontOst = ost;
-    a.horizontZenit = z;
-}
 
 void ansichtAufnehmen(const CumlaufrechenwerkView& v, const AnsichtenVerwaltung& alle, AnsichtStand& a) {
     a.nummer = v.nummer;
@@ -37,7 +21,12 @@ void ansichtAufnehmen(const CumlaufrechenwerkView& v, const AnsichtenVerwaltung&
     a.kameraRichtungsPlanet = v.richtungsObjekt;
     a.kameraVorn = v.kameraVorn;
     a.horizontAktiv = v.horizontAktiv;
-    if (v.horizontAktiv) horizontAchsen(v, a);
+    vektor sued, ost, zenit;
+    if (horizontRahmen(v, sued, ost, zenit)) {
+        a.horizontSued = sued;
+        a.horizontOst = ost;
+        a.horizontZenit = zenit;
+    }
     a.gepickt = v.gewaehlt;
     a.fokus = alle.aktiveAnsicht == v.nummer;
     a.abhaengigVon = v.einstellungen.ansichtAbhaengigVon;

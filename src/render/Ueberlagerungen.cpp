@@ -2,6 +2,7 @@
 
 #include "astro/Textformat.h"
 #include "model/Konstanten.h"
+#include "render/Statustexte.h"
 
 namespace umw {
 
@@ -92,21 +93,11 @@ void kameraDatenZeichnen(Leinwand& l, const Szene& s, const Kamera& kamera) {
 }
 
 void statusTexteZeichnen(Leinwand& l, const Szene& s) {
-    const auto& st = s.ansicht.status;
-    const DarstellungsOptionen& o = s.optionen;
-    const int x = l.breite() / 2, y = l.hoehe();
-    auto ld = [](double v) { return static_cast<long double>(v); };
-    if (st[STATUS_AUGENABSTAND])
-        l.text(x, y, formatiert("Augenabstand = %-.3LG Prozent", ld(o.augenAbstandsFaktor * 100)), Anker::UntenMitte);
-    if (st[STATUS_BASIS]) l.text(x, y, formatiert("Basisweite = %-.3LG m", ld(o.basisAbstand)), Anker::UntenMitte);
-    if (st[STATUS_ZEITSCHRITT])
-        l.text(x, y, formatiert("Zeitintervall = %-.3LG sec", ld(s.zeitSchritt)), Anker::UntenMitte);
-    if (st[STATUS_BESCHLEUNIGUNG])
-        l.text(x, y, formatiert("Beschleunigung = %-.3LG ", ld(s.ansicht.einstellungen.beschleunigung)),
-               Anker::UntenMitte);
-    if (st[STATUS_ROT]) l.text(x, y, formatiert("rot = %-.3i (0 - 255) ", int{o.farbe3D.rot}), Anker::UntenMitte);
-    if (st[STATUS_GRUEN]) l.text(x, y, formatiert("grün = %-.3i (0 - 255)", int{o.farbe3D.gruen}), Anker::UntenMitte);
-    if (st[STATUS_BLAU]) l.text(x, y, formatiert("blau = %-.3i (0 - 255)", int{o.farbe3D.blau}), Anker::UntenMitte);
+    for (int i = 0; i < STATUS_ANZAHL; ++i) {
+        if (!s.ansicht.status[i]) continue;
+        const std::string t = statusText(i, s.optionen, s.zeitSchritt, s.ansicht.einstellungen.beschleunigung);
+        l.text(l.breite() / 2, l.hoehe(), t, Anker::UntenMitte);
+    }
 }
 
 }  // namespace umw

@@ -30,6 +30,7 @@ void AnsichtenVerwaltung::fokusErhalten(int nummer) {
     if (!v) return;
     v->neuZeichnen = true;
     aktiveAnsicht = nummer;
+    letzteAnsicht = nummer;
 }
 
 void AnsichtenVerwaltung::fokusVerloren(int nummer) {

@@ -49,9 +49,11 @@ public:
 
     AnsichtsWerte werte;
     int aktiveAnsicht = 0;  // view with the keyboard focus; 0 none
+    int letzteAnsicht = 1;  // the view that had the focus last: menu commands act on it
     // Layout asked for by a script ("Ansichten"); the window applies it and sets it back to Keine.
     Aufteilung angeforderteAufteilung = Aufteilung::Keine;
     KameraKopie kopie;
+    bool linienMitRechterMaustaste = false;  // the right button joins stars with lines
 
     // Redraw tick of view n: true when it must be repainted now. Marks the views that show its
     // camera or follow another view, and clears its redraw request.

@@ -26,10 +26,32 @@ const AstroObject* naechstesProjiziert(const Liste& liste, const Kamera& k, int 
     return bestes;
 }
 
-double abstandQuadrat(const AstroObject& o, int mx, int my) {
-    const double dx = o.bildX - mx, dy = o.bildY - my;
-    return dx * dx + dy * dy;
+// Squared distance of an object's screen point from the mouse; false when it has none.
+using OrtVon = bool (*)(const AstroObject& o, const Bildorte* orte, double& x, double& y);
+
+bool ortAmObjekt(const AstroObject& o, const Bildorte*, double& x, double& y) {
+    x = o.bildX;
+    y = o.bildY;
+    return true;
 }
+
+bool ortImBild(const AstroObject& o, const Bildorte* orte, double& x, double& y) {
+    const Bildpunkt* p = orte->finden(&o);
+    if (!p) return false;
+    x = p->x;
+    y = p->y;
+    return true;
+}
+
+bool abstandQuadrat(const AstroObject& o, OrtVon ort, const Bildorte* orte, int mx, int my, double& d) {
+    double x = 0, y = 0;
+    if (!ort(o, orte, x, y)) return false;
+    d = (x - mx) * (x - mx) + (y - my) * (y - my);
+    return true;
+}
+
+AstroObject* schwebend(AnsichtenVerwaltung& ansichten, int nummer, CumlaufrechenwerkDoc& doc, int mx, int my,
+                       OrtVon ort, const Bildorte* orte);
 
 }  // namespace
 
@@ -44,6 +66,18 @@ std::string objektUnterMaus(const CumlaufrechenwerkView& v, const Cumlaufrechenw
 }
 
 AstroObject* schwebeAuswahl(AnsichtenVerwaltung& ansichten, int nummer, CumlaufrechenwerkDoc& doc, int mx, int my) {
+    return schwebend(ansichten, nummer, doc, mx, my, ortAmObjekt, nullptr);
+}
+
+AstroObject* schwebeAuswahl(AnsichtenVerwaltung& ansichten, int nummer, CumlaufrechenwerkDoc& doc, int mx, int my,
+                            const Bildorte& orte) {
+    return schwebend(ansichten, nummer, doc, mx, my, ortImBild, &orte);
+}
+
+namespace {
+
+AstroObject* schwebend(AnsichtenVerwaltung& ansichten, int nummer, CumlaufrechenwerkDoc& doc, int mx, int my,
+                       OrtVon ort, const Bildorte* orte) {
     CumlaufrechenwerkView* v = ansichten.ansicht(nummer);
     if (!v) return nullptr;
     for (int n = 1; n <= ANSICHTEN_ANZAHL; ++n) ansichten.ansicht(n)->gewaehlt = false;
@@ -55,8 +89,8 @@ AstroObject* schwebeAuswahl(AnsichtenVerwaltung& ansichten, int nummer, Cumlaufr
         if (!o) continue;
         o->markiert = false;
         if (!o->sichtbar) continue;
-        const double d = abstandQuadrat(*o, mx, my);
-        if (d < bester) {
+        double d = 0;
+        if (abstandQuadrat(*o, ort, orte, mx, my, d) && d < bester) {
             bester = d;
             bestes = o;
         }
@@ -67,8 +101,8 @@ AstroObject* schwebeAuswahl(AnsichtenVerwaltung& ansichten, int nummer, Cumlaufr
     for (const auto& p : doc.spurPunkte) {
         p->markiert = false;
         if (bestes) continue;
-        const double d = abstandQuadrat(*p, mx, my);
-        if (d < besterSpur) {
+        double d = 0;
+        if (abstandQuadrat(*p, ort, orte, mx, my, d) && d < besterSpur) {
             besterSpur = d;
             spur = p.get();
         }
@@ -82,5 +116,7 @@ AstroObject* schwebeAuswahl(AnsichtenVerwaltung& ansichten, int nummer, Cumlaufr
     v->neuZeichnenAnfordern();
     return bestes;
 }
+
+}  // namespace
 
 }  // namespace umw

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "view/AnsichtenVerwaltung.h"
+#include "view/Bildorte.h"
 
 namespace umw {
 
@@ -19,5 +20,9 @@ std::string objektUnterMaus(const CumlaufrechenwerkView& v, const Cumlaufrechenw
 // mouse in its cached screen point (below 10 pixels), else the nearest trace point, and shows its
 // data in view n. Clears the marks and picked flags of every view first. The object found, or none.
 AstroObject* schwebeAuswahl(AnsichtenVerwaltung& ansichten, int nummer, CumlaufrechenwerkDoc& doc, int mx, int my);
+// The same with the screen points of view n's last frame instead of the points cached on the
+// objects (which every view overwrites in turn): objects not drawn there cannot be picked.
+AstroObject* schwebeAuswahl(AnsichtenVerwaltung& ansichten, int nummer, CumlaufrechenwerkDoc& doc, int mx, int my,
+                            const Bildorte& orte);
 
 }  // namespace umw

@@ -296,12 +296,14 @@ neu übersetzt.</p>
 
 
 TASTEN = [
-    ("Q / A", "Augenabstand der 3D-Darstellung größer / kleiner"),
-    ("W / S", "Basisabstand der 3D-Darstellung größer / kleiner"),
-    ("E / D", "Zeitschritt der Simulation größer / kleiner"),
-    ("R / F", "Beschleunigung der Tastaturbewegung größer / kleiner"),
-    ("T / G, Z / H, U / J", "Rot-, Grün-, Blauanteil der 3D-Farbe"),
-    ("Ziffernblock 8 / 2", "vorwärts / rückwärts beschleunigen"),
+    ("Q / A", "Augenabstand der 3D-Darstellung × 1,05 / ÷ 1,05 alle 200 ms"),
+    ("W / S", "Basisabstand der 3D-Darstellung × 1,1 / ÷ 1,1 alle 200 ms"),
+    ("E / D", "Zeitschritt der Simulation × 1,2 / ÷ 1,2 alle 200 ms"),
+    ("R / F", "Beschleunigung der Tastaturbewegung × 1,2 / ÷ 1,2 alle 200 ms"),
+    ("T / G", "Rotanteil der 3D-Farbe + 1 / − 1 alle 250 ms (0 bis 255)"),
+    ("Z / H", "Grünanteil der 3D-Farbe + 1 / − 1 alle 250 ms (auf einer US-Tastatur: Y / H)"),
+    ("U / J", "Blauanteil der 3D-Farbe + 1 / − 1 alle 250 ms"),
+    ("Ziffernblock 8 / 2", "vorwärts / rückwärts beschleunigen (erst bremsen, wenn die Kamera in die Gegenrichtung treibt)"),
     ("Ziffernblock 4 / 6", "nach links / rechts beschleunigen"),
     ("Ziffernblock 7 / 1", "nach oben / unten beschleunigen"),
     ("Ziffernblock 9 / 3", "vergrößern / verkleinern, solange gedrückt"),
@@ -318,6 +320,8 @@ TASTEN = [
     ("Umschalt+F11 / Umschalt+F12", "Ansicht kopieren / einfügen"),
     ("Alt+Pfeil hoch / runter", "Kameraposition aufzeichnen / löschen"),
     ("Alt+Pfeil links / rechts", "vorige / nächste Kameraposition"),
+    ("Alt+F11 / Alt+F12", "erste / letzte Kameraposition"),
+    ("Alt+F8", "alle Kamerapositionen löschen"),
     ("Alt+F5 / Alt+F6", "Kamerarecorder abspielen / stoppen"),
     ("F1", "Hilfe zum Befehl unter dem Textzeiger"),
 ]
@@ -326,13 +330,20 @@ MAUS = [
     ("linke Taste ziehen", "Kamera schwenken"),
     ("Umschalt + linke Taste", "Objekt anvisieren; auf leerem Himmel die Kamera kopieren"),
     ("Strg + linke Taste", "zum Objekt fliegen"),
-    ("rechte Taste halten", "Kamera um die Blickachse rollen (oder Linien zeichnen, wenn eingeschaltet)"),
+    ("Umschalt + linke Taste ziehen", "von leerem Himmel in eine andere Ansicht: die Kamera dorthin übergeben"),
+    ("rechte Taste halten", "Kamera um die Blickachse rollen"),
+    ("rechte Taste bei „Linien mit rechter Maustaste“",
+     "erster Klick wählt einen Stern, der zweite verbindet ihn mit einem anderen Stern durch eine Linie "
+     "oder löscht die vorhandene Linie zwischen beiden"),
     ("Umschalt + rechte Taste", "in Flugrichtung blicken"),
     ("Strg + rechte Taste", "automatische Ansicht"),
+    ("Strg+Umschalt + rechte Taste", "Bahn des Körpers unter dem Zeiger ein- oder ausblenden; auf leerem Himmel alle Bahnen aus"),
     ("Mausrad", "vergrößern / verkleinern"),
     ("Umschalt / Strg + Mausrad", "senkrecht / waagrecht um das Ziel kreisen"),
     ("Strg+Umschalt + Mausrad", "Abstand zum Ziel ändern"),
-    ("Maus ruhen lassen", "Angaben zum Objekt unter dem Zeiger"),
+    ("Maus bewegen", "Himmelsposition unter dem Zeiger in der Statusleiste: Lg Rektaszension, Br Deklination; "
+                     "im Horizontmodus auch Az Azimut (von Süden über Westen gezählt) und Hö Höhe"),
+    ("Maus ruhen lassen", "Angaben zum Objekt unter dem Zeiger im Eigenschaftenfenster"),
 ]
 
 
@@ -356,7 +367,10 @@ def main():
     with open(os.path.join(ziel, "index.html"), "w", encoding="utf-8") as f:
         f.write(uebersicht())
     with open(os.path.join(ziel, "tastaturbelegung.html"), "w", encoding="utf-8") as f:
-        f.write(tabelle("Tastaturbelegung", TASTEN, "Die Buchstaben- und Ziffernblocktasten wirken in der Ansicht mit dem Tastaturfokus, solange sie gedrückt sind."))
+        f.write(tabelle("Tastaturbelegung", TASTEN, "Die Buchstaben- und Ziffernblocktasten wirken in der Ansicht mit dem Tastaturfokus, solange sie gedrückt sind; "
+                "der geänderte Wert steht unten in der Ansicht und in der Statusleiste. Die Buchstaben gelten nach ihrem Platz "
+                "auf einer deutschen Tastatur: auf einer US-Tastatur wirkt die Taste rechts neben T (Y) als Z. "
+                "Der Ziffernblock wirkt mit und ohne Num-Taste."))
     with open(os.path.join(ziel, "maussteuerung.html"), "w", encoding="utf-8") as f:
         f.write(tabelle("Maussteuerung", MAUS, "Die Maus steuert die Kamera der Ansicht, über der sie steht."))
 

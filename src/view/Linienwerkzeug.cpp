@@ -1,0 +1,92 @@
+#include "view/Linienwerkzeug.h"
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
+#include "sim/CumlaufrechenwerkDoc.h"
+
+namespace umw {
+
+namespace {
+
+constexpr double GRENZE_QUADRAT = 5.0 * 5.0;
+
+// The nearest object of a list at its screen point, below 5 pixels; nullptr when none.
+template <typename Liste, typename Bedingung>
+auto naechstes(const Liste& liste, const Bildorte& orte, int mx, int my, Bedingung passt) -> decltype(&*liste[0]) {
+    decltype(&*liste[0]) bestes = nullptr;
+    double bester = GRENZE_QUADRAT;
+    for (const auto& o : liste) {
+        if (!o || !passt(*o)) continue;
+        const Bildpunkt* p = orte.finden(&*o);
+        if (!p) continue;
+        const double dx = p->x - mx, dy = p->y - my;
+        const double d = dx * dx + dy * dy;
+        if (d < bester) {
+            bester = d;
+            bestes = &*o;
+        }
+    }
+    return bestes;
+}
+
+bool gleicherOrt(double x1, double y1, double z1, const CStern& s) {
+    return x1 == s.x && y1 == s.y && z1 == s.z;
+}
+
+// Whether a remembered star still belongs to the document (it may have been translated anew).
+bool nochDa(const CumlaufrechenwerkDoc& doc, const CStern* s) {
+    return std::any_of(doc.sterne.begin(), doc.sterne.end(), [s](const auto& p) { return p.get() == s; });
+}
+
+}  // namespace
+
+bool linienKlick(Eingabe e, const Bildorte& orte, int mx, int my) {
+    CumlaufrechenwerkView& v = e.ansicht;
+    CumlaufrechenwerkDoc& doc = e.doc;
+    const CStern* stern = naechstes(doc.sterne, orte, mx, my, [](const CStern&) { return true; });
+    if (v.wartenderStern && !nochDa(doc, v.wartenderStern)) v.wartenderStern = nullptr;
+    if (!v.wartenderStern) {
+        v.wartenderStern = stern;
+        return false;
+    }
+    if (!stern) return false;
+    const CStern& a = *v.wartenderStern;
+    const CStern& b = *stern;
+    v.wartenderStern = nullptr;
+    {
+        std::lock_guard sperre(doc.sperre());
+        auto verbindet = [&a, &b](const std::unique_ptr<Linie>& l) {
+            return (gleicherOrt(l->x, l->y, l->z, a) && gleicherOrt(l->x2, l->y2, l->z2, b)) ||
+                   (gleicherOrt(l->x, l->y, l->z, b) && gleicherOrt(l->x2, l->y2, l->z2, a));
+        };
+        const auto weg = std::remove_if(doc.linien.begin(), doc.linien.end(), verbindet);
+        if (weg != doc.linien.end()) {
+            doc.linien.erase(weg, doc.linien.end());
+        } else if (!doc.linieHinzufuegen(std::make_unique<Linie>("Linie", a.x, a.y, a.z, b.x, b.y, b.z))) {
+            return false;  // out of memory: the line list is as it was
+        }
+    }
+    e.ansichten.dokumentAktualisiert(1);
+    return true;
+}
+
+void bahnKlick(Eingabe e, const Bildorte& orte, int mx, int my) {
+    CumlaufrechenwerkDoc& doc = e.doc;
+    std::lock_guard sperre(doc.sperre());
+    massekoerper* k =
+        naechstes(doc.koerper, orte, mx, my, [](const massekoerper& m) { return m.hatBahnelemente; });
+    if (k) {
+        k->bahnSichtbar = !k->bahnSichtbar;
+        k->markiert = !k->markiert;
+    } else {
+        for (auto& m : doc.koerper) {
+            m->bahnSichtbar = false;
+            m->markiert = false;
+        }
+    }
+    e.ansichten.dokumentAktualisiert(1);
+}
+
+}  // namespace umw
