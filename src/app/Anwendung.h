@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "files/Anzeigefilter.h"
 #include "files/Konfiguration.h"
 #include "files/Skripttext.h"
 
@@ -19,6 +20,9 @@ struct Anwendung {
     Konfiguration konfiguration;  // holds "Simulation ständig anzeigen" and "DebugModus" too
     speichernoeffnen dateien;
     bool initialisiert = false;
+    // Settings of the document's dialogs that the configuration does not store.
+    Anzeigefilter anzeigefilter;
+    bool alleAnsichten = true;  // "Gilt für alle Ansichten" of the options
 
     bool simulationStaendigAnzeigen() const { return konfiguration.simulationStaendigAnzeigen; }
     // "Autostart und Vollbild deaktivieren"

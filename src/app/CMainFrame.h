@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Anwendung.h"
@@ -139,6 +140,8 @@ public:
     std::function<QString(const DateiDialog&)> dateiWahl;
     std::function<QMessageBox::StandardButton(const QString& frage)> frage;
     std::function<void(QMessageBox::Icon, const QString& titel, const QString& text)> meldung;
+    // The colour chooser; empty: Qt's own. nullopt when cancelled.
+    std::function<std::optional<QColor>(const QColor& jetzt, const QString& titel)> farbWahl;
 
 signals:
     void uebersetzt(bool erfolg);

@@ -27,6 +27,17 @@ struct Anzeigefilter {
     bool orbit = false;    // "Orbit anzeigen"
 };
 
+// The conditions as the dialog names them, in the order of Anzeigefilter::Feld.
+inline constexpr const char* FILTER_BEDINGUNGEN[Anzeigefilter::FELDER] = {
+    "Große Halbachse  a in AE",
+    "Periheldistanz q in AE",
+    "numerische Exzentrizität e",
+    "Inklination i in Grad",
+    "Argument des Perihels w in Grad",
+    "Länge des aufsteigenden Knotens Omega in Grad",
+    "Perihelzeitpunkt T - Julianisches Datum",
+};
+
 // "OK": every body of the element list passes when each active condition holds (bounds
 // inclusive); passing bodies take the three display flags, the others are hidden. Bodies of other
 // lists are not touched.

@@ -2,12 +2,18 @@
 
 #include <string>
 
+#include "files/Zahlenfeld.h"
 #include "sim/Koordinatenliste.h"
 
 namespace umw {
 
 class AnsichtenVerwaltung;
 struct Konfiguration;
+
+inline constexpr Zahlenfeld FELD_HELLIGKEIT_DARSTELLUNG{"Mindesthelligkeit zur Darstellung", false, true, -10, 25};
+inline constexpr Zahlenfeld FELD_HELLIGKEIT_NAME{"Mindesthelligkeit zum Schreiben des Namens", false, true, -10, 25};
+inline constexpr Zahlenfeld FELD_SANFTMODUS_DAUER{"Dauer Sanftmodus", true, true, 1, 5000};
+inline constexpr Zahlenfeld FELD_TEXTUR_FEINHEIT{"Feinheit der Texturen", true, true, 10, 5000};
 
 // The options dialog ("Einstellungen") as a plain record: filled from the shared view values,
 // the application options and one view; applied to that view or to all four.

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/Zahlen.h"
+#include "files/Zahlenfeld.h"
 #include "sim/CumlaufrechenwerkDoc.h"
 
 namespace umw {
@@ -12,10 +12,7 @@ double schrittAnzeige(const CumlaufrechenwerkDoc& doc) {
 }
 
 std::string schrittLesen(const std::string& text, double& wert) {
-    std::string meldung;
-    const double w = TextZuZahl(text, false, SCHRITT_MIN, SCHRITT_MAX, meldung);
-    if (meldung.empty()) wert = w;
-    return meldung;
+    return feldLesen(text, {"Zeitintervall in Sekunden", false, true, SCHRITT_MIN, SCHRITT_MAX}, wert);
 }
 
 void schrittAnwenden(CumlaufrechenwerkDoc& doc, double wert) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "files/Zahlenfeld.h"
 #include "model/Kalenderdatum.h"
 
 namespace umw {
@@ -13,6 +14,15 @@ class CumlaufrechenwerkDoc;
 // from the document, checked and applied without the dialog.
 
 inline constexpr const char* MELDUNG_DATUM_FEHLERHAFT = "Datum ist fehlerhaft";
+
+// The number fields and their ranges.
+inline constexpr Zahlenfeld FELD_TAG{"Tag", true, true, 1, 31};
+inline constexpr Zahlenfeld FELD_MONAT{"Monat", true, true, 1, 12};
+inline constexpr Zahlenfeld FELD_JAHR{"Jahr", true, true, -4712, 9999};
+inline constexpr Zahlenfeld FELD_STUNDE{"Stunde", true, true, 0, 23};
+inline constexpr Zahlenfeld FELD_MINUTE{"Minute", true, true, 0, 59};
+inline constexpr Zahlenfeld FELD_SEKUNDE{"Sekunde", true, true, 0, 59};
+inline constexpr Zahlenfeld FELD_JD{"Julianisches Datum", false, true, 0, 5373484};
 
 struct ZeitEingabe {
     int tag = 1, monat = 1, jahr = 2000;

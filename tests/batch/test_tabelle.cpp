@@ -73,6 +73,8 @@ TEST(Tabelle, EineZeileJeKoerperUndZeitpunkt) {
     EXPECT_EQ(z[1][1], "01.01.2000 12:00:00");
     EXPECT_EQ(z[8][0], "10800");
     EXPECT_EQ(z[8][2], "Welt");
+    // Every row at its own instant: a run still going is not stopped by the next row's start.
+    for (std::size_t i = 1; i < z.size(); ++i) EXPECT_EQ(z[i][0], std::to_string((i - 1) / 2 * 3600)) << i;
     // the planet moves on its circle: x shrinks, y grows at 29.8 km/s
     const double y = std::strtod(z[8][4].c_str(), nullptr);
     EXPECT_NEAR(y, 29789.0667 * 10800, 1e4);

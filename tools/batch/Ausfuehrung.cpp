@@ -146,7 +146,8 @@ std::string tickGrenzeMeldung(double spanne, double schritt) {
 // the thread.
 int ticken(CumlaufrechenwerkDoc& doc, double bis, bool zurueck, Ausgaben aus) {
     auto erreicht = [&] { return zurueck ? doc.laufzeit <= bis : doc.laufzeit >= bis; };
-    if (!erreicht() && (zurueck ? doc.zurueck() : doc.vorwaerts()) && doc.zeitSchritt != 0) {
+    // The run commands toggle: a run still going from the previous call must not be stopped.
+    if (!erreicht() && (doc.laeuft || (zurueck ? doc.zurueck() : doc.vorwaerts())) && doc.zeitSchritt != 0) {
         // A "Pause" ends the run before the target.
         const double ende = !zurueck && doc.pauseZeit > doc.laufzeit ? std::min(bis, doc.pauseZeit) : bis;
         if (const std::string m = tickGrenzeMeldung(ende - doc.laufzeit, doc.zeitSchritt); !m.empty()) {

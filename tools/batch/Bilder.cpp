@@ -21,6 +21,7 @@
 #include "script/Uebersetzer.h"
 #include "sim/CumlaufrechenwerkDoc.h"
 #include "view/AnsichtenVerwaltung.h"
+#include "view/Recorder.h"
 
 namespace umw::batch {
 
@@ -84,12 +85,25 @@ struct Simulation {
     SkriptUebersetzer ue{doc};
 };
 
-// The frame a view would show now; smooth transitions are run to their end first.
-QImage bildZeichnen(Simulation& s, const Aufruf& a, Ausgaben aus) {
+// A single picture shows where a camera transition leads: it is run to its end.
+void uebergangBeenden(Simulation& s, const Aufruf& a) {
     Kamera& k = s.ansichten.ansicht(a.bild.ansicht)->kamera;
     while (k.uebergangTakt()) {
     }
     k.uebergangBeenden();
+}
+
+// A film shows the flight: each picture advances a running transition by one transition tick, as
+// the window's 30 ms tick does between its frames; at the end of a transition a playing recorder
+// goes on to its next pose. True while a transition still runs.
+bool uebergangWeiter(Simulation& s, const Aufruf& a) {
+    CumlaufrechenwerkView& v = *s.ansichten.ansicht(a.bild.ansicht);
+    if (v.uebergangsTaktAn) v.uebergangsTaktAn = recorderTakt(v, s.doc, s.ansichten.werte);
+    return v.uebergangsTaktAn;
+}
+
+// The frame the view shows now.
+QImage bildZeichnen(Simulation& s, const Aufruf& a, Ausgaben aus) {
     QImage bild = ansichtZeichnen(s.doc, s.ansichten, a.bild.ansicht, a.bild.breite, a.bild.hoehe, false).bild;
     // Missing maps or no OpenGL: said once, the picture still has every body.
     for (const std::string& m : texturZeichner().meldungenAbholen()) aus.meldung << m << '\n';
@@ -166,14 +180,18 @@ int bildAusfuehren(const Aufruf& a, const std::string& programmOrdner, Ausgaben 
     if (!ordnerBeschreibbar(a.bild.ausgabe, aus)) return AUFRUF_ODER_DATEI;
     guiStarten();
     Simulation s;
-    if (const int st = simulationOeffnen(a, programmOrdner, aus, s.doc, s.ue, &s.ansichten); st != ERFOLG) return st;
+    int fehlerhaft = 0;
+    if (const int st = simulationOeffnen(a, programmOrdner, aus, s.doc, s.ue, &s.ansichten, &fehlerhaft); st != ERFOLG)
+        return st;
     if (s.doc.uebersetzt)
         if (const int st = ticken(s.doc, a.bis, a.zurueck, aus); st != ERFOLG) return st;
     if (const int st = laufPruefen(s, aus); st != ERFOLG) return st;
+    uebergangBeenden(s, a);
     if (!bildSchreiben(bildZeichnen(s, a, aus), a.bild.ausgabe, aus)) return AUFRUF_ODER_DATEI;
     aus.ergebnis << "Bild " << zitiert(a.bild.ausgabe) << " geschrieben (" << a.bild.breite << " x " << a.bild.hoehe
                  << " Pixel).\n";
-    return ERFOLG;
+    // The picture is written, but a batch user must see that a command of the script failed.
+    return endStatus(s.doc, fehlerhaft, aus);
 }
 
 int filmAusfuehren(const Aufruf& a, const std::string& programmOrdner, Ausgaben aus) {
@@ -186,18 +204,22 @@ int filmAusfuehren(const Aufruf& a, const std::string& programmOrdner, Ausgaben 
     if (!ordnerBeschreibbar(a.bild.ausgabe, aus)) return AUFRUF_ODER_DATEI;
     guiStarten();
     Simulation s;
-    if (const int st = simulationOeffnen(a, programmOrdner, aus, s.doc, s.ue, &s.ansichten); st != ERFOLG) return st;
+    int fehlerhaft = 0;
+    if (const int st = simulationOeffnen(a, programmOrdner, aus, s.doc, s.ue, &s.ansichten, &fehlerhaft); st != ERFOLG)
+        return st;
     std::unique_ptr<Videoausgabe> film;
     if (video) film = std::make_unique<Videoausgabe>(a.bild.ausgabe, a.bild.breite, a.bild.hoehe);
 
     const double richtung = a.zurueck ? -1 : 1;
     const long long anzahl = static_cast<long long>(std::floor(std::fabs(a.bis) / a.bild.alle + 1e-9)) + 1;
     long long geschrieben = 0;
+    bool angehalten = false;  // a "Pause" stopped the time; only the camera may still move
     for (long long n = 0; n < anzahl; ++n) {
         const double ziel = richtung * n * a.bild.alle;
-        if (s.doc.uebersetzt)
+        if (s.doc.uebersetzt && !angehalten)
             if (const int st = ticken(s.doc, ziel, a.zurueck, aus); st != ERFOLG) return st;
         if (const int st = laufPruefen(s, aus); st != ERFOLG) return st;
+        const bool flug = n > 0 && uebergangWeiter(s, a);
         const QImage bild = bildZeichnen(s, a, aus);
         if (video) {
             if (!film->bild(bild)) break;
@@ -205,9 +227,10 @@ int filmAusfuehren(const Aufruf& a, const std::string& programmOrdner, Ausgaben 
             return AUFRUF_ODER_DATEI;
         }
         ++geschrieben;
-        // A "Pause" stopped the time: further pictures would all show this instant.
         const bool erreicht = a.zurueck ? s.doc.laufzeit <= ziel : s.doc.laufzeit >= ziel;
-        if (n > 0 && !s.doc.laeuft && !erreicht) {
+        if (n > 0 && !s.doc.laeuft && !erreicht) angehalten = true;
+        // Once the time stands and the camera rests, further pictures would all be this one.
+        if (angehalten && !flug) {
             aus.meldung << "Die Simulation hält bei " << s.doc.laufzeit << " s an („Pause“); der Film endet dort.\n";
             break;
         }
@@ -217,7 +240,7 @@ int filmAusfuehren(const Aufruf& a, const std::string& programmOrdner, Ausgaben 
         return AUFRUF_ODER_DATEI;
     }
     aus.ergebnis << geschrieben << " Bilder geschrieben (" << a.bild.breite << " x " << a.bild.hoehe << " Pixel).\n";
-    return ERFOLG;
+    return endStatus(s.doc, fehlerhaft, aus);
 }
 
 }  // namespace umw::batch
