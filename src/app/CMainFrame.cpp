@@ -273,7 +273,8 @@ CAnsichtsfenster* CMainFrame::ansicht(int nummer) const {
 }
 
 int CMainFrame::aktiveAnsicht() const {
-    return ansichten_->aktiveAnsicht;
+    // While the editor or a pane has the focus, the view that had it last stays the active one.
+    return ansichten_->aktiveAnsicht != 0 ? ansichten_->aktiveAnsicht : ansichten_->letzteAnsicht;
 }
 
 int CMainFrame::ansichtenAnzahl() const {
