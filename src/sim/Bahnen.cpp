@@ -157,14 +157,14 @@ void ausElementen(massekoerper& k, double jd, double dt) {
     elementSetzen(k, t, dt, erde);
 }
 
-void alleAusTheorie(const KoerperZeiger& koerper, double jd, double dt) {
+void alleAusTheorie(std::span<massekoerper* const> koerper, double jd, double dt) {
     std::uint32_t arten = 0;
     for (const massekoerper* k : koerper)
         if (theorieKoerper(*k)) arten |= theorieBit(k->art);
     theorieSetzen(koerper, arten, jd, dt);
 }
 
-void alleAusElementen(const KoerperZeiger& koerper, double jd, double dt) {
+void alleAusElementen(std::span<massekoerper* const> koerper, double jd, double dt) {
     const Zeitpunkte t(jd);
     ErdeZuDenZeitpunkten erde(t);
     for (massekoerper* k : koerper)

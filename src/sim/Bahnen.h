@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "model/Listen.h"
 
 namespace umw {
@@ -13,8 +15,14 @@ void ausTheorie(massekoerper& k, double jd, double dt);
 void ausElementen(massekoerper& k, double jd, double dt);
 // Every body of the list with the matching bewegungsArt; each theory and the Earth's position
 // are evaluated once per instant, not per body.
-void alleAusTheorie(const KoerperZeiger& koerper, double jd, double dt);
-void alleAusElementen(const KoerperZeiger& koerper, double jd, double dt);
+void alleAusTheorie(std::span<massekoerper* const> koerper, double jd, double dt);
+void alleAusElementen(std::span<massekoerper* const> koerper, double jd, double dt);
+inline void alleAusTheorie(const KoerperZeiger& koerper, double jd, double dt) {
+    alleAusTheorie(std::span<massekoerper* const>(koerper), jd, dt);
+}
+inline void alleAusElementen(const KoerperZeiger& koerper, double jd, double dt) {
+    alleAusElementen(std::span<massekoerper* const>(koerper), jd, dt);
+}
 
 // Half the interval of the central difference that gives the velocity when dt is 0, seconds.
 inline constexpr double GESCHWINDIGKEIT_HALBES_INTERVALL = 60.0;
