@@ -90,19 +90,6 @@ private:
     std::optional<vektor> ort_;
 };
 
-Bahnelemente elemente(const massekoerper& k) {
-    Bahnelemente el;
-    el.a = k.grosseHalbachse;
-    el.q = k.perihelAbstand;
-    el.e = k.exzentrizitaet;
-    el.i = k.inklination;
-    el.perihel = k.perihel;
-    el.knoten = k.knoten;
-    el.aequinoktium = J2000;
-    el.perihelZeit = k.perihelZeit;
-    return el;
-}
-
 // Around the Earth: the orbit in the plane of its elements (the Earth's equator, taken as the
 // frame's equator) added to the Earth's position.
 vektor satellitOrt(const Bahnelemente& el, double jd, ErdeBei& erde) {
@@ -117,7 +104,7 @@ vektor satellitOrt(const Bahnelemente& el, double jd, ErdeBei& erde) {
 }
 
 vektor elementOrt(const massekoerper& k, double jd, ErdeBei& erde) {
-    const Bahnelemente el = elemente(k);
+    const Bahnelemente el = bahnelementeVon(k);
     if (k.art == ART_ERDSATELLIT) return satellitOrt(el, jd, erde);
     const BahnErgebnis e = k.art == ART_ELLIPSE ? ellipsenOrt(el, jd) : fastParabolischerOrt(el, jd);
     return vektor{e.x * AE, e.y * AE, e.z * AE};

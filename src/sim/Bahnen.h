@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "astro/Bahnbewegung.h"
+#include "model/Konstanten.h"
 #include "model/Listen.h"
 
 namespace umw {
@@ -22,6 +24,22 @@ inline void alleAusTheorie(const KoerperZeiger& koerper, double jd, double dt) {
 }
 inline void alleAusElementen(const KoerperZeiger& koerper, double jd, double dt) {
     alleAusElementen(std::span<massekoerper* const>(koerper), jd, dt);
+}
+
+// The orbital elements of a body, or of a frame's copy of one (any type with the same fields),
+// referred to the equinox of J2000.
+template <class Koerper>
+Bahnelemente bahnelementeVon(const Koerper& k) {
+    Bahnelemente el;
+    el.a = k.grosseHalbachse;
+    el.q = k.perihelAbstand;
+    el.e = k.exzentrizitaet;
+    el.i = k.inklination;
+    el.perihel = k.perihel;
+    el.knoten = k.knoten;
+    el.aequinoktium = J2000;
+    el.perihelZeit = k.perihelZeit;
+    return el;
 }
 
 // Half the interval of the central difference that gives the velocity when dt is 0, seconds.
