@@ -339,7 +339,8 @@ void TestEinstellungsdialoge::filterExzentrizitaet() {
         setzen(d, "maximum2", "x");
         ok(d);
         QVERIFY(d->isVisible());
-        QCOMPARE(r.meldungen.size(), 1);
+        QCOMPARE(r.meldungen, QStringList{QStringLiteral(
+                                  "„numerische Exzentrizität e, Maximum“: Bitte geben Sie eine Zahl ein.")});
         setzen(d, "maximum2", "0,5");
         feld<QCheckBox>(d, "orbit")->setChecked(true);
         ok(d);
