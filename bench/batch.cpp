@@ -70,6 +70,13 @@ void BM_SonnensystemGanzerLauf(benchmark::State& state) {
 }
 BENCHMARK(BM_SonnensystemGanzerLauf)->Unit(benchmark::kSecond)->Iterations(1);
 
+// The same run from a date of today, where the theories' rounding noise is larger.
+void BM_SonnensystemGanzerLauf2026(benchmark::State& state) {
+    laufen(state,
+           {"simulieren", std::string(UMW_QUELLEN) + "/bench/skripte/sonnensystem_lauf_2026.umw", "--bis", "5e8"});
+}
+BENCHMARK(BM_SonnensystemGanzerLauf2026)->Unit(benchmark::kSecond)->Iterations(1);
+
 // Translation alone of the same script.
 void BM_SonnensystemUebersetzen(benchmark::State& state) {
     laufen(state, {"uebersetzen", std::string(UMW_QUELLEN) + "/bench/skripte/sonnensystem_lauf.umw"});

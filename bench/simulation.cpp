@@ -51,20 +51,22 @@ void warten(CumlaufrechenwerkDoc& doc) {
     while (doc.rechnetNoch()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-void starten(CumlaufrechenwerkDoc& doc) {
+void starten(CumlaufrechenwerkDoc& doc, double jd = 2451545.0) {
     doc.uebersetzungsVorgabenSetzen();
-    doc.startDatum = ausJD(2451545.0, true);
+    doc.startDatum = ausJD(jd, true);
     doc.datenBerechnen();
 }
 
 }  // namespace
 
 // The default run: 5000 states x 100 sub-steps of 1000 s, 15 theory bodies and one integrated
-// body under the heliocentric law with the Runge-Kutta scheme.
+// body under the heliocentric law with the Runge-Kutta scheme; started at J2000 and in 2026,
+// where the theories' rounding noise is larger.
 static void BM_StandardLauf(benchmark::State& state) {
+    const double start = state.range(0) == 2000 ? 2451545.0 : 2461387.5;
     for (auto _ : state) {
         CumlaufrechenwerkDoc doc;
-        starten(doc);
+        starten(doc, start);
         doc.verfahren = 2;
         sonnenSystem(doc);
         integrierteKoerper(doc, 1);
@@ -73,7 +75,7 @@ static void BM_StandardLauf(benchmark::State& state) {
         benchmark::DoNotOptimize(doc.koerper.back()->ephemeriden->back().x);
     }
 }
-BENCHMARK(BM_StandardLauf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_StandardLauf)->Arg(2000)->Arg(2026)->ArgName("Jahr")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // The cost the cache replaces: one exact placement of the 15 theory bodies (a run needs 500,000).
 static void BM_TheorieExakt(benchmark::State& state) {

@@ -102,7 +102,7 @@ void bahnenZeichnen(Leinwand& l, const Szene& s, const Kamera& kamera, const Pal
         if (!k.hatBahnelemente || !k.sichtbar) continue;
         if (!k.bahnSichtbar && !(k.markiert && s.ansicht.gepickt)) continue;
         if (k.bewegungsArt == BEWEGUNG_THEORIE) {
-            kurveZeichnen(l, theorieKurve(k, s.jd), k, s, kamera, f);
+            kurveZeichnen(l, *theorieKurveBei(k, s.jd), k, s, kamera, f);
         } else {
             const auto kurve = elementKurve(k);
             kurveZeichnen(l, *kurve, k, s, kamera, f);

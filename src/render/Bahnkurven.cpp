@@ -5,9 +5,9 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "astro/Bahnbewegung.h"
 #include "astro/Parabelnaehe.h"
 #include "model/Konstanten.h"
+#include "sim/Bahnen.h"
 #include "sim/TheorieStand.h"
 
 namespace umw {
@@ -16,19 +16,6 @@ namespace {
 
 constexpr double GM_BAHN = 1.32712e20;  // m^3/s^2, gives the period of the drawn orbits
 constexpr int HOECHSTENS_SEGMENTE = 20000;
-
-Bahnelemente elemente(const KoerperStand& k) {
-    Bahnelemente el;
-    el.a = k.grosseHalbachse;
-    el.q = k.perihelAbstand;
-    el.e = k.exzentrizitaet;
-    el.i = k.inklination;
-    el.perihel = k.perihel;
-    el.knoten = k.knoten;
-    el.aequinoktium = J2000;
-    el.perihelZeit = k.perihelZeit;
-    return el;
-}
 
 vektor inMetern(const BahnErgebnis& e) {
     return {e.x * AE, e.y * AE, e.z * AE};
@@ -61,7 +48,7 @@ Bahnkurve pruefen(Bahnkurve b) {
 
 Bahnkurve ellipsenKurve(const KoerperStand& k) {
     Bahnkurve b;
-    const Bahnelemente el = elemente(k);
+    const Bahnelemente el = bahnelementeVon(k);
     if (!(el.a > 0) || !(el.e >= 0 && el.e < 1)) return b;
     auto ort = [&](double t) { return inMetern(ellipsenOrt(el, t)); };
     const double T = el.perihelZeit, P = periodeTage(el.a);
@@ -85,7 +72,7 @@ Bahnkurve ellipsenKurve(const KoerperStand& k) {
 
 Bahnkurve parabelKurve(const KoerperStand& k) {
     Bahnkurve b;
-    const Bahnelemente el = elemente(k);
+    const Bahnelemente el = bahnelementeVon(k);
     if (!(el.q > 0)) return b;
     auto ort = [&](double t) { return inMetern(fastParabolischerOrt(el, t)); };
     const double T = el.perihelZeit;
@@ -142,6 +129,28 @@ struct SchluesselHash {
 constexpr std::size_t SPEICHER_GRENZE = 20000;
 
 }  // namespace
+
+std::shared_ptr<const Bahnkurve> theorieKurveBei(const KoerperStand& k, double jd) {
+    struct Schluessel {
+        int art;
+        double a, jd;
+        bool operator==(const Schluessel&) const = default;
+    };
+    static std::mutex mutex;
+    static std::vector<std::pair<Schluessel, std::shared_ptr<const Bahnkurve>>> speicher;
+    const Schluessel s{k.art, k.grosseHalbachse, jd};
+    {
+        std::lock_guard<std::mutex> g(mutex);
+        for (const auto& [schluessel, kurve] : speicher)
+            if (schluessel == s) return kurve;
+    }
+    auto kurve = std::make_shared<const Bahnkurve>(theorieKurve(k, jd));
+    std::lock_guard<std::mutex> g(mutex);
+    // One instant's orbits for a few views; older instants are not drawn again.
+    if (speicher.size() >= 64) speicher.clear();
+    speicher.emplace_back(s, kurve);
+    return kurve;
+}
 
 std::shared_ptr<const Bahnkurve> elementKurve(const KoerperStand& k) {
     static std::mutex mutex;

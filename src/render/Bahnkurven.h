@@ -29,6 +29,10 @@ Bahnkurve parabelKurve(const KoerperStand& k);
 // Orbit of a theory body: one period from jd in 40 steps.
 Bahnkurve theorieKurve(const KoerperStand& k, double jd);
 
+// Theory orbits depend on the instant as well: kept for the frame's instant, which every view
+// and both eyes of a stereo frame draw (safe to call from any thread).
+std::shared_ptr<const Bahnkurve> theorieKurveBei(const KoerperStand& k, double jd);
+
 // Element orbits do not change while their elements do not: their curves are kept between
 // frames (shared by all views; safe to call from any thread).
 std::shared_ptr<const Bahnkurve> elementKurve(const KoerperStand& k);

@@ -15,23 +15,64 @@ vektor ort(const AstroObject& o) {
     return {o.x, o.y, o.z};
 }
 
-void grenzenZeichnen(Leinwand& l, const Szene& s, const Kamera& k, const Palette& pal) {
+// Projects through the camera, or takes the point the first eye recorded.
+class Projektor {
+public:
+    Projektor(const Kamera& k, HimmelOrte* orte) : k_(k), orte_(orte) {}
+
+    bool mitOrten() const { return orte_ != nullptr; }
+    Bildpunkt projizieren(const vektor& p) {
+        if (orte_ && orte_->wiedergeben) return genommen();
+        const Bildpunkt b = k_.projizieren(p);
+        aufnehmen(p, b);
+        return b;
+    }
+    bool fallsSichtbar(const vektor& p, Bildpunkt& b) {
+        if (orte_ && orte_->wiedergeben) {
+            b = genommen();
+            return b.x != BILD_AUSSERHALB || b.y != BILD_AUSSERHALB;
+        }
+        const bool sichtbar = projizierenFallsSichtbar(k_, p, b);
+        aufnehmen(p, sichtbar ? b : Bildpunkt{BILD_AUSSERHALB, BILD_AUSSERHALB});
+        return sichtbar;
+    }
+
+private:
+    void aufnehmen(const vektor& p, const Bildpunkt& b) {
+        if (!orte_) return;
+        orte_->punkte.push_back(b);
+        const double d = betrag(p.x - k_.position.x, p.y - k_.position.y, p.z - k_.position.z);
+        if (d < orte_->naechster) orte_->naechster = d;
+    }
+    Bildpunkt genommen() {
+        Bildpunkt b = orte_->punkte[orte_->gelesen++];
+        if (b.x != BILD_AUSSERHALB) b.x += orte_->versatz;
+        return b;
+    }
+
+    const Kamera& k_;
+    HimmelOrte* orte_;
+};
+
+void grenzenZeichnen(Leinwand& l, const Szene& s, Projektor& k, const Palette& pal) {
     QPainter& p = l.maler();
     p.setPen(pal.sternbildGrenze);
     p.setBrush(Qt::NoBrush);
     for (const auto& b : *s.boegen) {
         const Bildpunkt a = k.projizieren(ort(*b));
         const Bildpunkt e = k.projizieren({b->x2, b->y2, b->z2});
-        if (!l.innen(a.x, a.y) && !l.innen(e.x, e.y)) continue;
+        // Recorded points must not depend on what one eye sees: then the inner points always.
+        if (!k.mitOrten() && !l.innen(a.x, a.y) && !l.innen(e.x, e.y)) continue;
         const Bildpunkt c1 = k.projizieren({b->innenPunkt1[0], b->innenPunkt1[1], b->innenPunkt1[2]});
         const Bildpunkt c2 = k.projizieren({b->innenPunkt2[0], b->innenPunkt2[1], b->innenPunkt2[2]});
+        if (!l.innen(a.x, a.y) && !l.innen(e.x, e.y)) continue;
         QPainterPath weg(QPointF(a.x, a.y));
         weg.cubicTo(QPointF(c1.x, c1.y), QPointF(c2.x, c2.y), QPointF(e.x, e.y));
         p.drawPath(weg);
     }
 }
 
-void linienZeichnen(Leinwand& l, const Szene& s, const Kamera& k, const Palette& pal, BildAusgabe& aus) {
+void linienZeichnen(Leinwand& l, const Szene& s, Projektor& k, const Palette& pal, BildAusgabe& aus) {
     const QRgb farbe = pal.sternbildLinie.color().rgb();
     for (const auto& li : *s.linien) {
         const Bildpunkt a = k.projizieren(ort(*li));
@@ -41,7 +82,7 @@ void linienZeichnen(Leinwand& l, const Szene& s, const Kamera& k, const Palette&
     }
 }
 
-void namenZeichnen(Leinwand& l, const Szene& s, const Kamera& k, const Palette& pal, BildAusgabe& aus) {
+void namenZeichnen(Leinwand& l, const Szene& s, Projektor& k, const Palette& pal, BildAusgabe& aus) {
     l.maler().setPen(pal.sternbildName);
     for (const auto& t : *s.texte) {
         if (t->name == s.ansicht.kameraPlanet) continue;
@@ -52,10 +93,10 @@ void namenZeichnen(Leinwand& l, const Szene& s, const Kamera& k, const Palette& 
 }
 
 // Common to stars and deep-sky objects: filter, visibility, pen and brush.
-bool sternVorbereiten(const CStern& st, const Szene& s, const Kamera& k, Bildpunkt& b) {
+bool sternVorbereiten(const CStern& st, const Szene& s, Projektor& k, Bildpunkt& b) {
     if (st.helligkeit > s.optionen.minimalSternHelligkeitDarstellung) return false;
     if (st.name == s.ansicht.kameraPlanet) return false;
-    return projizierenFallsSichtbar(k, ort(st), b);
+    return k.fallsSichtbar(ort(st), b);
 }
 
 void nameUndPick(Leinwand& l, const CStern& st, TrefferArt art, const Bildpunkt& b, const Szene& s,
@@ -73,7 +114,7 @@ void nameUndPick(Leinwand& l, const CStern& st, TrefferArt art, const Bildpunkt&
     }
 }
 
-void sterneZeichnen(Leinwand& l, const Szene& s, const Kamera& k, const Palette& pal, BildAusgabe& aus) {
+void sterneZeichnen(Leinwand& l, const Szene& s, Projektor& k, const Palette& pal, BildAusgabe& aus) {
     QPainter& p = l.maler();
     for (const auto& st : *s.sterne) {
         Bildpunkt b;
@@ -93,11 +134,12 @@ void sterneZeichnen(Leinwand& l, const Szene& s, const Kamera& k, const Palette&
     }
 }
 
-void himmelsObjekteZeichnen(Leinwand& l, const Szene& s, const Kamera& k, const Palette& pal, BildAusgabe& aus) {
+void himmelsObjekteZeichnen(Leinwand& l, const Szene& s, const Kamera& k, Projektor& projektor, const Palette& pal,
+                            BildAusgabe& aus) {
     QPainter& p = l.maler();
     for (const auto& h : *s.himmelsObjekte) {
         Bildpunkt b;
-        if (!sternVorbereiten(*h, s, k, b)) continue;
+        if (!sternVorbereiten(*h, s, projektor, b)) continue;
         const SternStufe stufe = sternStufe(h->helligkeit);
         const QPen stift(pal.sternFarbe[stufe.stift]);
         const QColor pinsel = pal.sternFarbe[stufe.pinsel];
@@ -170,13 +212,15 @@ GepicktesObjekt gepicktAus(const CStern& s, TrefferArt art) {
     return g;
 }
 
-void himmelZeichnen(Leinwand& l, const Szene& s, const Kamera& kamera, const Palette& pal, BildAusgabe& aus) {
+void himmelZeichnen(Leinwand& l, const Szene& s, const Kamera& kamera, const Palette& pal, BildAusgabe& aus,
+                    HimmelOrte* orte) {
     const AnsichtEinstellungen& e = s.ansicht.einstellungen;
-    if (e.anzeigeSternBildGrenzen && s.boegen) grenzenZeichnen(l, s, kamera, pal);
-    if (e.anzeigeSternBilder && s.linien) linienZeichnen(l, s, kamera, pal, aus);
-    if (e.anzeigeSternBilder && s.texte) namenZeichnen(l, s, kamera, pal, aus);
-    if (s.sterne) sterneZeichnen(l, s, kamera, pal, aus);
-    if (s.himmelsObjekte) himmelsObjekteZeichnen(l, s, kamera, pal, aus);
+    Projektor k(kamera, orte);
+    if (e.anzeigeSternBildGrenzen && s.boegen) grenzenZeichnen(l, s, k, pal);
+    if (e.anzeigeSternBilder && s.linien) linienZeichnen(l, s, k, pal, aus);
+    if (e.anzeigeSternBilder && s.texte) namenZeichnen(l, s, k, pal, aus);
+    if (s.sterne) sterneZeichnen(l, s, k, pal, aus);
+    if (s.himmelsObjekte) himmelsObjekteZeichnen(l, s, kamera, k, pal, aus);
 }
 
 }  // namespace umw

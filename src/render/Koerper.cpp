@@ -89,9 +89,9 @@ GepicktesObjekt gepicktAus(const KoerperStand& k) {
 }
 
 void koerperDurchgang(Leinwand& l, const Szene& s, const Kamera& kamera, const Palette& pal, int durchgang,
-                      BildAusgabe& aus) {
+                      BildAusgabe& aus, HimmelOrte* himmelOrte) {
     QPainter& p = l.maler();
-    himmelZeichnen(l, s, kamera, pal, aus);
+    himmelZeichnen(l, s, kamera, pal, aus, himmelOrte);
     bahnenZeichnen(l, s, kamera, pal);
     if (s.koerper.size() == 1) return;
 
@@ -112,9 +112,25 @@ void koerperDurchgang(Leinwand& l, const Szene& s, const Kamera& kamera, const P
         if (e.radius > 3 && e.abstand >= NAECHSTE_GRENZE) grenzen.push_back(e.abstand);
     std::vector<std::vector<SpurProjiziert>> spuren(grenzen.size());
     if (s.ansicht.einstellungen.anzeigeSpuren) {
+        HimmelOrte* orte = himmelOrte;
+        const bool nehmen = orte && orte->spurenWiedergeben && orte->spurPunkte.size() == s.spuren.size();
+        std::size_t i = 0;
         for (const SpurStand& sp : s.spuren) {
-            const double d = betrag(kameraKoordinaten(kamera, sp.ort));
-            const Bildpunkt b = kamera.projizieren(sp.ort);
+            double d;
+            Bildpunkt b;
+            if (nehmen) {
+                d = orte->spurAbstaende[i];
+                b = orte->spurPunkte[i++];
+                if (b.x != BILD_AUSSERHALB) b.x += orte->versatz;
+            } else {
+                d = betrag(kameraKoordinaten(kamera, sp.ort));
+                b = kamera.projizieren(sp.ort);
+                if (orte && !orte->spurenWiedergeben) {
+                    orte->spurPunkte.push_back(b);
+                    orte->spurAbstaende.push_back(d);
+                    orte->naechsteSpur = std::min(orte->naechsteSpur, d);
+                }
+            }
             aus.treffen(sp.quelle, TrefferArt::Spurpunkt, b);
             if (d < NAECHSTE_GRENZE) continue;
             const auto k = std::upper_bound(grenzen.begin(), grenzen.end(), d) - grenzen.begin() - 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/Himmel.h"
 #include "render/Leinwand.h"
 #include "render/Palette.h"
 #include "render/Szene.h"
@@ -8,9 +9,10 @@
 namespace umw {
 
 // Sky objects, orbits, then traces and bodies from the farthest depth bin to the nearest,
-// the other views' cameras and the corner marks. durchgang: 0 normal, 1 left, 2 right eye.
+// the other views' cameras and the corner marks. durchgang: 0 normal, 1 left, 2 right eye;
+// himmelOrte: the sky's points recorded or taken (stereo frames).
 void koerperDurchgang(Leinwand& l, const Szene& s, const Kamera& kamera, const Palette& pal, int durchgang,
-                      BildAusgabe& aus);
+                      BildAusgabe& aus, HimmelOrte* himmelOrte = nullptr);
 
 GepicktesObjekt gepicktAus(const KoerperStand& k);
 

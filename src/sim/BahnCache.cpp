@@ -1,79 +1,29 @@
 #include "sim/BahnCache.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
+#include <limits>
 
 #include "model/Konstanten.h"
 #include "sim/Bahnen.h"
 
 namespace umw {
 
-struct BahnCache::Segment {
-    double jdA = 0, jdB = -1;  // empty until the first fit
-    double mitte = 0, halb = 1;
-    std::array<double, KNOTEN> x{};
-    std::array<double, KNOTEN> w{};
-    std::array<std::array<double, 3>, KNOTEN> f{};
-
-    double variable(double jd) const { return (jd - mitte) / halb; }
-
-    void auswerten(double jd, double p[3]) const {
-        const double xv = variable(jd);
-        double z[3] = {0, 0, 0}, n = 0;
-        for (int j = 0; j < KNOTEN; ++j) {
-            const double d = xv - x[j];
-            if (d == 0) {
-                p[0] = f[j][0];
-                p[1] = f[j][1];
-                p[2] = f[j][2];
-                return;
-            }
-            const double t = w[j] / d;
-            z[0] += t * f[j][0];
-            z[1] += t * f[j][1];
-            z[2] += t * f[j][2];
-            n += t;
-        }
-        p[0] = z[0] / n;
-        p[1] = z[1] / n;
-        p[2] = z[2] / n;
-    }
-};
-
-struct BahnCache::Eintrag {
-    std::unique_ptr<massekoerper> rechner;  // private body for exact evaluations, with k's orbit
-    Segment segment;
-    Segment versuch;
-    bool exakt = false;            // segment range is placed exactly
-    double spanne = 2.0;           // days, for the next fit
-    int fehlschlaege = 0;          // fallbacks in a row; each doubles the exact stretch
-    double letzte = std::nan("");  // the previous query
-    double letzterOrt[3] = {0, 0, 0};
-    bool letzterGueltig = false;  // letzterOrt answers a query at letzte
-};
-
-BahnCache::BahnCache(double mindestSpanneTage, BahnAuswertung exakt)
-    : mindestSpanne_(mindestSpanneTage), auswertung_(std::move(exakt)) {}
-
-BahnCache::~BahnCache() = default;
-
-void BahnCache::standardAuswertung(massekoerper& k, double jd) {
-    // Only the position is read: a non-zero dt spares the two extra instants of the central
-    // difference that dt 0 would evaluate for the velocity.
-    constexpr double NUR_ORT = 1;
-    if (k.bewegungsArt == BEWEGUNG_THEORIE)
-        ausTheorie(k, jd, NUR_ORT);
-    else if (k.bewegungsArt == BEWEGUNG_ELEMENTE)
-        ausElementen(k, jd, NUR_ORT);
-}
-
 namespace {
 
-// Below this, a check point's error is the theories' own rounding noise (a few millimetres per
-// coordinate at today's dates, somewhat amplified by the interpolation), not the span's: the
-// span control must not chase it.
-constexpr double RAUSCHEN_M = 0.01;
+constexpr double KEINE = std::numeric_limits<double>::quiet_NaN();
+
+// Span control. The interpolation error grows like spanne^KNOTEN, so a few per cent of span
+// decide between far below the tolerance and far above it. Below the tolerance the measured error
+// is mostly the theories' rounding noise (centimetres at today's dates) and says nothing about
+// the span: the span grows after every good fit until one fails plainly, which tells where the
+// limit lies; then the spans keep a margin below it, and the limit is probed again now and then,
+// as the orbit's speed changes.
+constexpr double WACHSTUM = 1.25;        // next span after a good fit while no limit is known
+constexpr double ABSTAND = 0.8;          // span as a part of the known limit (error x 1e-3)
+constexpr double NACHPROBEN = 1.03;      // a good fit lets the known limit drift up
+constexpr double DEUTLICH = 4;           // an error this many tolerances above is no noise
+constexpr double KNAPP_VERFEHLT = 0.85;  // next try after an error that may be noise
 
 // The fields an exact placement reads; a script batch may change them during a run.
 bool gleicheBahn(const massekoerper& a, const massekoerper& b) {
@@ -84,36 +34,249 @@ bool gleicheBahn(const massekoerper& a, const massekoerper& b) {
 
 }  // namespace
 
-BahnCache::Eintrag& BahnCache::eintrag(std::size_t slot, const massekoerper& k) {
-    if (slot >= eintraege_.size()) eintraege_.resize(slot + 1);
-    auto& e = eintraege_[slot];
-    if (e && !gleicheBahn(*e->rechner, k)) e.reset();
-    if (!e) {
-        e = std::make_unique<Eintrag>();
-        e->rechner = massekoerper::kopieFuerThread(k);
+struct BahnCache::Segment {
+    double jdA = 0, jdB = -1;  // empty until the first fit
+    bool exakt = false;        // placed exactly over its range
+    double mitte = 0, halb = 1;
+    std::array<double, KNOTEN> x{};
+    std::array<double, KNOTEN> w{};
+    std::vector<double> f;  // member i, coordinate c, node j at (i * 3 + c) * KNOTEN + j
+    // The barycentric terms at one jd, shared by the members' queries.
+    double gewichteJd = KEINE;
+    int knotenTreffer = -1;  // jd falls on this node
+    std::array<double, KNOTEN> t{};
+    double summe = 1;
+
+    double variable(double jd) const { return (jd - mitte) / halb; }
+    bool enthaelt(double jd) const { return jd >= jdA && jd <= jdB; }
+    void leeren() {
+        jdA = 0;
+        jdB = -1;
+        exakt = false;
+        gewichteJd = KEINE;
+    }
+};
+
+struct BahnCache::Eintrag {
+    struct Mitglied {
+        std::size_t slot = 0;
+        std::unique_ptr<massekoerper> rechner;  // private body for exact evaluations, with the orbit
+        double letzte = KEINE;                  // its previous query, answered by letzterOrt
+        double letzterOrt[3] = {0, 0, 0};
+    };
+    int gruppe = 0;
+    std::vector<Mitglied> mitglieder;
+    std::vector<massekoerper*> rechner;  // of the members, for the evaluation
+    // The members may ask in any order within a step, so the segment before stays in use.
+    Segment segment, vorige, versuch;
+    double spanne = 2.0;   // days, for the next fit
+    double grenze = std::numeric_limits<double>::infinity();  // span where fits start to fail
+    int fehlschlaege = 0;  // fallbacks in a row; each doubles the exact stretch
+    double letzte = KEINE; // the previous query of any member
+    // The last exact evaluation, shared by the members' queries.
+    double exaktJd = KEINE;
+    std::vector<double> exaktOrt;
+
+    void neuBeginnen() {
+        segment.leeren();
+        vorige.leeren();
+        fehlschlaege = 0;
+        grenze = std::numeric_limits<double>::infinity();
+        exaktJd = KEINE;
+        rechner.clear();
+        for (Mitglied& m : mitglieder) rechner.push_back(m.rechner.get());
+    }
+};
+
+BahnCache::BahnCache(double mindestSpanneTage, GruppenAuswertung exakt, BahnGruppe gruppe)
+    : mindestSpanne_(mindestSpanneTage), auswertung_(std::move(exakt)), gruppe_(std::move(gruppe)) {}
+
+BahnCache::BahnCache(double mindestSpanneTage, BahnAuswertung exakt)
+    : BahnCache(
+          mindestSpanneTage,
+          [f = std::move(exakt)](std::span<massekoerper* const> koerper, double jd) {
+              for (massekoerper* k : koerper) f(*k, jd);
+          },
+          [](const massekoerper&) { return 0; }) {}
+
+BahnCache::~BahnCache() = default;
+
+namespace {
+// Only the positions are read: a non-zero dt spares the two extra instants of the central
+// difference that dt 0 would evaluate for the velocity.
+constexpr double NUR_ORT = 1;
+}  // namespace
+
+void BahnCache::standardAuswertung(massekoerper& k, double jd) {
+    if (k.bewegungsArt == BEWEGUNG_THEORIE)
+        ausTheorie(k, jd, NUR_ORT);
+    else if (k.bewegungsArt == BEWEGUNG_ELEMENTE)
+        ausElementen(k, jd, NUR_ORT);
+}
+
+void BahnCache::standardGruppenAuswertung(std::span<massekoerper* const> koerper, double jd) {
+    alleAusTheorie(koerper, jd, NUR_ORT);
+    alleAusElementen(koerper, jd, NUR_ORT);
+}
+
+int BahnCache::standardGruppe(const massekoerper& k) {
+    if (k.bewegungsArt != BEWEGUNG_THEORIE) return 0;
+    // Groups of similar speed, so that no member is refitted much more often than alone. One
+    // evaluation of the Galilean theory gives all four moons, the Moon's needs the Earth's, and
+    // the series of the planets share their frequencies.
+    enum { ALLEIN, GALILEISCHE_MONDE, SCHNELLE, LANGSAME };
+    switch (k.art) {
+        case ART_IO:
+        case ART_EUROPA:
+        case ART_GANYMED:
+        case ART_KALLISTO:
+            return GALILEISCHE_MONDE;
+        case ART_MERKUR:
+        case ART_ERDE:
+        case ART_MOND:
+            return SCHNELLE;
+        case ART_SONNE:
+        case ART_VENUS:
+        case ART_MARS:
+        case ART_JUPITER:
+        case ART_SATURN:
+        case ART_URANUS:
+        case ART_NEPTUN:
+        case ART_PLUTO:
+            return LANGSAME;
+        default:
+            return ALLEIN;
+    }
+}
+
+void BahnCache::entfernen(std::size_t slot) {
+    Eintrag* e = plaetze_[slot].eintrag;
+    plaetze_[slot] = Platz{};
+    if (e == nullptr) return;
+    std::erase_if(e->mitglieder, [slot](const Eintrag::Mitglied& m) { return m.slot == slot; });
+    if (e->mitglieder.empty()) {
+        std::erase_if(eintraege_, [e](const std::unique_ptr<Eintrag>& p) { return p.get() == e; });
+        return;
+    }
+    for (std::size_t i = 0; i < e->mitglieder.size(); ++i) plaetze_[e->mitglieder[i].slot].mitglied = i;
+    e->neuBeginnen();
+}
+
+BahnCache::Platz& BahnCache::eintrag(std::size_t slot, const massekoerper& k) {
+    if (slot >= plaetze_.size()) plaetze_.resize(slot + 1);
+    if (Platz& p = plaetze_[slot]; p.eintrag != nullptr) {
+        if (gleicheBahn(*p.eintrag->mitglieder[p.mitglied].rechner, k)) return p;
+        entfernen(slot);
+    }
+    const int g = gruppe_(k);
+    Eintrag* e = nullptr;
+    if (g != 0)
+        for (auto& kandidat : eintraege_)
+            if (kandidat->gruppe == g) e = kandidat.get();
+    if (e == nullptr) {
+        eintraege_.push_back(std::make_unique<Eintrag>());
+        e = eintraege_.back().get();
+        e->gruppe = g;
         e->spanne = std::max(2.0, 2 * mindestSpanne_);
     }
-    return *e;
+    Eintrag::Mitglied m;
+    m.slot = slot;
+    m.rechner = massekoerper::kopieFuerThread(k);
+    e->mitglieder.push_back(std::move(m));
+    e->neuBeginnen();
+    plaetze_[slot] = Platz{e, e->mitglieder.size() - 1};
+    return plaetze_[slot];
 }
 
-void BahnCache::exakt(Eintrag& e, double jd, double p[3]) {
-    auswertung_(*e.rechner, jd);
+void BahnCache::auswerten(Eintrag& e, double jd) {
+    auswertung_(e.rechner, jd);
     ++auswertungen_;
-    p[0] = e.rechner->x;
-    p[1] = e.rechner->y;
-    p[2] = e.rechner->z;
 }
 
-bool BahnCache::fit(Eintrag& e, double jdA, double spanne, double& fehler, double& rundung) {
+void BahnCache::exakt(Eintrag& e, double jd) {
+    if (jd == e.exaktJd) return;
+    auswerten(e, jd);
+    e.exaktOrt.resize(3 * e.rechner.size());
+    for (std::size_t i = 0; i < e.rechner.size(); ++i) {
+        e.exaktOrt[3 * i] = e.rechner[i]->x;
+        e.exaktOrt[3 * i + 1] = e.rechner[i]->y;
+        e.exaktOrt[3 * i + 2] = e.rechner[i]->z;
+    }
+    e.exaktJd = jd;
+}
+
+namespace {
+
+constexpr int N = BahnCache::KNOTEN;
+static_assert(N % 4 == 0);
+
+// Three coordinates, without the call to memcpy that std::copy becomes on this hot path.
+void kopieren(const double* von, double* nach) {
+    nach[0] = von[0];
+    nach[1] = von[1];
+    nach[2] = von[2];
+}
+
+// Sum of t_j f_j in four independent chains, which the compiler can pack into vector registers.
+double skalarprodukt(const double* t, const double* f) {
+    double a[4] = {0, 0, 0, 0};
+    for (int j = 0; j < N; j += 4) {
+        a[0] += t[j] * f[j];
+        a[1] += t[j + 1] * f[j + 1];
+        a[2] += t[j + 2] * f[j + 2];
+        a[3] += t[j + 3] * f[j + 3];
+    }
+    return (a[0] + a[1]) + (a[2] + a[3]);
+}
+
+// Member i at the barycentric terms t (sum n); knoten >= 0: the query is that node.
+void interpolieren(const std::vector<double>& f, std::size_t i, const double* t, double n, int knoten,
+                   double p[3]) {
+    const double* fi = f.data() + i * 3 * N;
+    for (int c = 0; c < 3; ++c) p[c] = knoten >= 0 ? fi[c * N + knoten] : skalarprodukt(t, fi + c * N) / n;
+}
+
+// Barycentric terms w_j / (x - x_j) at x and their sum; returns the node x equals, or -1.
+int terme(const std::array<double, N>& x, const std::array<double, N>& w, double xv, double* t, double& n) {
+    // Local arrays: nothing aliases them, so the divisions go in pairs.
+    double d[N], q[N];
+    for (int j = 0; j < N; ++j) d[j] = xv - x[j];
+    for (int j = 0; j < N; ++j)
+        if (d[j] == 0) return j;
+    for (int j = 0; j < N; ++j) q[j] = w[j] / d[j];
+    double a[4] = {0, 0, 0, 0};
+    for (int j = 0; j < N; j += 4) {
+        a[0] += q[j];
+        a[1] += q[j + 1];
+        a[2] += q[j + 2];
+        a[3] += q[j + 3];
+    }
+    n = (a[0] + a[1]) + (a[2] + a[3]);
+    for (int j = 0; j < N; ++j) t[j] = q[j];
+    return -1;
+}
+
+}  // namespace
+
+bool BahnCache::fit(Eintrag& e, double jdA, double spanne, double& fehler) {
     Segment& s = e.versuch;
+    const std::size_t m = e.rechner.size();
+    s.leeren();
     s.jdA = jdA;
     s.jdB = jdA + spanne;
     s.halb = 0.5 * spanne;
     s.mitte = jdA + s.halb;
+    s.f.resize(m * KNOTEN * 3);
     for (int j = 0; j < KNOTEN; ++j) {
         const double jd = s.mitte + s.halb * std::cos(PI * (2 * j + 1) / (2.0 * KNOTEN));
         s.x[j] = s.variable(jd);
-        exakt(e, jd, s.f[j].data());
+        auswerten(e, jd);
+        for (std::size_t i = 0; i < m; ++i) {
+            double* f = s.f.data() + i * 3 * KNOTEN + j;
+            f[0] = e.rechner[i]->x;
+            f[KNOTEN] = e.rechner[i]->y;
+            f[2 * KNOTEN] = e.rechner[i]->z;
+        }
     }
     // Weights of the actual (rounded) nodes; a common factor cancels in the barycentric form.
     for (int j = 0; j < KNOTEN; ++j) {
@@ -124,16 +287,21 @@ bool BahnCache::fit(Eintrag& e, double jdA, double spanne, double& fehler, doubl
     }
     // Check points: the extrema of the node polynomial, both ends included.
     fehler = 0;
-    rundung = 0;
+    std::array<double, KNOTEN> t;
     for (int k = 0; k <= 4; ++k) {
         const double jd = std::min(s.jdB, s.mitte + s.halb * std::cos(PI * k / 4));
-        double soll[3], ist[3];
-        exakt(e, jd, soll);
-        s.auswerten(jd, ist);
-        fehler = std::max(fehler, std::hypot(ist[0] - soll[0], ist[1] - soll[1], ist[2] - soll[2]));
-        rundung = std::max(rundung, 16 * DBL_EPSILON * std::hypot(soll[0], soll[1], soll[2]));
+        double n = 1;
+        const int knoten = terme(s.x, s.w, s.variable(jd), t.data(), n);
+        auswerten(e, jd);
+        for (std::size_t i = 0; i < m; ++i) {
+            double ist[3];
+            interpolieren(s.f, i, t.data(), n, knoten, ist);
+            const massekoerper& soll = *e.rechner[i];
+            fehler = std::max(fehler, std::hypot(ist[0] - soll.x, ist[1] - soll.y, ist[2] - soll.z));
+        }
     }
     if (!(fehler <= TOLERANZ_M)) return false;  // also NaN
+    std::swap(e.vorige, e.segment);
     std::swap(e.segment, e.versuch);
     return true;
 }
@@ -142,56 +310,70 @@ void BahnCache::anpassen(Eintrag& e, double jd, bool rueckwaerts) {
     double spanne = std::min(e.spanne, MAX_SPANNE_TAGE);
     const int versuche = e.fehlschlaege > 0 ? 1 : 6;
     for (int versuch = 0; versuch < versuche && spanne >= mindestSpanne_; ++versuch) {
-        double fehler = 0, rundung = 0;
-        if (fit(e, rueckwaerts ? jd - spanne : jd, spanne, fehler, rundung)) {
-            e.exakt = false;
+        double fehler = 0;
+        if (fit(e, rueckwaerts ? jd - spanne : jd, spanne, fehler)) {
             e.fehlschlaege = 0;
-            // The interpolation error grows like spanne^KNOTEN; what the rounding of the
-            // positions contributes says nothing about the span.
-            const double faktor =
-                std::pow(ZIEL_M / std::max(fehler - std::max(rundung, RAUSCHEN_M), 1e-9), 1.0 / KNOTEN);
-            e.spanne = std::min(spanne * std::clamp(faktor, 0.9, 2.0), MAX_SPANNE_TAGE);
+            e.grenze *= NACHPROBEN;
+            e.spanne = std::min({spanne * WACHSTUM, ABSTAND * e.grenze, MAX_SPANNE_TAGE});
             return;
         }
-        const double faktor = std::isfinite(fehler) ? std::pow(ZIEL_M / fehler, 1.0 / KNOTEN) : 0.5;
-        spanne *= std::clamp(faktor, 0.1, 0.7);
+        if (std::isfinite(fehler) && fehler >= DEUTLICH * TOLERANZ_M) {
+            e.grenze = spanne * std::pow(TOLERANZ_M / fehler, 1.0 / KNOTEN);
+            spanne = std::min(ABSTAND * e.grenze, KNAPP_VERFEHLT * spanne);
+        } else {
+            spanne *= std::isfinite(fehler) ? KNAPP_VERFEHLT : 0.5;
+        }
     }
     // No fit works here: place exactly for a stretch that doubles with every failure in a row,
     // so a body that cannot be fitted costs little more than exact placement.
-    e.exakt = true;
     const double strecke = std::max(mindestSpanne_, 1e-6) * std::ldexp(1.0, std::min(e.fehlschlaege, 10));
     ++e.fehlschlaege;
+    std::swap(e.vorige, e.segment);
+    e.segment.leeren();
+    e.segment.exakt = true;
     e.segment.jdA = rueckwaerts ? jd - strecke : jd;
     e.segment.jdB = rueckwaerts ? jd : jd + strecke;
     e.spanne = 2 * std::max(mindestSpanne_, 1e-6);
 }
 
 void BahnCache::position(std::size_t slot, const massekoerper& k, double jd, double p[3]) {
-    Eintrag& e = eintrag(slot, k);
+    const Platz platz = eintrag(slot, k);
+    Eintrag& e = *platz.eintrag;
+    Eintrag::Mitglied& m = e.mitglieder[platz.mitglied];
     // The Runge-Kutta scheme asks twice for the middle of a step.
-    if (e.letzterGueltig && jd == e.letzte) {
-        std::copy(e.letzterOrt, e.letzterOrt + 3, p);
+    if (jd == m.letzte) {
+        kopieren(m.letzterOrt, p);
         return;
     }
-    const double letzte = e.letzte;
-    e.letzte = jd;
-    e.letzterGueltig = false;
-    if (!(jd >= e.segment.jdA && jd <= e.segment.jdB)) {
+    m.letzte = KEINE;
+    Segment* s = e.segment.enthaelt(jd) ? &e.segment : e.vorige.enthaelt(jd) ? &e.vorige : nullptr;
+    if (s == nullptr) {
         // Queries that leap across several spans (a fast display, a time jump) would pay a fit
         // for one position: place those exactly.
-        if (std::fabs(jd - letzte) * 8 > e.spanne || fitsFrei_ == 0) {
-            exakt(e, jd, p);
+        const bool sprung = std::fabs(jd - e.letzte) * 8 > e.spanne || fitsFrei_ == 0;
+        e.letzte = jd;
+        if (sprung) {
+            exakt(e, jd);
+            kopieren(e.exaktOrt.data() + 3 * platz.mitglied, p);
             return;
         }
         if (fitsFrei_ > 0) --fitsFrei_;
         anpassen(e, jd, e.segment.jdB >= e.segment.jdA && jd < e.segment.jdA);
+        s = &e.segment;
     }
-    if (e.exakt)
-        exakt(e, jd, p);
-    else
-        e.segment.auswerten(jd, p);
-    std::copy(p, p + 3, e.letzterOrt);
-    e.letzterGueltig = true;
+    e.letzte = jd;
+    if (s->exakt) {
+        exakt(e, jd);
+        kopieren(e.exaktOrt.data() + 3 * platz.mitglied, p);
+    } else {
+        if (jd != s->gewichteJd) {
+            s->knotenTreffer = terme(s->x, s->w, s->variable(jd), s->t.data(), s->summe);
+            s->gewichteJd = jd;
+        }
+        interpolieren(s->f, platz.mitglied, s->t.data(), s->summe, s->knotenTreffer, p);
+    }
+    kopieren(p, m.letzterOrt);
+    m.letzte = jd;
 }
 
 void BahnCache::platzieren(std::size_t slot, massekoerper& k, double jd, double dt) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "model/massekoerper.h"
@@ -17,24 +18,32 @@ inline constexpr bool BAHN_CACHE_AKTIV = true;
 
 // Sets the body's position for the universal Julian Date jd (its velocity does not matter).
 using BahnAuswertung = std::function<void(massekoerper&, double jd)>;
+// The same for the bodies of one group (see BahnGruppe) together, so shared work is done once.
+using GruppenAuswertung = std::function<void(std::span<massekoerper* const>, double jd)>;
+// Bodies with the same non-zero number share one evaluation and so one fit; 0: a body alone.
+using BahnGruppe = std::function<int(const massekoerper&)>;
 
-// Interpolates the positions of bodies on theory or element orbits. Each body (a slot) has one
-// segment [jdA, jdB] (reaching forwards or, when the queries run backwards, backwards): KNOTEN exact positions at
-// Chebyshev points and the barycentric interpolating polynomial through them, in the variable (jd - mitte) / halb
-// computed from the very double jd that an exact placement would get, so the rounding of jd cannot add an error. Every
-// fit is checked against exact positions at five more points (the extrema of the node polynomial, where the error is
-// largest); a fit that misses TOLERANZ_M is refitted over a shorter span, and the next span is chosen from the error
-// just seen. Where no span works (a body with a jump), the slot falls back to exact placement for a while; so do
-// queries that leap across spans. A slot whose orbit fields change starts afresh. Used by one thread only.
+// Interpolates the positions of bodies on theory or element orbits. Each entry (a body, or a group
+// of bodies one evaluation computes together) has one segment [jdA, jdB] (reaching forwards or,
+// when the queries run backwards, backwards): KNOTEN exact positions at Chebyshev points and the
+// barycentric interpolating polynomial through them, in the variable (jd - mitte) / halb computed
+// from the very double jd that an exact placement would get, so the rounding of jd cannot add an
+// error. Every fit is checked against exact positions at five more points (the extrema of the node
+// polynomial, where the error is largest); a fit that misses TOLERANZ_M is refitted over a shorter
+// span. Where no span works (a body with a jump), the entry falls back to exact placement for a
+// while; so do queries that leap across spans. An entry whose orbit fields change starts afresh.
+// Used by one thread only.
 class BahnCache {
 public:
     static constexpr int KNOTEN = 32;
     static constexpr double TOLERANZ_M = 0.05;  // largest accepted error at a check point
-    static constexpr double ZIEL_M = 0.01;      // error the span control aims at
     static constexpr double MAX_SPANNE_TAGE = 200.0;
 
     // mindestSpanneTage: below this span a fit costs more than exact placement (KNOTEN sub-steps).
-    explicit BahnCache(double mindestSpanneTage, BahnAuswertung exakt = standardAuswertung);
+    explicit BahnCache(double mindestSpanneTage, GruppenAuswertung exakt = standardGruppenAuswertung,
+                       BahnGruppe gruppe = standardGruppe);
+    // One body at a time, no groups.
+    BahnCache(double mindestSpanneTage, BahnAuswertung exakt);
     ~BahnCache();
     BahnCache(const BahnCache&) = delete;
     BahnCache& operator=(const BahnCache&) = delete;
@@ -44,6 +53,7 @@ public:
     // Moves k to its position at jd; velocity = displacement / dt, zero when dt is 0.
     void platzieren(std::size_t slot, massekoerper& k, double jd, double dt);
 
+    // Exact evaluations so far (one per evaluation of a group, however many bodies it has).
     long exakteAuswertungen() const { return auswertungen_; }
 
     // At most n new fits until the next call (negative: no limit); beyond them queries are
@@ -52,19 +62,32 @@ public:
 
     // Theory for bewegungsArt 1, elements for 0.
     static void standardAuswertung(massekoerper& k, double jd);
+    // The same for several bodies, each theory evaluated once for all of them.
+    static void standardGruppenAuswertung(std::span<massekoerper* const> koerper, double jd);
+    // Theory bodies fitted together: one evaluation gives all four Galilean moons, the Moon's
+    // needs the Earth's, and the planets of similar speed share their series' frequencies.
+    static int standardGruppe(const massekoerper& k);
 
 private:
     struct Segment;
     struct Eintrag;
+    struct Platz {
+        Eintrag* eintrag = nullptr;
+        std::size_t mitglied = 0;
+    };
 
-    Eintrag& eintrag(std::size_t slot, const massekoerper& k);
-    void exakt(Eintrag& e, double jd, double p[3]);
+    Platz& eintrag(std::size_t slot, const massekoerper& k);
+    void entfernen(std::size_t slot);
+    void auswerten(Eintrag& e, double jd);
+    void exakt(Eintrag& e, double jd);
     void anpassen(Eintrag& e, double jd, bool rueckwaerts);
-    bool fit(Eintrag& e, double jdA, double spanne, double& fehler, double& rundung);
+    bool fit(Eintrag& e, double jdA, double spanne, double& fehler);
 
     double mindestSpanne_;
-    BahnAuswertung auswertung_;
+    GruppenAuswertung auswertung_;
+    BahnGruppe gruppe_;
     std::vector<std::unique_ptr<Eintrag>> eintraege_;
+    std::vector<Platz> plaetze_;  // by slot
     long auswertungen_ = 0;
     int fitsFrei_ = -1;
 };

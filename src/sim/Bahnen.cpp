@@ -90,19 +90,6 @@ private:
     std::optional<vektor> ort_;
 };
 
-Bahnelemente elemente(const massekoerper& k) {
-    Bahnelemente el;
-    el.a = k.grosseHalbachse;
-    el.q = k.perihelAbstand;
-    el.e = k.exzentrizitaet;
-    el.i = k.inklination;
-    el.perihel = k.perihel;
-    el.knoten = k.knoten;
-    el.aequinoktium = J2000;
-    el.perihelZeit = k.perihelZeit;
-    return el;
-}
-
 // Around the Earth: the orbit in the plane of its elements (the Earth's equator, taken as the
 // frame's equator) added to the Earth's position.
 vektor satellitOrt(const Bahnelemente& el, double jd, ErdeBei& erde) {
@@ -117,7 +104,7 @@ vektor satellitOrt(const Bahnelemente& el, double jd, ErdeBei& erde) {
 }
 
 vektor elementOrt(const massekoerper& k, double jd, ErdeBei& erde) {
-    const Bahnelemente el = elemente(k);
+    const Bahnelemente el = bahnelementeVon(k);
     if (k.art == ART_ERDSATELLIT) return satellitOrt(el, jd, erde);
     const BahnErgebnis e = k.art == ART_ELLIPSE ? ellipsenOrt(el, jd) : fastParabolischerOrt(el, jd);
     return vektor{e.x * AE, e.y * AE, e.z * AE};
@@ -157,14 +144,14 @@ void ausElementen(massekoerper& k, double jd, double dt) {
     elementSetzen(k, t, dt, erde);
 }
 
-void alleAusTheorie(const KoerperZeiger& koerper, double jd, double dt) {
+void alleAusTheorie(std::span<massekoerper* const> koerper, double jd, double dt) {
     std::uint32_t arten = 0;
     for (const massekoerper* k : koerper)
         if (theorieKoerper(*k)) arten |= theorieBit(k->art);
     theorieSetzen(koerper, arten, jd, dt);
 }
 
-void alleAusElementen(const KoerperZeiger& koerper, double jd, double dt) {
+void alleAusElementen(std::span<massekoerper* const> koerper, double jd, double dt) {
     const Zeitpunkte t(jd);
     ErdeZuDenZeitpunkten erde(t);
     for (massekoerper* k : koerper)

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <span>
+
+#include "astro/Bahnbewegung.h"
+#include "model/Konstanten.h"
 #include "model/Listen.h"
 
 namespace umw {
@@ -13,8 +17,30 @@ void ausTheorie(massekoerper& k, double jd, double dt);
 void ausElementen(massekoerper& k, double jd, double dt);
 // Every body of the list with the matching bewegungsArt; each theory and the Earth's position
 // are evaluated once per instant, not per body.
-void alleAusTheorie(const KoerperZeiger& koerper, double jd, double dt);
-void alleAusElementen(const KoerperZeiger& koerper, double jd, double dt);
+void alleAusTheorie(std::span<massekoerper* const> koerper, double jd, double dt);
+void alleAusElementen(std::span<massekoerper* const> koerper, double jd, double dt);
+inline void alleAusTheorie(const KoerperZeiger& koerper, double jd, double dt) {
+    alleAusTheorie(std::span<massekoerper* const>(koerper), jd, dt);
+}
+inline void alleAusElementen(const KoerperZeiger& koerper, double jd, double dt) {
+    alleAusElementen(std::span<massekoerper* const>(koerper), jd, dt);
+}
+
+// The orbital elements of a body, or of a frame's copy of one (any type with the same fields),
+// referred to the equinox of J2000.
+template <class Koerper>
+Bahnelemente bahnelementeVon(const Koerper& k) {
+    Bahnelemente el;
+    el.a = k.grosseHalbachse;
+    el.q = k.perihelAbstand;
+    el.e = k.exzentrizitaet;
+    el.i = k.inklination;
+    el.perihel = k.perihel;
+    el.knoten = k.knoten;
+    el.aequinoktium = J2000;
+    el.perihelZeit = k.perihelZeit;
+    return el;
+}
 
 // Half the interval of the central difference that gives the velocity when dt is 0, seconds.
 inline constexpr double GESCHWINDIGKEIT_HALBES_INTERVALL = 60.0;

@@ -1,5 +1,6 @@
 #include "sim/CumlaufrechenwerkDoc.h"
 
+#include <chrono>
 #include <cmath>
 #include <mutex>
 #include <new>
@@ -197,11 +198,13 @@ bool CumlaufrechenwerkDoc::rechnetNoch() {
     return lauf_.rechnetNoch;
 }
 
-bool CumlaufrechenwerkDoc::aufRechenzeitWarten(double t) {
+bool CumlaufrechenwerkDoc::aufRechenzeitWarten(double t, double hoechstens) {
     std::unique_lock<DokumentSperre> g(sperre_);
+    const auto frist = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                               std::chrono::duration<double>(hoechstens));
     // Held at its limit the thread needs the next script batch, which only a tick translates.
     rechenThread_.fortschrittAbwarten(
-        g, [&] { return !lauf_.rechnetNoch || lauf_.rechenZeit >= t || haeltAnGrenze(lauf_); });
+        g, t, frist, [&] { return !lauf_.rechnetNoch || lauf_.rechenZeit >= t || haeltAnGrenze(lauf_); });
     return lauf_.rechenZeit >= t;
 }
 

@@ -154,9 +154,9 @@ public:
     double rechenZeit();
     bool rechnetNoch();
     // Blocks until the thread has integrated up to t, waits at its limit or has ended (true when
-    // t was reached). For callers without a timer (batch runs, tests) instead of polling; the
-    // caller must not hold the lock.
-    bool aufRechenzeitWarten(double t);
+    // t was reached), at most hoechstens seconds. For callers without a timer (batch runs, tests)
+    // instead of polling; the caller must not hold the lock.
+    bool aufRechenzeitWarten(double t, double hoechstens = 3600);
     // Moves the limit at which the thread waits (after a script batch set a new weiterZeit).
     void rechenGrenzeSetzen(double grenze);
     bool threadExistiert() const { return rechenThread_.existiert(); }

@@ -246,7 +246,7 @@ void RechenThread::rechnen() {
             datumSetzen(kopien, welt(t), b.zeitZone);
             aufzeichnen(kopien);
             block_.rechenZeit = t;
-            fortschrittRuf_.notify_all();
+            if (t >= gewartetAuf_.load()) fortschrittRuf_.notify_all();
             fertig_.store(j);
             if (stop_.load()) break;
             sperre.unlock();

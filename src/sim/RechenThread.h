@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -30,11 +31,15 @@ public:
     // Wakes a thread that waits at rechenGrenze (after the limit moved).
     void wecken() { weckruf_.notify_all(); }
 
-    // Blocks the caller (who holds the lock once, through l) until fertig() is true; woken
-    // whenever the thread publishes rechenZeit or ends.
+    // Blocks the caller (who holds the lock once, through l) until fertig() is true or the
+    // deadline passed; woken when the thread published a rechenZeit of at least bis, waits at
+    // its limit or ends (not after every interval: a batch run would wake thousands of times).
     template <class Bedingung>
-    void fortschrittAbwarten(std::unique_lock<DokumentSperre>& l, Bedingung fertig) {
-        fortschrittRuf_.wait(l, fertig);
+    void fortschrittAbwarten(std::unique_lock<DokumentSperre>& l, double bis,
+                             std::chrono::steady_clock::time_point frist, Bedingung fertig) {
+        gewartetAuf_.store(bis);
+        fortschrittRuf_.wait_until(l, frist, fertig);
+        gewartetAuf_.store(0);
     }
 
     // Progress for the view: recorded intervals done of the run's total (readable without the lock).
@@ -57,6 +62,7 @@ private:
     std::thread thread_;
     std::condition_variable_any weckruf_;
     std::condition_variable_any fortschrittRuf_;
+    std::atomic<double> gewartetAuf_{0};  // rechenZeit a waiting caller needs
     std::atomic<bool> stop_{false};
     std::atomic<int> fertig_{0};
     std::atomic<int> gesamt_{0};

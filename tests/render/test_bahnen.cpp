@@ -115,6 +115,31 @@ TEST(Bahnkurven, ElementkurvenWerdenWiederverwendet) {
     EXPECT_NE(a, elementKurve(anders));
 }
 
+// Theory orbits are kept for the frame's instant: the same curve as computed afresh, shared by
+// the views and the eyes that draw that instant, and a new one for another instant.
+TEST(Bahnkurven, TheoriekurvenJeZeitpunktWiederverwendet) {
+    KoerperStand mars;
+    mars.art = ART_MARS;
+    mars.bewegungsArt = BEWEGUNG_THEORIE;
+    mars.grosseHalbachse = 1.5237;
+    const double jd = J2000 + 1234.5;
+    const auto a = theorieKurveBei(mars, jd);
+    const Bahnkurve frisch = theorieKurve(mars, jd);
+    ASSERT_EQ(a->segmente.size(), frisch.segmente.size());
+    ASSERT_FALSE(frisch.segmente.empty());
+    for (std::size_t i = 0; i < frisch.segmente.size(); ++i) {
+        EXPECT_EQ(a->segmente[i].ende.x, frisch.segmente[i].ende.x);
+        EXPECT_EQ(a->segmente[i].c1.y, frisch.segmente[i].c1.y);
+        EXPECT_EQ(a->segmente[i].jdEnde, frisch.segmente[i].jdEnde);
+    }
+    EXPECT_EQ(a, theorieKurveBei(mars, jd));
+    EXPECT_NE(a, theorieKurveBei(mars, jd + 1));
+    KoerperStand venus = mars;
+    venus.art = ART_VENUS;
+    venus.grosseHalbachse = 0.7233;
+    EXPECT_NE(a, theorieKurveBei(venus, jd));
+}
+
 TEST(Bahnkurven, PunktAufEkliptikBehaeltAbstandUndLaenge) {
     const vektor p{0.3 * AE, 0.8 * AE, 0.5 * AE};
     const vektor e = aufEkliptik(p);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <random>
+#include <span>
+#include <vector>
 
 #include "astro/Kalender.h"
 #include "model/Konstanten.h"
@@ -188,5 +190,129 @@ TEST(BahnCache, TheorieKoerperZuZufaelligenZeitpunkten) {
             }
         }
         EXPECT_LT(maxFehler, 1.0);
+    }
+}
+
+namespace {
+
+// Four moons around a Jupiter-like centre, all from one evaluation, like the Galilean theory.
+constexpr double MONDPERIODEN[4] = {1.769, 3.551, 7.155, 16.69};
+
+void mondOrt(int i, double jd, double p[3]) {
+    const double d = jd - J2000;
+    const double wj = 2 * PI / 4332.6, w = 2 * PI / MONDPERIODEN[i], r = 4.22e8 * std::pow(MONDPERIODEN[i] / 1.769, 2.0 / 3);
+    p[0] = 7.8e11 * std::cos(wj * d) + r * std::cos(w * d);
+    p[1] = 7.8e11 * std::sin(wj * d) + r * std::sin(w * d);
+    p[2] = 1.5e10 * std::sin(wj * d) + 0.005 * r * std::sin(w * d);
+}
+
+}  // namespace
+
+// Bodies of one group are fitted together from one evaluation per instant, whatever order they
+// ask in: the four moons cost about what the fastest costs alone.
+TEST(BahnCache, GruppeTeiltAuswertungen) {
+    auto auswertung = [](std::span<massekoerper* const> koerper, double jd) {
+        for (massekoerper* k : koerper) {
+            double p[3];
+            mondOrt(k->art - ART_IO, jd, p);
+            k->x = p[0];
+            k->y = p[1];
+            k->z = p[2];
+        }
+    };
+    struct Fall {
+        const char* name;
+        bool gruppe;
+        int monde;
+        bool stufenweise;  // all bodies at one instant before the next instant (as the thread's stages)
+    };
+    const Fall faelle[] = {
+        {"Io allein", false, 1, true},
+        {"vier einzeln", false, 4, true},
+        {"Gruppe, stufenweise", true, 4, true},
+        {"Gruppe, Körper nacheinander", true, 4, false},
+    };
+    long ioAllein = 0, einzeln = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        BahnCache cache(BahnCache::KNOTEN * H / SEKUNDEN_PRO_TAG, auswertung,
+                        [&f](const massekoerper&) { return f.gruppe ? 7 : 0; });
+        std::vector<massekoerper> monde(f.monde);
+        for (int i = 0; i < f.monde; ++i) {
+            monde[i].art = ART_IO + i;
+            monde[i].bewegungsArt = BEWEGUNG_THEORIE;
+        }
+        double maxFehler = 0;
+        auto fragen = [&](int i, double jd) {
+            double p[3], soll[3];
+            cache.position(static_cast<std::size_t>(i), monde[i], jd, p);
+            mondOrt(i, jd, soll);
+            maxFehler = std::max(maxFehler, std::hypot(p[0] - soll[0], p[1] - soll[1], p[2] - soll[2]));
+        };
+        for (double t = 0; t < 100 * SEKUNDEN_PRO_TAG; t += H) {
+            const double mitte = jdBei(t + H / 2), ende = jdBei(t + H);
+            if (f.stufenweise) {
+                for (const double jd : {mitte, mitte, ende})
+                    for (int i = 0; i < f.monde; ++i) fragen(i, jd);
+            } else {
+                for (int i = 0; i < f.monde; ++i)
+                    for (const double jd : {mitte, mitte, ende}) fragen(i, jd);
+            }
+        }
+        EXPECT_LT(maxFehler, 1.0);
+        const long n = cache.exakteAuswertungen();
+        if (f.monde == 1) ioAllein = n;
+        if (!f.gruppe && f.monde == 4) einzeln = n;
+        if (f.gruppe) {
+            EXPECT_LE(n, ioAllein * 13 / 10);
+            EXPECT_LT(n, einzeln / 2);
+        }
+    }
+}
+
+// Positions with centimetre noise, as the theories give at today's dates: a check point's error
+// near the tolerance is no reason to shrink the spans, so the fits stay few.
+TEST(BahnCache, RundungsrauschenVerkuerztDieSpannenNicht) {
+    auto rauschend = [](massekoerper& k, double jd) {
+        merkur(k, jd);
+        const double r = std::sin(jd * 1e7) * 43758.5453;
+        k.x += 0.02 * (r - std::floor(r) - 0.5);
+        k.y += 0.02 * (std::fmod(r * 7.1, 1.0) - 0.5);
+    };
+    const Ergebnis e = durchlaufen(rauschend, 400);
+    EXPECT_LT(e.maxFehler, 0.1);
+    EXPECT_LT(e.auswertungen, 0.05 * e.platzierungen);
+}
+
+// A member that changes its orbit leaves the group's other members right.
+TEST(BahnCache, GruppenmitgliedWechseltDieBahn) {
+    BahnCache cache(BahnCache::KNOTEN * H / SEKUNDEN_PRO_TAG);
+    massekoerper io, europa;
+    io.art = ART_IO;
+    europa.art = ART_EUROPA;
+    io.bewegungsArt = europa.bewegungsArt = BEWEGUNG_THEORIE;
+    double jd = J2000;
+    auto pruefen = [&](const massekoerper& k, std::size_t slot) {
+        double p[3];
+        cache.position(slot, k, jd, p);
+        massekoerper exakt;
+        exakt.art = k.art;
+        exakt.bewegungsArt = k.bewegungsArt;
+        BahnCache::standardAuswertung(exakt, jd);
+        return std::hypot(p[0] - exakt.x, p[1] - exakt.y, p[2] - exakt.z);
+    };
+    for (int i = 0; i < 200; ++i, jd += 0.01) {
+        EXPECT_LT(pruefen(io, 0), 1.0);
+        EXPECT_LT(pruefen(europa, 1), 1.0);
+    }
+    io.art = ART_GANYMED;  // a batch turned Io into Ganymede
+    for (int i = 0; i < 200; ++i, jd += 0.01) {
+        EXPECT_LT(pruefen(io, 0), 1.0);
+        EXPECT_LT(pruefen(europa, 1), 1.0);
+    }
+    io.art = ART_MARS;  // and into a planet, outside the group
+    for (int i = 0; i < 20; ++i, jd += 0.01) {
+        EXPECT_LT(pruefen(io, 0), 1.0);
+        EXPECT_LT(pruefen(europa, 1), 1.0);
     }
 }

@@ -158,7 +158,9 @@ int ticken(CumlaufrechenwerkDoc& doc, double bis, bool zurueck, Ausgaben aus) {
         // Also after the timer stopped: the instant reached is shown once the thread got there.
         bool aktuell = true;
         while (doc.uebersetzt && (!aktuell || (doc.laeuft && !erreicht()))) {
-            if (!aktuell) doc.aufRechenzeitWarten(doc.laufzeit);
+            // Waiting for the end at once (or until the progress is due) spares a wake-up per
+            // recorded interval; the ticks then catch up.
+            if (!aktuell) doc.aufRechenzeitWarten(zurueck ? doc.laufzeit : ende, FORTSCHRITT_ABSTAND);
             aktuell = doc.tick();
             fortschritt.melden(doc.laufzeit);
         }
