@@ -115,6 +115,7 @@ CPropertiesWnd::CPropertiesWnd(QWidget* parent) : QWidget(parent) {
     beschreibung_->setMargin(4);
     beschreibung_->setTextFormat(Qt::RichText);
     beschreibung_->setFixedHeight(beschreibung_->fontMetrics().lineSpacing() * 4 + 10);
+    beschreibungZeigen(nullptr);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

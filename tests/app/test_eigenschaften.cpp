@@ -118,6 +118,7 @@ void TestEigenschaften::zeigtGepicktenKoerper() {
     QVERIFY(p != nullptr);
     QCOMPARE(p->raster()->headerItem()->text(0), QStringLiteral("Property"));
     QCOMPARE(p->raster()->headerItem()->text(1), QStringLiteral("Value"));
+    QCOMPARE(p->beschreibung()->text(), QStringLiteral("Kein Objekt ausgewählt"));
 
     picken(r, "Erde");
     QTRY_COMPARE_WITH_TIMEOUT(wert(p, QStringLiteral("Name")), QStringLiteral("Erde"), 5000);
