@@ -19,7 +19,7 @@ void ansichtenVerbinden(CMainFrame& f) {
         QObject::connect(a, &CAnsichtsfenster::himmelsOrt, ort, &QLabel::setText);
         QObject::connect(a, &CAnsichtsfenster::wertText, &f, [&f](const QString& t) {
             if (t.isEmpty())
-                f.statusBar()->clearMessage();
+                f.statusBar()->showMessage(QStringLiteral("Bereit"));
             else
                 f.statusBar()->showMessage(t);
         });

@@ -6,18 +6,18 @@
 namespace umw::app {
 
 namespace {
-int nummer(const AnsichtenVerwaltung& a) {
-    if (a.ansicht(a.aktiveAnsicht)) return a.aktiveAnsicht;
-    return a.ansicht(a.letzteAnsicht) ? a.letzteAnsicht : 1;
+int nummer(const CMainFrame& f) {
+    const int n = f.aktiveAnsicht();
+    return n >= 1 && n <= ANSICHTEN_ANZAHL ? n : 1;
 }
 }  // namespace
 
 CumlaufrechenwerkView& befehlsAnsicht(CMainFrame& f) {
-    return *f.ansichten().ansicht(nummer(f.ansichten()));
+    return *f.ansichten().ansicht(nummer(f));
 }
 
 const CumlaufrechenwerkView& befehlsAnsicht(const CMainFrame& f) {
-    return *f.ansichten().ansicht(nummer(f.ansichten()));
+    return *f.ansichten().ansicht(nummer(f));
 }
 
 Eingabe befehlsEingabe(CMainFrame& f) {

@@ -150,8 +150,18 @@ void CAnsichtsfenster::focusOutEvent(QFocusEvent* e) {
     // A menu opening keeps this the active view, so its commands act here.
     if (e->reason() == Qt::PopupFocusReason) return;
     ansichten_.fokusVerloren(nummer_);
-    // The release of a held key goes elsewhere now.
+    // The release of a held key or button goes elsewhere now.
     if (haeltTaste_) tasteLoslassen();
+    if (doc_ && zieht_) {
+        ziehTimer_.stop();
+        zieht_ = false;
+        ziehenEnde(eingabe());
+    }
+    if (doc_ && rollt_) {
+        rollTimer_.stop();
+        rollt_ = false;
+        rollenEnde(eingabe());
+    }
 }
 
 CAnsichtsfenster* CAnsichtsfenster::ansichtBei(const QPoint& global) const {

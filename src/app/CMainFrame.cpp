@@ -1,5 +1,7 @@
 #include "app/CMainFrame.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -147,6 +149,9 @@ CMainFrame::~CMainFrame() {
     // The thread must end before the translator the document calls back into.
     doc_->laufBeenden();
     doc_->uebersetzerSetzen(nullptr);
+    // The views use the document and the view states: they go first, not with the base class.
+    delete takeCentralWidget();
+    std::fill(std::begin(fenster_), std::end(fenster_), nullptr);
 }
 
 void CMainFrame::panesErstellen() {
@@ -268,7 +273,8 @@ CAnsichtsfenster* CMainFrame::ansicht(int nummer) const {
 }
 
 int CMainFrame::aktiveAnsicht() const {
-    return ansichten_->aktiveAnsicht;
+    // While the editor or a pane has the focus, the view that had it last stays the active one.
+    return ansichten_->aktiveAnsicht != 0 ? ansichten_->aktiveAnsicht : ansichten_->letzteAnsicht;
 }
 
 int CMainFrame::ansichtenAnzahl() const {

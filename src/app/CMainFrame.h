@@ -72,6 +72,7 @@ public:
     CSplit& split() { return *split_; }
     // The view with a given number: 1 top left, 2 top right, 3 bottom left, 4 bottom right.
     CAnsichtsfenster* ansicht(int nummer) const;
+    // The view with the keyboard focus, else the one that had it last: the view menu commands act on.
     int aktiveAnsicht() const;
     QAction* aktion(int id) const;
     QMenu* menue(const QString& titel) const;

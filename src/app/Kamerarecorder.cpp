@@ -5,6 +5,7 @@
 #include "app/Dialoge.h"
 #include "files/Dateien.h"
 #include "files/Kamerapositionen.h"
+#include "sim/Beschaeftigt.h"
 #include "sim/CumlaufrechenwerkDoc.h"
 #include "view/AnsichtenVerwaltung.h"
 #include "view/Recorder.h"
@@ -17,12 +18,8 @@ const QStringList FILTER{QStringLiteral("Kamerapositionen (*.txt)"), QStringLite
 
 // A file dialog while the document counts as busy: its timer ticks do nothing meanwhile.
 QString dateiWaehlen(CMainFrame& f, const DateiDialog& d) {
-    CumlaufrechenwerkDoc& doc = f.doc();
-    const bool vorher = doc.beschaeftigt;
-    doc.beschaeftigt = true;
-    const QString pfad = f.dateiWahl(d);
-    doc.beschaeftigt = vorher;
-    return pfad;
+    const Beschaeftigt mark(f.doc());
+    return f.dateiWahl(d);
 }
 
 void speichern(CMainFrame& f, CumlaufrechenwerkView& v) {

@@ -159,7 +159,7 @@ void TestEingabe::gehaltenesQAendertDenAugenabstand() {
     QTest::keyRelease(a, Qt::Key_Q);
     const double takte = std::log(faktor / 0.4) / std::log(1.05);
     QVERIFY2(std::abs(takte - std::round(takte)) < 1e-9, qPrintable(QString::number(takte)));
-    QVERIFY(r.f->statusBar()->currentMessage().isEmpty());
+    QCOMPARE(r.f->statusBar()->currentMessage(), QStringLiteral("Bereit"));
     QVERIFY(!r.f->ansichten().ansicht(1)->statusTexte[0]);
     const double danach = faktor;
     QTest::qWait(450);
