@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <string>
 
 #include "app/CMainFrame.h"
 #include "app/Dialoge.h"
@@ -68,10 +69,14 @@ private:
         abhaengigeFreigeben();
         Anzeigefilter a;
         for (int i = 0; i < Anzeigefilter::FELDER; ++i) {
-            const Zahlenfeld feld{FILTER_BEDINGUNGEN[i], false, false, 0, 0};
+            // The message names the row and the column of the faulty field.
+            const std::string min = std::string(FILTER_BEDINGUNGEN[i]) + ", Minimum";
+            const std::string max = std::string(FILTER_BEDINGUNGEN[i]) + ", Maximum";
             Filterbedingung& b = a.bedingung[i];
             b.aktiv = aktiv_[i]->isChecked();
-            if (!lesen(minimum_[i], feld, b.minimum) || !lesen(maximum_[i], feld, b.maximum)) return false;
+            if (!lesen(minimum_[i], {min.c_str(), false, false, 0, 0}, b.minimum) ||
+                !lesen(maximum_[i], {max.c_str(), false, false, 0, 0}, b.maximum))
+                return false;
         }
         a.anzeigen = anzeigen_->isChecked();
         a.namen = namen_->isChecked();

@@ -89,6 +89,7 @@ private slots:
     void zeitDaten();
     void zeitZonenlisteUndWechsel();
     void zeitJulianischesDatumUndFehlerfeld();
+    void zeitJetzt();
     void schrittVorzeichenUndKnoepfe();
     void koordinatenGenauigkeit();
     void filterExzentrizitaet();
@@ -244,6 +245,28 @@ void TestEinstellungsdialoge::zeitJulianischesDatumUndFehlerfeld() {
     QCOMPARE(doc.zeitZone, 0);
 }
 
+// "Jetzt" puts the computer's local time into the fields and leaves the zone alone.
+void TestEinstellungsdialoge::zeitJetzt() {
+    TestRahmen r;
+    CumlaufrechenwerkDoc& doc = r.f->doc();
+    doc.startDatum = ausKalender(1950, 3, 1, 0, 0, 0, true);
+    doc.zeitZone = 7;
+    QVERIFY(imDialog(r, ZEIT, [&](QDialog* d) {
+        QCOMPARE(feld(d, "jahr")->text(), QStringLiteral("1950"));
+        feld<QPushButton>(d, "jetzt")->click();
+        const QDate heute = QDate::currentDate();
+        QVERIFY(qAbs(feld(d, "jahr")->text().toInt() - heute.year()) <= 1);
+        const QString jd = feld(d, "jd")->text();
+        QCOMPARE(jd.size() - jd.indexOf('.') - 1, 6);  // "%f"
+        QVERIFY(qAbs(jd.toDouble() - (heute.toJulianDay() - 0.5)) <= 1.5);
+        QCOMPARE(feld<QComboBox>(d, "zone")->currentText(), QStringLiteral("GMT+0700"));
+        ok(d);
+        QVERIFY(!d->isVisible());
+    }));
+    QCOMPARE(doc.zeitZone, 7);
+    QVERIFY(qAbs(doc.lokalDatum.jd - (QDate::currentDate().toJulianDay() - 0.5)) <= 1.5);
+}
+
 void TestEinstellungsdialoge::schrittVorzeichenUndKnoepfe() {
     TestRahmen r;
     CumlaufrechenwerkDoc& doc = r.f->doc();
@@ -316,7 +339,8 @@ void TestEinstellungsdialoge::filterExzentrizitaet() {
         setzen(d, "maximum2", "x");
         ok(d);
         QVERIFY(d->isVisible());
-        QCOMPARE(r.meldungen.size(), 1);
+        QCOMPARE(r.meldungen, QStringList{QStringLiteral(
+                                  "„numerische Exzentrizität e, Maximum“: Bitte geben Sie eine Zahl ein.")});
         setzen(d, "maximum2", "0,5");
         feld<QCheckBox>(d, "orbit")->setChecked(true);
         ok(d);
