@@ -5,6 +5,7 @@
 #include "files/Anzeigefilter.h"
 #include "files/Konfiguration.h"
 #include "files/Skripttext.h"
+#include "script/Generatoren.h"
 
 namespace umw::app {
 
@@ -20,6 +21,7 @@ struct Anwendung {
     Konfiguration konfiguration;  // holds "Simulation ständig anzeigen" and "DebugModus" too
     speichernoeffnen dateien;
     bool initialisiert = false;
+    LinienZaehler linienZaehler;  // which drawn lines are in the script already
     // Settings of the document's dialogs that the configuration does not store.
     Anzeigefilter anzeigefilter;
     bool alleAnsichten = true;  // "Gilt für alle Ansichten" of the options

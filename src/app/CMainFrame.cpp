@@ -27,6 +27,7 @@
 #include "app/CRichEditViewInPane.h"
 #include "app/CSplit.h"
 #include "app/CAnsichtsfenster.h"
+#include "app/CsvSpeichern.h"
 #include "app/Darstellung.h"
 #include "app/Dialoge.h"
 #include "app/Hilfe.h"
@@ -184,6 +185,7 @@ void CMainFrame::panesErstellen() {
     });
     connect(ausgabe_, &COutputWnd::koordinatenAngefordert, this,
             [this] { ausgabe_->koordinatenSetzen(dokumentKoordinatenListe(*doc_)); });
+    connect(ausgabe_, &COutputWnd::csvSpeichernAngefordert, this, [this] { ephemeridenAlsCsvSpeichern(*this); });
     connect(editor_, &CRichEditViewInPane::hilfeAngefordert, this, &CMainFrame::hilfeZeigen);
     connect(editor_, &CRichEditViewInPane::editPause, this, [this] {
         if (app_.simulationStaendigAnzeigen()) compilieren();

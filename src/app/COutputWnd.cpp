@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace umw::app {
@@ -32,7 +33,18 @@ COutputWnd::COutputWnd(QWidget* parent) : QWidget(parent) {
     register__->addTab(koordinatenListe_, QStringLiteral("Ephemeriden"));
     layout->addWidget(register__);
 
-    connect(register__, &QTabWidget::currentChanged, this, [this](int i) {
+    // Beside the tabs, shown with the listing it saves.
+    auto* csv = new QToolButton(register__);
+    csv->setObjectName(QStringLiteral("csvSpeichern"));
+    csv->setText(QStringLiteral("Als CSV speichern..."));
+    csv->setToolTip(QStringLiteral("Speichert die Ephemeriden als Tabelle für eine Tabellenkalkulation"));
+    csv->setAutoRaise(true);
+    csv->setVisible(false);
+    register__->setCornerWidget(csv, Qt::BottomRightCorner);
+    connect(csv, &QToolButton::clicked, this, &COutputWnd::csvSpeichernAngefordert);
+
+    connect(register__, &QTabWidget::currentChanged, this, [this, csv](int i) {
+        csv->setVisible(i == 1);
         if (i == 1) emit koordinatenAngefordert();
     });
     for (QListWidget* l : {fehlerListe_, koordinatenListe_}) {
@@ -102,6 +114,8 @@ void COutputWnd::kontextmenue(QListWidget* liste, const QPoint& pos) {
     QMenu m(this);
     m.addAction(QStringLiteral("&Kopieren"), this, [this, liste] { kopieren(liste); });
     m.addAction(QStringLiteral("&Löschen"), this, [this, liste] { loeschen(liste); });
+    if (liste == koordinatenListe_)
+        m.addAction(QStringLiteral("Als &CSV speichern..."), this, &COutputWnd::csvSpeichernAngefordert);
     m.addSeparator();
     m.addAction(QStringLiteral("&Ausblenden"), this, [this] { emit ausblenden(); });
     m.exec(liste->viewport()->mapToGlobal(pos));

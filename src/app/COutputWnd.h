@@ -39,6 +39,8 @@ public:
 signals:
     void zeileDoppelklick(std::optional<CError> fehler);
     void koordinatenAngefordert();
+    // "Als CSV speichern..." of the tab "Ephemeriden".
+    void csvSpeichernAngefordert();
     void ausblenden();
 
 private:
