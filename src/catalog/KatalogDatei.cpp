@@ -1,31 +1,12 @@
 #include "catalog/KatalogDatei.h"
 
 #include "model/Kodierung.h"
+#include "model/Zeilenlesen.h"
 
 namespace umw {
 
 bool KatalogZeilenLeser::naechste(std::string& zeile, bool& zuLang) {
-    zuLang = false;
-    roh_.clear();
-    std::streambuf* puffer = ein_.rdbuf();
-    if (puffer == nullptr || !ein_.good()) return false;
-    bool gelesen = false;
-    for (;;) {
-        const int c = puffer->sbumpc();
-        if (c == std::char_traits<char>::eof()) {
-            ein_.setstate(std::ios::eofbit);
-            break;
-        }
-        gelesen = true;
-        ++position_;
-        if (c == '\n') break;
-        if (roh_.size() < ZEILE_HOECHSTENS)
-            roh_.push_back(static_cast<char>(c));
-        else
-            zuLang = true;
-    }
-    if (!gelesen) return false;
-    if (!roh_.empty() && roh_.back() == '\r') roh_.pop_back();
+    if (!begrenzteZeile(ein_, roh_, ZEILE_HOECHSTENS, zuLang, &position_)) return false;
     if (istGueltigesUtf8(roh_))
         zeile.swap(roh_);
     else

@@ -18,6 +18,16 @@ std::string bereich(const char* feld, double wert, double unten, double oben) {
     return "";
 }
 
+// The whole seconds of t: the fields show no fractions.
+void teileEintragen(ZeitEingabe& e, const KalenderTeile& t) {
+    e.tag = t.tag;
+    e.monat = t.monat;
+    e.jahr = t.jahr;
+    e.stunde = t.stunde;
+    e.minute = t.minute;
+    e.sekunde = static_cast<int>(std::floor(t.sekunde));
+}
+
 }  // namespace
 
 ZeitEingabe zeitEingabeAus(CumlaufrechenwerkDoc& doc) {
@@ -26,27 +36,15 @@ ZeitEingabe zeitEingabeAus(CumlaufrechenwerkDoc& doc) {
     // must show as 13:00:00, not lose a second to the truncation of the seconds.
     Kalenderdatum gerundet = doc.lokalDatum;
     gerundet.jd += 0.0005 / 86400.0;
-    const KalenderTeile t = jdZuKalender(gerundet);
     ZeitEingabe e;
-    e.tag = t.tag;
-    e.monat = t.monat;
-    e.jahr = t.jahr;
-    e.stunde = t.stunde;
-    e.minute = t.minute;
-    e.sekunde = static_cast<int>(std::floor(t.sekunde));
+    teileEintragen(e, jdZuKalender(gerundet));
     e.jd = doc.lokalDatum.jd;
     e.zone = doc.zeitZone;
     return e;
 }
 
 void jetztEintragen(ZeitEingabe& e) {
-    const KalenderTeile t = jdZuKalender(jetztLokal());
-    e.tag = t.tag;
-    e.monat = t.monat;
-    e.jahr = t.jahr;
-    e.stunde = t.stunde;
-    e.minute = t.minute;
-    e.sekunde = static_cast<int>(std::floor(t.sekunde));
+    teileEintragen(e, jdZuKalender(jetztLokal()));
     e.jd = ausKalender(e.jahr, e.monat, e.tag, e.stunde, e.minute, e.sekunde, true).jd;
 }
 

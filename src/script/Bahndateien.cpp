@@ -10,6 +10,7 @@
 
 #include "astro/Kalender.h"
 #include "files/Dateien.h"
+#include "model/Zeilenlesen.h"
 #include "model/Konstanten.h"
 #include "model/Zahlen.h"
 #include "script/BahndateienFelder.h"
@@ -83,10 +84,7 @@ public:
         ++nummer_;
         zeile.clear();
         zuLang_ = false;
-        if (!ende_ && zeileHolen(zeile)) {
-            if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-            return true;
-        }
+        if (!ende_ && begrenzteZeile(ein_, zeile, ZEILE_HOECHSTENS, zuLang_)) return true;
         ende_ = true;
         if (ein_.bad()) lesefehler_ = true;
         zeile.clear();
@@ -97,38 +95,6 @@ public:
     bool zuLang() const { return zuLang_; }
 
 private:
-    // Like getline, but a file without line breaks costs no more than one line's worth of memory.
-    bool zeileHolen(std::string& zeile) {
-        std::streambuf* puffer = ein_.rdbuf();
-        if (puffer == nullptr || !ein_.good()) return false;
-        bool gelesen = false;
-        try {
-            for (;;) {
-                const int c = puffer->sbumpc();
-                if (c == std::char_traits<char>::eof()) {
-                    ein_.setstate(std::ios::eofbit);
-                    break;
-                }
-                gelesen = true;
-                if (c == '\n') break;
-                // One more than allowed, for the CR of a CR LF ending.
-                if (zeile.size() <= ZEILE_HOECHSTENS)
-                    zeile += static_cast<char>(c);
-                else
-                    zuLang_ = true;
-            }
-        } catch (const std::bad_alloc&) {
-            throw;
-        } catch (...) {
-            ein_.setstate(std::ios::badbit);
-            return false;
-        }
-        if (zeile.size() > ZEILE_HOECHSTENS && !(zeile.size() == ZEILE_HOECHSTENS + 1 && zeile.back() == '\r'))
-            zuLang_ = true;
-        if (zuLang_) zeile.resize(ZEILE_HOECHSTENS);
-        return gelesen;
-    }
-
     std::istream& ein_;
     int nummer_ = 0;
     bool ende_ = false;
