@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/AugenOrte.h"
 #include "render/Leinwand.h"
 #include "render/Palette.h"
 #include "render/Szene.h"
@@ -7,8 +8,9 @@
 namespace umw {
 
 // The orbits of every visible body with elements whose orbit is switched on (or that is
-// marked while this view picked it), with date labels and lines down to the ecliptic.
-void bahnenZeichnen(Leinwand& l, const Szene& s, const Kamera& kamera, const Palette& pal);
+// marked while this view picked it), with date labels and lines down to the ecliptic. orte:
+// the first eye of a stereo frame keeps the orbits' pieces, the second takes those far enough off.
+void bahnenZeichnen(Leinwand& l, const Szene& s, const Kamera& kamera, const Palette& pal, AugenOrte* orte = nullptr);
 
 // Point on the J2000 ecliptic plane at the same distance and ecliptic longitude.
 vektor aufEkliptik(const vektor& p);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "render/Gitter.h"
 #include "render/Koerper.h"
@@ -24,15 +26,15 @@ QImage leeresBild(const Kamera& k, QColor hintergrund) {
 
 // Grids, the body pass, the camera data and the status texts.
 void durchgang(QImage& bild, const Szene& s, const Kamera& kamera, const Palette& pal, int nummer,
-               BildAusgabe& aus, HimmelOrte* himmelOrte = nullptr) {
+               BildAusgabe& aus, AugenOrte* orte = nullptr) {
     Leinwand l(bild);
     QPainter& p = l.maler();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setFont(pal.schrift);
     l.schriftGeaendert();
-    gitterZeichnen(l, s, kamera, pal);
+    gitterZeichnen(l, s, kamera, pal, orte);
     p.setPen(pal.umrandung);
-    koerperDurchgang(l, s, kamera, pal, nummer, aus, himmelOrte);
+    koerperDurchgang(l, s, kamera, pal, nummer, aus, orte);
     p.setPen(pal.beschriftung);
     kameraDatenZeichnen(l, s, kamera);
     statusTexteZeichnen(l, s);
@@ -41,24 +43,83 @@ void durchgang(QImage& bild, const Szene& s, const Kamera& kamera, const Palette
 }  // namespace
 
 void bitweiseOder(QImage& a, const QImage& b) {
-    // Black pixels of b (an eye's background without blue) change nothing: runs of four of them
-    // are passed over without touching a, which spares most of the memory traffic.
-    constexpr std::uint64_t SCHWARZ = 0xff000000ff000000u;
     const int h = std::min(a.height(), b.height()), w = std::min(a.width(), b.width());
     for (int y = 0; y < h; ++y) {
         auto* za = reinterpret_cast<QRgb*>(a.scanLine(y));
         const auto* zb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        int x = 0;
-        for (; x + 4 <= w; x += 4) {
-            std::uint64_t p, q;
-            std::memcpy(&p, zb + x, sizeof p);
-            std::memcpy(&q, zb + x + 2, sizeof q);
-            if (p == SCHWARZ && q == SCHWARZ) continue;
-            for (int i = 0; i < 4; ++i) za[x + i] |= zb[x + i];
-        }
-        for (; x < w; ++x) za[x] |= zb[x];
+        for (int x = 0; x < w; ++x) za[x] |= zb[x];
     }
 }
+
+namespace {
+
+// a |= b for eight pixels; false when they are all the background (then nothing is written).
+inline bool achtOder(QRgb* a, QRgb* b, QRgb grund) {
+#if defined(__SSE2__)
+    const __m128i g = _mm_set1_epi32(static_cast<int>(grund));
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+    const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 4));
+    if (_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi32(p, g), _mm_cmpeq_epi32(q, g))) == 0xffff) return false;
+    auto* pa = reinterpret_cast<__m128i*>(a);
+    _mm_storeu_si128(pa, _mm_or_si128(_mm_loadu_si128(pa), p));
+    _mm_storeu_si128(pa + 1, _mm_or_si128(_mm_loadu_si128(pa + 1), q));
+    return true;
+#else
+    bool grundAllein = true;
+    for (int i = 0; i < 8; ++i) grundAllein = grundAllein && b[i] == grund;
+    if (grundAllein) return false;
+    for (int i = 0; i < 8; ++i) a[i] |= b[i];
+    return true;
+#endif
+}
+
+// The right eye's picture: kept from frame to frame, it only needs its drawn pixels put back
+// to the background (which the OR step does), not a whole fill.
+class ZweitesBild {
+public:
+    QImage& fuerGroesse(int breite, int hoehe, QRgb grund) {
+        if (!sauber_ || bild_.width() != breite || bild_.height() != hoehe || grund_ != grund) {
+            bild_ = QImage(breite, hoehe, QImage::Format_RGB32);
+            bild_.fill(grund);
+            grund_ = grund;
+        }
+        sauber_ = false;  // until the frame is through
+        return bild_;
+    }
+    // a |= the picture; its pixels back to the background for the next frame.
+    void hineinOdern(QImage& a) {
+        const bool schwarz = (grund_ & 0xffffffu) == 0;
+        const int h = std::min(a.height(), bild_.height()), w = std::min(a.width(), bild_.width());
+        for (int y = 0; y < h; ++y) {
+            auto* za = reinterpret_cast<QRgb*>(a.scanLine(y));
+            auto* zb = reinterpret_cast<QRgb*>(bild_.scanLine(y));
+            int x = 0;
+            for (; x + 8 <= w; x += 8) {
+                if (achtOder(za + x, zb + x, grund_)) {
+                    std::fill(zb + x, zb + x + 8, grund_);
+                } else if (!schwarz) {
+                    for (int i = 0; i < 8; ++i) za[x + i] |= grund_;
+                }
+            }
+            for (; x < w; ++x) {
+                za[x] |= zb[x];
+                zb[x] = grund_;
+            }
+        }
+    }
+    void fertig() {
+        // Very large batch pictures are not kept.
+        sauber_ = static_cast<qint64>(bild_.width()) * bild_.height() <= 4096 * 4096;
+        if (!sauber_) bild_ = QImage();
+    }
+
+private:
+    QImage bild_;
+    QRgb grund_ = 0;
+    bool sauber_ = false;
+};
+
+}  // namespace
 
 QImage szeneZeichnen(const Szene& s, BildAusgabe& aus) {
     aus.treffer.clear();
@@ -80,23 +141,23 @@ QImage szeneZeichnen(const Szene& s, BildAusgabe& aus) {
     const Palette links = augenPalette(o.links3D, o.farbe3D.blau);
     const Palette rechts = augenPalette(o.rechts3D, o.farbe3D.blau);
     QImage bild = leeresBild(s.kamera, links.hintergrund);
-    QImage zweites = leeresBild(s.kamera, rechts.hintergrund);
+    thread_local ZweitesBild zweitesBild;
+    QImage& zweites = zweitesBild.fuerGroesse(bild.width(), bild.height(), rechts.hintergrund.rgb());
     const Kamera linkeKamera = auge(Auge::Links), rechteKamera = auge(Auge::Rechts);
-    HimmelOrte himmel;
-    himmel.aufnehmen();
-    durchgang(bild, s, linkeKamera, links, 1, aus, &himmel);
+    thread_local AugenOrte orte;  // keeps its lists' room from frame to frame
+    orte.aufnehmen(rechteKamera.xVersatz - linkeKamera.xVersatz);
+    durchgang(bild, s, linkeKamera, links, 1, aus, &orte);
     aus.sammeln = false;
-    // The right eye takes the sky's and the traces' points from the left one when the eyes'
-    // distance moves even the nearest of them by less than a thousandth of a pixel (not so for a
-    // base of light years, or traces passing the camera).
+    // The right eye takes the left one's points of whatever the eyes' distance moves by less
+    // than a thousandth of a pixel (not so for a base of light years, or orbits and traces
+    // passing the camera).
     const Kamera& k = s.kamera;
     const double proRadiant = std::max(std::fabs(k.breite / k.oeffnungH), std::fabs(k.hoehe / k.oeffnungV));
-    const double grenze = std::fabs(o.basisAbstand) * proRadiant * 1000;
-    himmel.wiedergebenMit(rechteKamera.xVersatz - linkeKamera.xVersatz, grenze < himmel.naechster,
-                          grenze < himmel.naechsteSpur);
-    durchgang(zweites, s, rechteKamera, rechts, 2, aus, &himmel);
+    orte.wiedergebenAb(std::fabs(o.basisAbstand) * proRadiant * 1000);
+    durchgang(zweites, s, rechteKamera, rechts, 2, aus, &orte);
     aus.sammeln = true;
-    bitweiseOder(bild, zweites);
+    zweitesBild.hineinOdern(bild);
+    zweitesBild.fertig();
     return bild;
 }
 

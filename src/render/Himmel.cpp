@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "model/Bogen.h"
 #include "model/CHimmelsObjekt.h"
@@ -15,80 +16,113 @@ vektor ort(const AstroObject& o) {
     return {o.x, o.y, o.z};
 }
 
-// Projects through the camera, or takes the point the first eye recorded.
+// Projects through the camera; for the first eye of a stereo frame, also notes the nearest
+// distance and keeps what is drawn.
 class Projektor {
 public:
-    Projektor(const Kamera& k, HimmelOrte* orte) : k_(k), orte_(orte) {}
+    Projektor(const Kamera& k, AugenOrte* orte) : k_(k), orte_(orte && orte->aufnehmend() ? orte : nullptr) {}
 
-    bool mitOrten() const { return orte_ != nullptr; }
     Bildpunkt projizieren(const vektor& p) {
-        if (orte_ && orte_->wiedergeben) return genommen();
-        const Bildpunkt b = k_.projizieren(p);
-        aufnehmen(p, b);
-        return b;
+        if (orte_) orte_->abstandMerken(p, k_.position);
+        return k_.projizieren(p);
     }
     bool fallsSichtbar(const vektor& p, Bildpunkt& b) {
-        if (orte_ && orte_->wiedergeben) {
-            b = genommen();
-            return b.x != BILD_AUSSERHALB || b.y != BILD_AUSSERHALB;
-        }
-        const bool sichtbar = projizierenFallsSichtbar(k_, p, b);
-        aufnehmen(p, sichtbar ? b : Bildpunkt{BILD_AUSSERHALB, BILD_AUSSERHALB});
-        return sichtbar;
+        if (orte_) orte_->abstandMerken(p, k_.position);
+        return projizierenFallsSichtbar(k_, p, b);
     }
+    // Keeps a drawn object with its points for the second eye.
+    template <std::size_t N>
+    void merken(AugenOrte::Liste AugenOrte::*liste, std::size_t objekt, const std::array<Bildpunkt, N>& p) {
+        if (orte_) (orte_->*liste).merken(objekt, p);
+    }
+    void sternMerken(const AugenOrte::SternOrt& o) {
+        if (orte_) orte_->sterne.push_back(o);
+    }
+    // Whether either eye's picture may show the point (the height is left to the drawing).
+    bool imStreifen(const Bildpunkt& b, int breite) const { return orte_ && orte_->imStreifen(b, breite); }
 
 private:
-    void aufnehmen(const vektor& p, const Bildpunkt& b) {
-        if (!orte_) return;
-        orte_->punkte.push_back(b);
-        const double d = betrag(p.x - k_.position.x, p.y - k_.position.y, p.z - k_.position.z);
-        if (d < orte_->naechster) orte_->naechster = d;
-    }
-    Bildpunkt genommen() {
-        Bildpunkt b = orte_->punkte[orte_->gelesen++];
-        if (b.x != BILD_AUSSERHALB) b.x += orte_->versatz;
-        return b;
-    }
-
     const Kamera& k_;
-    HimmelOrte* orte_;
+    AugenOrte* orte_;
 };
 
-void grenzenZeichnen(Leinwand& l, const Szene& s, Projektor& k, const Palette& pal) {
+// The second eye: each kept object with its points moved by the eyes' offset.
+template <std::size_t N, class Malen>
+void genommenMalen(const AugenOrte& orte, const AugenOrte::Liste& liste, Malen malen) {
+    for (std::size_t i = 0; i < liste.objekte.size(); ++i) {
+        std::array<Bildpunkt, N> p;
+        for (std::size_t j = 0; j < N; ++j) p[j] = orte.verschoben(liste.punkte[i * N + j]);
+        malen(liste.objekte[i], p);
+    }
+}
+
+void bogenMalen(Leinwand& l, const Bildpunkt& a, const Bildpunkt& c1, const Bildpunkt& c2, const Bildpunkt& e) {
+    if (!l.innen(a.x, a.y) && !l.innen(e.x, e.y)) return;
+    QPainterPath weg(QPointF(a.x, a.y));
+    weg.cubicTo(QPointF(c1.x, c1.y), QPointF(c2.x, c2.y), QPointF(e.x, e.y));
+    l.maler().drawPath(weg);
+}
+
+void grenzenZeichnen(Leinwand& l, const Szene& s, Projektor& k, const Palette& pal, const AugenOrte* nehmen) {
     QPainter& p = l.maler();
     p.setPen(pal.sternbildGrenze);
     p.setBrush(Qt::NoBrush);
-    for (const auto& b : *s.boegen) {
-        const Bildpunkt a = k.projizieren(ort(*b));
-        const Bildpunkt e = k.projizieren({b->x2, b->y2, b->z2});
-        // Recorded points must not depend on what one eye sees: then the inner points always.
-        if (!k.mitOrten() && !l.innen(a.x, a.y) && !l.innen(e.x, e.y)) continue;
-        const Bildpunkt c1 = k.projizieren({b->innenPunkt1[0], b->innenPunkt1[1], b->innenPunkt1[2]});
-        const Bildpunkt c2 = k.projizieren({b->innenPunkt2[0], b->innenPunkt2[1], b->innenPunkt2[2]});
-        if (!l.innen(a.x, a.y) && !l.innen(e.x, e.y)) continue;
-        QPainterPath weg(QPointF(a.x, a.y));
-        weg.cubicTo(QPointF(c1.x, c1.y), QPointF(c2.x, c2.y), QPointF(e.x, e.y));
-        p.drawPath(weg);
+    if (nehmen) {
+        genommenMalen<4>(*nehmen, nehmen->grenzen, [&](std::size_t, const auto& q) { bogenMalen(l, q[0], q[1], q[2], q[3]); });
+        return;
+    }
+    const auto& boegen = *s.boegen;
+    for (std::size_t i = 0; i < boegen.size(); ++i) {
+        const Bogen& b = *boegen[i];
+        const Bildpunkt a = k.projizieren(ort(b));
+        const Bildpunkt e = k.projizieren({b.x2, b.y2, b.z2});
+        // Either end on the picture decides, as for the lines.
+        const bool zweitesAuge = k.imStreifen(a, l.breite()) || k.imStreifen(e, l.breite());
+        if (!l.innen(a.x, a.y) && !l.innen(e.x, e.y) && !zweitesAuge) continue;
+        const Bildpunkt c1 = k.projizieren({b.innenPunkt1[0], b.innenPunkt1[1], b.innenPunkt1[2]});
+        const Bildpunkt c2 = k.projizieren({b.innenPunkt2[0], b.innenPunkt2[1], b.innenPunkt2[2]});
+        if (zweitesAuge) k.merken<4>(&AugenOrte::grenzen, i, {a, c1, c2, e});
+        bogenMalen(l, a, c1, c2, e);
     }
 }
 
-void linienZeichnen(Leinwand& l, const Szene& s, Projektor& k, const Palette& pal, BildAusgabe& aus) {
+void linienZeichnen(Leinwand& l, const Szene& s, Projektor& k, const Palette& pal, BildAusgabe& aus,
+                    const AugenOrte* nehmen) {
     const QRgb farbe = pal.sternbildLinie.color().rgb();
-    for (const auto& li : *s.linien) {
-        const Bildpunkt a = k.projizieren(ort(*li));
-        const Bildpunkt e = k.projizieren({li->x2, li->y2, li->z2});
-        aus.treffen(li.get(), TrefferArt::Linie, a, e);
+    auto malen = [&](const Bildpunkt& a, const Bildpunkt& e) {
         if (l.innen(a.x, a.y) || l.innen(e.x, e.y)) l.linie(a.x, a.y, e.x, e.y, farbe);
+    };
+    if (nehmen) {
+        genommenMalen<2>(*nehmen, nehmen->linien, [&](std::size_t, const auto& q) { malen(q[0], q[1]); });
+        return;
+    }
+    const auto& linien = *s.linien;
+    for (std::size_t i = 0; i < linien.size(); ++i) {
+        const Linie& li = *linien[i];
+        const Bildpunkt a = k.projizieren(ort(li));
+        const Bildpunkt e = k.projizieren({li.x2, li.y2, li.z2});
+        aus.treffen(&li, TrefferArt::Linie, a, e);
+        if (k.imStreifen(a, l.breite()) || k.imStreifen(e, l.breite())) k.merken<2>(&AugenOrte::linien, i, {a, e});
+        malen(a, e);
     }
 }
 
-void namenZeichnen(Leinwand& l, const Szene& s, Projektor& k, const Palette& pal, BildAusgabe& aus) {
+void namenZeichnen(Leinwand& l, const Szene& s, Projektor& k, const Palette& pal, BildAusgabe& aus,
+                   const AugenOrte* nehmen) {
     l.maler().setPen(pal.sternbildName);
-    for (const auto& t : *s.texte) {
-        if (t->name == s.ansicht.kameraPlanet) continue;
-        const Bildpunkt b = k.projizieren(ort(*t));
-        aus.treffen(t.get(), TrefferArt::Text, b);
-        l.text(b.x, b.y, t->name, Anker::Mitte);
+    const auto& texte = *s.texte;
+    if (nehmen) {
+        genommenMalen<1>(*nehmen, nehmen->namen,
+                       [&](std::size_t i, const auto& q) { l.text(q[0].x, q[0].y, texte[i]->name, Anker::Mitte); });
+        return;
+    }
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const AstroObject& t = *texte[i];
+        if (t.name == s.ansicht.kameraPlanet) continue;
+        const Bildpunkt b = k.projizieren(ort(t));
+        aus.treffen(&t, TrefferArt::Text, b);
+        k.merken<1>(&AugenOrte::namen, i, {b});
+        l.text(b.x, b.y, t.name, Anker::Mitte);
     }
 }
 
@@ -114,73 +148,114 @@ void nameUndPick(Leinwand& l, const CStern& st, TrefferArt art, const Bildpunkt&
     }
 }
 
-void sterneZeichnen(Leinwand& l, const Szene& s, Projektor& k, const Palette& pal, BildAusgabe& aus) {
-    QPainter& p = l.maler();
-    for (const auto& st : *s.sterne) {
+// How a star is drawn: a pixel, or a small ellipse of pen and brush; "mehr": it has a name to
+// write or is the picked one.
+AugenOrte::SternOrt sternBild(const CStern& st, std::size_t index, const Bildpunkt& b, const Szene& s) {
+    const SternStufe stufe = sternStufe(st.helligkeit);
+    AugenOrte::SternOrt o{b, static_cast<std::uint32_t>(index), static_cast<std::uint8_t>(stufe.stift),
+                          static_cast<std::uint8_t>(stufe.pinsel), 0, 0, false, false};
+    if (static_cast<float>(st.helligkeit) <= 5) {
+        o.ellipse = true;
+        o.a = static_cast<int>((8 - st.helligkeit) / 2);
+        o.bb = static_cast<int>((7 - st.helligkeit) / 2);
+    }
+    o.mehr = s.optionen.minimalSternHelligkeitName >= st.helligkeit ||
+             (s.ansicht.einstellungen.anzeigeSterne && st.markiert && s.ansicht.gepickt);
+    return o;
+}
+
+void sternMalen(Leinwand& l, const AugenOrte::SternOrt& o, const Bildpunkt& b, const Szene& s, const Palette& pal,
+                BildAusgabe& aus) {
+    if (!o.ellipse) {
+        l.punkt(b.x, b.y, pal.sternPixel[o.stift]);
+    } else {
+        QPainter& p = l.maler();
+        p.setPen(pal.sternStift[o.stift]);
+        p.setBrush(pal.sternPinsel[o.pinsel]);
+        p.drawEllipse(QRect(b.x - o.bb, b.y - o.bb, o.a + o.bb, o.a + o.bb));
+    }
+    if (o.mehr) nameUndPick(l, *(*s.sterne)[o.index], TrefferArt::Stern, b, s, pal, aus);
+}
+
+void sterneZeichnen(Leinwand& l, const Szene& s, Projektor& k, const Palette& pal, BildAusgabe& aus,
+                    const AugenOrte* nehmen) {
+    if (nehmen) {
+        // Drawn from what the first eye noted, without visiting the stars again.
+        for (const AugenOrte::SternOrt& o : nehmen->sterne) sternMalen(l, o, nehmen->verschoben(o.b), s, pal, aus);
+        return;
+    }
+    const auto& sterne = *s.sterne;
+    for (std::size_t i = 0; i < sterne.size(); ++i) {
+        const CStern& st = *sterne[i];
         Bildpunkt b;
-        if (!sternVorbereiten(*st, s, k, b)) continue;
-        aus.treffen(st.get(), TrefferArt::Stern, b);
-        const SternStufe stufe = sternStufe(st->helligkeit);
-        const float m = static_cast<float>(st->helligkeit);
-        if (m > 5) {
-            l.punkt(b.x, b.y, pal.sternFarbe[stufe.stift].rgb());
-        } else {
-            const int a = static_cast<int>((8 - st->helligkeit) / 2), bb = static_cast<int>((7 - st->helligkeit) / 2);
-            p.setPen(pal.sternFarbe[stufe.stift]);
-            p.setBrush(pal.sternFarbe[stufe.pinsel]);
-            p.drawEllipse(QRect(b.x - bb, b.y - bb, a + bb, a + bb));
-        }
-        nameUndPick(l, *st, TrefferArt::Stern, b, s, pal, aus);
+        if (!sternVorbereiten(st, s, k, b)) continue;
+        aus.treffen(&st, TrefferArt::Stern, b);
+        const AugenOrte::SternOrt o = sternBild(st, i, b, s);
+        k.sternMerken(o);
+        sternMalen(l, o, b, s, pal, aus);
     }
 }
 
-void himmelsObjekteZeichnen(Leinwand& l, const Szene& s, const Kamera& k, Projektor& projektor, const Palette& pal,
-                            BildAusgabe& aus) {
+void nebelMalen(Leinwand& l, const CHimmelsObjekt& h, const Bildpunkt& b, const Szene& s, const Kamera& k,
+                const Palette& pal, BildAusgabe& aus) {
     QPainter& p = l.maler();
-    for (const auto& h : *s.himmelsObjekte) {
+    const SternStufe stufe = sternStufe(h.helligkeit);
+    const QPen& stift = pal.sternStift[stufe.stift];
+    const QBrush& pinsel = pal.sternPinsel[stufe.pinsel];
+    const double d = std::sqrt(quadrat(h.x - k.position.x) + quadrat(h.y - k.position.y) + quadrat(h.z - k.position.z));
+    const int sz = std::max(4, bildRadius(k, h.radius, d));
+    const int x = b.x, y = b.y;
+    const QRect kreis(x - sz, y - sz, 2 * sz, 2 * sz);
+    p.setPen(stift);
+    p.setBrush(Qt::NoBrush);
+    auto kreuz = [&] {
+        p.drawLine(x - sz, y, x + sz, y);
+        p.drawLine(x, y - sz, x, y + sz);
+    };
+    switch (h.typ) {
+        case KUGELSTERNHAUFEN:
+            p.drawEllipse(kreis);
+            kreuz();
+            break;
+        case OFFENER_STERNHAUFEN:
+            p.drawEllipse(kreis);
+            break;
+        case GALAXIE:
+            p.drawArc(QRect(x - 3 * sz, y - 3 * sz, 4 * sz, 4 * sz), 270 * 16, 90 * 16);
+            p.drawArc(QRect(x - sz, y - sz, 4 * sz, 4 * sz), 90 * 16, 90 * 16);
+            break;
+        case PLANETARISCHER_NEBEL:
+            p.setBrush(pinsel);
+            p.drawEllipse(kreis);
+            p.setBrush(Qt::black);
+            p.drawEllipse(QRect(x - sz / 2, y - sz / 2, sz / 2 * 2, sz / 2 * 2));
+            break;
+        case DIFFUSER_NEBEL:
+            p.setBrush(pinsel);
+            p.drawEllipse(kreis);
+            break;
+        default:
+            kreuz();
+            break;
+    }
+    nameUndPick(l, h, TrefferArt::HimmelsObjekt, b, s, pal, aus);
+}
+
+void himmelsObjekteZeichnen(Leinwand& l, const Szene& s, const Kamera& k, Projektor& projektor, const Palette& pal,
+                            BildAusgabe& aus, const AugenOrte* nehmen) {
+    const auto& objekte = *s.himmelsObjekte;
+    if (nehmen) {
+        genommenMalen<1>(*nehmen, nehmen->nebel,
+                       [&](std::size_t i, const auto& q) { nebelMalen(l, *objekte[i], q[0], s, k, pal, aus); });
+        return;
+    }
+    for (std::size_t i = 0; i < objekte.size(); ++i) {
+        const CHimmelsObjekt& h = *objekte[i];
         Bildpunkt b;
-        if (!sternVorbereiten(*h, s, projektor, b)) continue;
-        const SternStufe stufe = sternStufe(h->helligkeit);
-        const QPen stift(pal.sternFarbe[stufe.stift]);
-        const QColor pinsel = pal.sternFarbe[stufe.pinsel];
-        const double d = std::sqrt(quadrat(h->x - k.position.x) + quadrat(h->y - k.position.y) + quadrat(h->z - k.position.z));
-        const int sz = std::max(4, bildRadius(k, h->radius, d));
-        aus.treffen(h.get(), TrefferArt::HimmelsObjekt, b);
-        const int x = b.x, y = b.y;
-        const QRect kreis(x - sz, y - sz, 2 * sz, 2 * sz);
-        p.setPen(stift);
-        p.setBrush(Qt::NoBrush);
-        auto kreuz = [&] {
-            p.drawLine(x - sz, y, x + sz, y);
-            p.drawLine(x, y - sz, x, y + sz);
-        };
-        switch (h->typ) {
-            case KUGELSTERNHAUFEN:
-                p.drawEllipse(kreis);
-                kreuz();
-                break;
-            case OFFENER_STERNHAUFEN:
-                p.drawEllipse(kreis);
-                break;
-            case GALAXIE:
-                p.drawArc(QRect(x - 3 * sz, y - 3 * sz, 4 * sz, 4 * sz), 270 * 16, 90 * 16);
-                p.drawArc(QRect(x - sz, y - sz, 4 * sz, 4 * sz), 90 * 16, 90 * 16);
-                break;
-            case PLANETARISCHER_NEBEL:
-                p.setBrush(pinsel);
-                p.drawEllipse(kreis);
-                p.setBrush(Qt::black);
-                p.drawEllipse(QRect(x - sz / 2, y - sz / 2, sz / 2 * 2, sz / 2 * 2));
-                break;
-            case DIFFUSER_NEBEL:
-                p.setBrush(pinsel);
-                p.drawEllipse(kreis);
-                break;
-            default:
-                kreuz();
-                break;
-        }
-        nameUndPick(l, *h, TrefferArt::HimmelsObjekt, b, s, pal, aus);
+        if (!sternVorbereiten(h, s, projektor, b)) continue;
+        aus.treffen(&h, TrefferArt::HimmelsObjekt, b);
+        projektor.merken<1>(&AugenOrte::nebel, i, {b});
+        nebelMalen(l, h, b, s, k, pal, aus);
     }
 }
 
@@ -213,14 +288,15 @@ GepicktesObjekt gepicktAus(const CStern& s, TrefferArt art) {
 }
 
 void himmelZeichnen(Leinwand& l, const Szene& s, const Kamera& kamera, const Palette& pal, BildAusgabe& aus,
-                    HimmelOrte* orte) {
+                    AugenOrte* orte) {
     const AnsichtEinstellungen& e = s.ansicht.einstellungen;
     Projektor k(kamera, orte);
-    if (e.anzeigeSternBildGrenzen && s.boegen) grenzenZeichnen(l, s, k, pal);
-    if (e.anzeigeSternBilder && s.linien) linienZeichnen(l, s, k, pal, aus);
-    if (e.anzeigeSternBilder && s.texte) namenZeichnen(l, s, k, pal, aus);
-    if (s.sterne) sterneZeichnen(l, s, k, pal, aus);
-    if (s.himmelsObjekte) himmelsObjekteZeichnen(l, s, kamera, k, pal, aus);
+    const AugenOrte* nehmen = orte && orte->wiedergeben && orte->himmelNehmen ? orte : nullptr;
+    if (e.anzeigeSternBildGrenzen && s.boegen) grenzenZeichnen(l, s, k, pal, nehmen);
+    if (e.anzeigeSternBilder && s.linien) linienZeichnen(l, s, k, pal, aus, nehmen);
+    if (e.anzeigeSternBilder && s.texte) namenZeichnen(l, s, k, pal, aus, nehmen);
+    if (s.sterne) sterneZeichnen(l, s, k, pal, aus, nehmen);
+    if (s.himmelsObjekte) himmelsObjekteZeichnen(l, s, kamera, k, pal, aus, nehmen);
 }
 
 }  // namespace umw

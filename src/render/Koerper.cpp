@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -17,18 +18,8 @@ namespace {
 
 constexpr double NAECHSTE_GRENZE = 1e-10;  // nearer than this a body sits on the camera
 
-struct Projiziert {
-    const KoerperStand* k;
-    Bildpunkt b;
-    double abstand;
-    int radius;
-};
-
-struct SpurProjiziert {
-    Bildpunkt b;
-    double abstand;
-    const SpurStand* p;
-};
+using Projiziert = AugenOrte::KoerperOrt;
+using SpurProjiziert = AugenOrte::SpurOrt;
 
 // Diagonal of the box around all bodies and the camera: scales the thrust lines.
 double szenenGroesse(const Szene& s, const vektor& kamera) {
@@ -60,6 +51,49 @@ void datenZeilen(Leinwand& l, const KoerperStand& k, int x, int y) {
     l.text(x, y + 3 * h, formatiert("M=%-.3LGkg", ld(k.masse)));
 }
 
+// Sorts the trace points into the depth bins (bin k: spuren[anfang[k]] up to anfang[k + 1]),
+// keeping their order within each; points on the camera are left out. The second stereo eye
+// takes the first one's points when all lie far enough off; the first keeps them.
+void spurenEinteilen(const Szene& s, const Kamera& kamera, const std::vector<double>& grenzen, AugenOrte* orte,
+                     BildAusgabe& aus, std::vector<SpurProjiziert>& spuren, std::vector<std::size_t>& anfang) {
+    const bool aufnehmen = orte && orte->aufnehmend();
+    const bool nehmen = orte && orte->wiedergeben && orte->spurenNehmen && orte->spurPunkte.size() == s.spuren.size();
+    const std::size_t faecher = grenzen.size();
+    std::vector<SpurProjiziert> alle;
+    alle.reserve(s.spuren.size());
+    std::vector<std::uint32_t> fach(s.spuren.size());
+    for (std::size_t i = 0; i < s.spuren.size(); ++i) {
+        const SpurStand& sp = s.spuren[i];
+        double d;
+        Bildpunkt b;
+        if (nehmen) {
+            d = orte->spurAbstaende[i];
+            b = orte->verschoben(orte->spurPunkte[i]);
+        } else {
+            d = betrag(kameraKoordinaten(kamera, sp.ort));
+            b = kamera.projizieren(sp.ort);
+            if (aufnehmen) {
+                orte->spurPunkte.push_back(b);
+                orte->spurAbstaende.push_back(d);
+                orte->naechsteSpur = std::min(orte->naechsteSpur, d);
+            }
+        }
+        aus.treffen(sp.quelle, TrefferArt::Spurpunkt, b);
+        alle.push_back({b, d, &sp});
+        fach[i] = d < NAECHSTE_GRENZE
+                      ? static_cast<std::uint32_t>(faecher)
+                      : static_cast<std::uint32_t>(std::upper_bound(grenzen.begin(), grenzen.end(), d) - grenzen.begin() - 1);
+    }
+    anfang.assign(faecher + 1, 0);
+    for (std::uint32_t k : fach)
+        if (k < faecher) ++anfang[k + 1];
+    for (std::size_t k = 0; k < faecher; ++k) anfang[k + 1] += anfang[k];
+    spuren.resize(anfang.back());
+    std::vector<std::size_t> naechst(anfang.begin(), anfang.end() - 1);
+    for (std::size_t i = 0; i < alle.size(); ++i)
+        if (fach[i] < faecher) spuren[naechst[fach[i]]++] = alle[i];
+}
+
 }  // namespace
 
 GepicktesObjekt gepicktAus(const KoerperStand& k) {
@@ -89,52 +123,60 @@ GepicktesObjekt gepicktAus(const KoerperStand& k) {
 }
 
 void koerperDurchgang(Leinwand& l, const Szene& s, const Kamera& kamera, const Palette& pal, int durchgang,
-                      BildAusgabe& aus, HimmelOrte* himmelOrte) {
+                      BildAusgabe& aus, AugenOrte* orte) {
     QPainter& p = l.maler();
-    himmelZeichnen(l, s, kamera, pal, aus, himmelOrte);
-    bahnenZeichnen(l, s, kamera, pal);
+    himmelZeichnen(l, s, kamera, pal, aus, orte);
+    bahnenZeichnen(l, s, kamera, pal, orte);
     if (s.koerper.size() == 1) return;
 
-    // Projection, distances and apparent radii; nearest first.
+    // Projection, distances and apparent radii; nearest first. The second stereo eye takes the
+    // first one's when even the nearest body lies far enough off.
+    const bool aufnehmen = orte && orte->aufnehmend();
+    const bool koerperNehmen = orte && orte->wiedergeben && orte->koerperNehmen;
     std::vector<Projiziert> pk;
     pk.reserve(s.koerper.size());
-    for (const KoerperStand& k : s.koerper) {
-        const double d = betrag(kameraKoordinaten(kamera, k.ort));
-        const Projiziert e{&k, kamera.projizieren(k.ort), d, bildRadius(kamera, k.radius, d)};
-        pk.push_back(e);
-        aus.treffen(k.quelle, TrefferArt::Koerper, e.b, {}, e.radius, d);
+    if (koerperNehmen) {
+        for (Projiziert e : orte->koerper) {
+            e.b = orte->verschoben(e.b);
+            pk.push_back(e);
+        }
+    } else {
+        for (const KoerperStand& k : s.koerper) {
+            const double d = betrag(kameraKoordinaten(kamera, k.ort));
+            const Projiziert e{&k, kamera.projizieren(k.ort), d, bildRadius(kamera, k.radius, d)};
+            pk.push_back(e);
+            aus.treffen(k.quelle, TrefferArt::Koerper, e.b, {}, e.radius, d);
+        }
+        std::stable_sort(pk.begin(), pk.end(),
+                         [](const Projiziert& a, const Projiziert& b) { return a.abstand < b.abstand; });
+        if (aufnehmen) {
+            orte->koerper = pk;
+            orte->naechsterKoerper = pk.empty() ? 0 : pk.front().abstand;
+        }
     }
-    std::stable_sort(pk.begin(), pk.end(), [](const Projiziert& a, const Projiziert& b) { return a.abstand < b.abstand; });
 
     // Depth bins: bodies that show as discs separate them, so traces pass behind and in front.
     std::vector<double> grenzen{NAECHSTE_GRENZE};
     for (const Projiziert& e : pk)
         if (e.radius > 3 && e.abstand >= NAECHSTE_GRENZE) grenzen.push_back(e.abstand);
-    std::vector<std::vector<SpurProjiziert>> spuren(grenzen.size());
+    // The trace points by depth bin, moved by spurVersatz pixels when drawn.
+    std::vector<SpurProjiziert> spurenHier;
+    std::vector<std::size_t> anfangHier(grenzen.size() + 1, 0);
+    const std::vector<SpurProjiziert>* spuren = &spurenHier;
+    const std::vector<std::size_t>* spurAnfang = &anfangHier;
+    int spurVersatz = 0;
     if (s.ansicht.einstellungen.anzeigeSpuren) {
-        HimmelOrte* orte = himmelOrte;
-        const bool nehmen = orte && orte->spurenWiedergeben && orte->spurPunkte.size() == s.spuren.size();
-        std::size_t i = 0;
-        for (const SpurStand& sp : s.spuren) {
-            double d;
-            Bildpunkt b;
-            if (nehmen) {
-                d = orte->spurAbstaende[i];
-                b = orte->spurPunkte[i++];
-                if (b.x != BILD_AUSSERHALB) b.x += orte->versatz;
-            } else {
-                d = betrag(kameraKoordinaten(kamera, sp.ort));
-                b = kamera.projizieren(sp.ort);
-                if (orte && !orte->spurenWiedergeben) {
-                    orte->spurPunkte.push_back(b);
-                    orte->spurAbstaende.push_back(d);
-                    orte->naechsteSpur = std::min(orte->naechsteSpur, d);
-                }
-            }
-            aus.treffen(sp.quelle, TrefferArt::Spurpunkt, b);
-            if (d < NAECHSTE_GRENZE) continue;
-            const auto k = std::upper_bound(grenzen.begin(), grenzen.end(), d) - grenzen.begin() - 1;
-            spuren[k].push_back({b, d, &sp});
+        if (koerperNehmen && orte->spurenNehmen && orte->spurAnfang.size() == anfangHier.size()) {
+            // The same bodies, so the same bins: the first eye's, shifted.
+            spuren = &orte->spuren;
+            spurAnfang = &orte->spurAnfang;
+            spurVersatz = orte->versatz;
+        } else if (aufnehmen) {
+            spurenEinteilen(s, kamera, grenzen, orte, aus, orte->spuren, orte->spurAnfang);
+            spuren = &orte->spuren;
+            spurAnfang = &orte->spurAnfang;
+        } else {
+            spurenEinteilen(s, kamera, grenzen, orte, aus, spurenHier, anfangHier);
         }
     }
 
@@ -150,8 +192,9 @@ void koerperDurchgang(Leinwand& l, const Szene& s, const Kamera& kamera, const P
     int naechster = static_cast<int>(pk.size()) - 1;  // farthest body not yet drawn
 
     for (int bin = static_cast<int>(grenzen.size()) - 1; bin >= 0; --bin) {
-        for (const SpurProjiziert& sp : spuren[bin]) {
-            l.punkt(sp.b.x, sp.b.y, spurFarbe);
+        for (std::size_t j = (*spurAnfang)[bin]; j < (*spurAnfang)[bin + 1]; ++j) {
+            const SpurProjiziert& sp = (*spuren)[j];
+            l.punkt(sp.b.x + spurVersatz, sp.b.y, spurFarbe);
             if (sp.p->markiert && s.ansicht.gepickt) {
                 aus.hatGepickt = true;
                 aus.gepickt = GepicktesObjekt{};

@@ -112,19 +112,55 @@ std::string Koordinatensystem::beschriftung(double laenge, double breite) const 
            formatiert(" %-.*f°   ", d, breite);
 }
 
-void Koordinatensystem::zeichnen(Leinwand& l) const {
+void Koordinatensystem::zeichnen(Leinwand& l, AugenOrte* orte) const {
     QPainter& p = l.maler();
     p.save();
     p.setPen(gitter_);
     p.setBrush(Qt::NoBrush);
     const Fenster f = fenster();
     const int k = stuecke_;
-    auto punkt = [&](double lon, double lat) {
-        double X, Y;
-        gitterPunkt(lon, lat, X, Y);
-        return QPointF(X + kamera_.xVersatz, Y);
+    // Seen from its origin, the grid differs between the stereo eyes by their pixel offset
+    // alone: the second eye takes the first one's points.
+    const bool nehmen = orte && orte->wiedergeben;
+    AugenOrte* aufnehmen = orte && !orte->wiedergeben ? orte : nullptr;
+    std::size_t gelesen = 0, genauGelesen = 0, wegeGelesen = 0;
+    auto bildpunkt = [&](double lon, double lat) {
+        if (nehmen) return orte->verschoben(orte->gitterPunkte[gelesen++]);
+        const Bildpunkt b = gitterBildpunkt(lon, lat);
+        if (aufnehmen) aufnehmen->gitterPunkte.push_back(b);
+        return b;
     };
     auto aufBild = [&](const Bildpunkt& b) { return l.innen(b.x, b.y); };
+    auto imStreifen = [&](const Bildpunkt& b) {
+        return aufnehmen && aufnehmen->imStreifen(b, l.breite()) && b.y >= 0 && b.y < l.hoehe();
+    };
+    // One piece of a grid line: k cubic segments through the 1 + 3k points ort(0) .. ort(3k).
+    std::vector<QPointF> punkte(1 + 3 * k);
+    auto weg = [&](const Bildpunkt& a, const Bildpunkt& b, auto ort) {
+        const bool hier = aufBild(a) || aufBild(b);
+        if (nehmen) {
+            if (!orte->gitterWege[wegeGelesen++]) return;  // off both pictures
+            for (QPointF& q : punkte) {
+                q = QPointF(orte->gitterGenau[genauGelesen] + kamera_.xVersatz, orte->gitterGenau[genauGelesen + 1]);
+                genauGelesen += 2;
+            }
+        } else {
+            const bool dort = imStreifen(a) || imStreifen(b);
+            if (aufnehmen) aufnehmen->gitterWege.push_back(hier || dort);
+            if (!hier && !dort) return;
+            for (int i = 0; i <= 3 * k; ++i) {
+                const auto [lon, lat] = ort(i);
+                double X, Y;
+                gitterPunkt(lon, lat, X, Y);
+                punkte[i] = QPointF(X + kamera_.xVersatz, Y);
+                if (aufnehmen) aufnehmen->gitterGenau.insert(aufnehmen->gitterGenau.end(), {X, Y});
+            }
+        }
+        if (!hier) return;
+        QPainterPath w(punkte[0]);
+        for (int c = 0; c < k; ++c) w.cubicTo(punkte[3 * c + 1], punkte[3 * c + 2], punkte[3 * c + 3]);
+        p.drawPath(w);
+    };
     auto schreiben = [&](const Bildpunkt& b, int dy, const std::string& t) {
         if (t.empty()) return;
         p.setPen(text_);
@@ -132,22 +168,21 @@ void Koordinatensystem::zeichnen(Leinwand& l) const {
         p.setPen(gitter_);
     };
 
+    // Point i of a piece in segments: the inner points lie at about a third and two thirds.
+    auto anteil = [](int i) {
+        if (i == 0) return 0.0;
+        const int c = (i - 1) / 3 + 1;
+        return (i - 1) % 3 == 0 ? c - 0.66 : (i - 1) % 3 == 1 ? c - 0.33 : static_cast<double>(c);
+    };
     for (double lon = f.laengeVon; lon < f.laengeBis - f.dLaenge / 2; lon += f.dLaenge) {
         for (double lat = f.breiteVon; lat < f.breiteBis - f.dBreite / 2; lat += f.dBreite) {
-            const Bildpunkt P = gitterBildpunkt(lon, lat);
-            const Bildpunkt Q = gitterBildpunkt(lon + f.dLaenge, lat);
+            const Bildpunkt P = bildpunkt(lon, lat);
+            const Bildpunkt Q = bildpunkt(lon + f.dLaenge, lat);
             const bool aequator = gleich(lat, 0);
-            if (aufBild(P) || aufBild(Q)) {
-                // The parallel runs from Q back to P.
-                QPainterPath weg(punkt(lon + f.dLaenge, lat));
-                const double d = f.dLaenge / k;
-                for (int c = 1; c <= k; ++c)
-                    weg.cubicTo(punkt(lon + f.dLaenge - d * (c - 0.66), lat), punkt(lon + f.dLaenge - d * (c - 0.33), lat),
-                                punkt(lon + f.dLaenge - d * c, lat));
-                if (aequator) p.setPen(bezug_);
-                p.drawPath(weg);
-                if (aequator) p.setPen(gitter_);
-            }
+            // The parallel runs from Q back to P.
+            if (aequator) p.setPen(bezug_);
+            weg(P, Q, [&](int i) { return std::pair{lon + f.dLaenge - f.dLaenge / k * anteil(i), lat}; });
+            if (aequator) p.setPen(gitter_);
             if (beschriftet_ && lat > -90 + 1e-9) {
                 const double ml = std::fmod(lon / f.dLaenge, meridianAbstand_);
                 const double pl = std::fmod((lat + 90) / f.dBreite + 1e-10, parallelAbstand_);
@@ -164,14 +199,9 @@ void Koordinatensystem::zeichnen(Leinwand& l) const {
                     p.setPen(gitter_);
                 }
             }
-            const Bildpunkt R = gitterBildpunkt(lon, lat + f.dBreite);
-            if (!(aufBild(P) || aufBild(R))) continue;
-            QPainterPath weg(punkt(lon, lat));
-            const double d = f.dBreite / k;
-            for (int c = 1; c <= k; ++c)
-                weg.cubicTo(punkt(lon, lat + d * (c - 0.66)), punkt(lon, lat + d * (c - 0.33)), punkt(lon, lat + d * c));
-            p.drawPath(weg);
-            if (!beschriftet_) continue;
+            const Bildpunkt R = bildpunkt(lon, lat + f.dBreite);
+            weg(P, R, [&](int i) { return std::pair{lon, lat + f.dBreite / k * anteil(i)}; });
+            if (!beschriftet_ || !(aufBild(P) || aufBild(R))) continue;
             if (gleich(lon, 0)) {
                 if (lat > 90 - 1.5 * f.dBreite) schreiben(R, 0, namen_[0]);
                 if (gleich(lat, -90)) schreiben(P, 0, namen_[1]);

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "render/AugenOrte.h"
 #include "render/Leinwand.h"
 #include "render/Projektion.h"
 
@@ -23,7 +24,8 @@ public:
     void namenSetzen(bool rueckwaerts, const std::array<std::string, 6>& namen, int bezierStuecke);
     void koordinatenNamenSetzen(const std::string& laenge, const std::string& breite);
 
-    void zeichnen(Leinwand& l) const;
+    // orte: the first eye of a stereo frame keeps the grid's points, the second takes them.
+    void zeichnen(Leinwand& l, AugenOrte* orte = nullptr) const;
 
     // Unrounded screen point of grid point (lon, lat) in degrees.
     void gitterPunkt(double laenge, double breite, double& X, double& Y) const;

@@ -20,6 +20,15 @@ QFont beschriftungsSchrift() {
 }
 
 namespace {
+// As QPainter::setPen(QColor) and setBrush(QColor) would make them.
+void sternWerkzeuge(Palette& p) {
+    for (int i = 0; i < STERN_STUFEN; ++i) {
+        p.sternStift[i] = QPen(p.sternFarbe[i]);
+        p.sternPinsel[i] = QBrush(p.sternFarbe[i]);
+        p.sternPixel[i] = p.sternFarbe[i].rgb();
+    }
+}
+
 QPen stift(QColor c) {
     QPen p(c);
     p.setWidth(1);
@@ -57,6 +66,7 @@ Palette normalePalette(const std::array<Farbe, FARBEN_ANZAHL>& farben) {
         const int g = sternGrau(i);
         p.sternFarbe[i] = QColor(g, g, g);
     }
+    sternWerkzeuge(p);
     p.sternbildLinie = stift(f(FARBE_STERNBILD_LINIEN));
     p.sternbildGrenze = strichPunkt(f(FARBE_STERNBILD_GRENZE));
     p.sternbildName = f(FARBE_STERNBILD_NAMEN);
@@ -80,6 +90,7 @@ Palette augenPalette(Farbe auge, int blau) {
         const int g = sternGrau(i);
         p.sternFarbe[i] = QColor(auge.rot * g / 255, auge.gruen * g / 255, auge.blau * g / 255);
     }
+    sternWerkzeuge(p);
     p.sternbildLinie = s;
     p.sternbildGrenze = strichPunkt(a);
     p.sternbildName = p.bahnText = a;

@@ -23,6 +23,10 @@ struct Palette {
     QColor beschriftung;
     QColor textAequator, textHorizont, textEkliptik;
     std::array<QColor, STERN_STUFEN> sternFarbe;  // brush and pen i share the colour
+    // The same as pens and brushes made once: stars switch between them thousands of times.
+    std::array<QPen, STERN_STUFEN> sternStift;
+    std::array<QBrush, STERN_STUFEN> sternPinsel;
+    std::array<QRgb, STERN_STUFEN> sternPixel;
     QPen sternbildLinie, sternbildGrenze;
     QColor sternbildName;
     QPen bahn, bahnEkliptik;

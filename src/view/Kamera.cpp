@@ -272,7 +272,14 @@ void Kamera::punktWinkel(double x, double y, double z, double& ah, double& av) c
     const double bx = skala_.fx * ah + 0.5 * breite;
     const double by = skala_.fy * av + 0.5 * hoehe;
     if (std::fabs(bx) < 32700 && std::fabs(by) < 32700) {
-        return {static_cast<int>(xVersatz + bx), static_cast<int>(by)};
+        // Rounded down, not toward zero, and the whole pixels of the offset added afterwards: a
+        // point then moves by exactly the offset, so the second stereo eye can take the first
+        // eye's points shifted.
+        auto ganz = [](double v) {
+            const int i = static_cast<int>(v);
+            return i - (v < i);
+        };
+        return {ganz(bx) + xVersatz, ganz(by)};
     }
     return {BILD_AUSSERHALB, BILD_AUSSERHALB};
 }

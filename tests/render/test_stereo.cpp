@@ -48,7 +48,7 @@ vektor richtung(double ra, double de, double r) {
 // A full sky ahead of the camera (along +z): stars of every magnitude with a few names,
 // constellation lines and boundaries, names, deep-sky objects of every type, the equatorial
 // grid, trace points, and a near body that hides part of it from each eye differently.
-void himmelFuellen(TestSzene& t) {
+void himmelFuellen(TestSzene& t, double nah = 2e6) {
     std::mt19937 zufall(3);
     std::uniform_real_distribution<double> gleich(0, 1);
     auto vorn = [&](double r) { return richtung(0.7 * (gleich(zufall) - 0.5), PI / 2 - 0.7 * gleich(zufall), r); };
@@ -84,8 +84,31 @@ void himmelFuellen(TestSzene& t) {
     t.s.optionen.minimalSternHelligkeitName = 0.5;
     t.s.ansicht.einstellungen.anzeigeHimmelsKoor = true;
     t.s.ansicht.einstellungen.anzeigeNamen = true;
-    t.koerper("Nah", {0, 0, 2e6}, 4e5);
+    // Not straight ahead: there its centre falls on a pixel boundary, which rounding noise puts
+    // on either side, differently per eye.
+    t.koerper("Nah", {0.0137 * nah, -0.0071 * nah, nah}, 0.2 * nah);
     t.zweiterKoerper();
+    // Orbits across the field with date labels and lines to the ecliptic; the last passes
+    // 1,500 km from the camera, where eyes 10 km apart see it differently.
+    struct Bahn {
+        double q, e, i;
+    };
+    for (const Bahn& b : {Bahn{2, 0.3, 70}, Bahn{0.5, 1.0, 100}, Bahn{1e-5, 0.999, 90}}) {
+        KoerperStand& k = t.koerper("Bahn", {1e12, 0, 0}, 1);
+        k.hatBahnelemente = k.bahnSichtbar = true;
+        k.bewegungsArt = BEWEGUNG_ELEMENTE;
+        k.art = b.e < 0.98 ? ART_ELLIPSE : ART_PARABEL;
+        k.exzentrizitaet = b.e;
+        k.perihelAbstand = b.q;
+        k.grosseHalbachse = b.e < 1 ? b.q / (1 - b.e) : 0;
+        k.inklination = b.i;
+        k.perihel = 40;
+        k.knoten = 50;
+        k.perihelZeit = J2000;
+    }
+    t.s.jd = J2000;
+    t.s.optionen.anzeigeOrbitDatum = true;
+    t.s.optionen.orbitAufEkliptik = true;
 }
 
 // Pixels where some channel differs by more than toleranz.
@@ -100,24 +123,28 @@ int abweichend(const QImage& a, const QImage& b, int toleranz) {
     return n;
 }
 
-// The sky is drawn once for both eyes and shifted; the frame looks as if each eye had drawn it
-// in full, for eyes apart or together, with a stereo background of any blue.
+// Sky, grids and far orbits are projected once for both eyes and shifted; the frame is pixel
+// for pixel what each eye drawn in full gives, for eyes apart or together, with a stereo
+// background of any blue.
 TEST(Stereo, GemeinsamerHimmelWieZweiVolleDurchgaenge) {
     struct Fall {
         const char* name;
         double augenAbstand;
         std::uint8_t blau;
         double basis;  // m; a base of light years shows the stars' depth: nothing is shared then
+        double nah = 2e6;  // m, distance of the body that hides part of the sky (the same size)
     };
     const Fall faelle[] = {{"getrennt", 0.4, 0, 10},
                            {"getrennt, blauer Grund", 0.4, 90, 10},
                            {"zusammen", 0, 0, 10},
                            {"vertauscht", -0.3, 40, 10},
+                           {"Scheibe fern", 0.4, 0, 10, 5e8},
+                           {"Basis von 10 km", 0.4, 0, 1e4},
                            {"Basis von Lichtjahren", 0.4, 0, 3e16}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         TestSzene t;
-        himmelFuellen(t);
+        himmelFuellen(t, f.nah);
         t.s.optionen.darstellung3D = true;
         t.s.optionen.augenAbstandsFaktor = f.augenAbstand;
         t.s.optionen.farbe3D = {255, 180, f.blau};
@@ -139,9 +166,7 @@ TEST(Stereo, GemeinsamerHimmelWieZweiVolleDurchgaenge) {
         }
         EXPECT_GT(rotGruen(255, 255), 20);
         EXPECT_GT(zaehlen(b, qRgb(0, 0, f.blau)), 100000);
-        // Rounding of blended text edges by one step; a line clipped at the picture's edge may
-        // step differently.
-        EXPECT_LT(abweichend(b, soll, 2), 40);
+        EXPECT_EQ(abweichend(b, soll, 0), 0);
     }
 }
 
