@@ -41,11 +41,14 @@ OptionenEingabe optionenAus(const AnsichtenVerwaltung& ansichten, const Konfigur
 }
 
 std::string optionenPruefen(const OptionenEingabe& o) {
-    auto ausserhalb = [](double w, double a, double b) { return !(w >= a && w <= b); };
-    if (ausserhalb(o.minimalSternHelligkeitDarstellung, -10, 25) || ausserhalb(o.minimalSternHelligkeitName, -10, 25))
+    auto ausserhalb = [](double w, const Zahlenfeld& f) { return !(w >= f.unten && w <= f.oben); };
+    if (ausserhalb(o.minimalSternHelligkeitDarstellung, FELD_HELLIGKEIT_DARSTELLUNG) ||
+        ausserhalb(o.minimalSternHelligkeitName, FELD_HELLIGKEIT_NAME))
         return "Die Mindesthelligkeit muss zwischen -10 und 25 liegen.";
-    if (ausserhalb(o.sanftModeDauer, 1, 5000)) return "Die Dauer des Sanftmodus muss zwischen 1 und 5000 liegen.";
-    if (ausserhalb(o.texturFeinheit, 10, 5000)) return "Die Feinheit der Texturen muss zwischen 10 und 5000 liegen.";
+    if (ausserhalb(o.sanftModeDauer, FELD_SANFTMODUS_DAUER))
+        return "Die Dauer des Sanftmodus muss zwischen 1 und 5000 liegen.";
+    if (ausserhalb(o.texturFeinheit, FELD_TEXTUR_FEINHEIT))
+        return "Die Feinheit der Texturen muss zwischen 10 und 5000 liegen.";
     return "";
 }
 
