@@ -65,11 +65,8 @@ void optionenAnwenden(AnsichtenVerwaltung& ansichten, Konfiguration& k, int ansi
     w.sanftModeDauer = o.sanftModeDauer;
     w.openGlErlaubt = o.openGlErlaubt;
     w.texturFeinheit = o.texturFeinheit;
-    for (int n = 1; n <= ANSICHTEN_ANZAHL; ++n) {
-        if (!o.alleAnsichten && n != ansicht) continue;
-        CumlaufrechenwerkView* v = ansichten.ansicht(n);
-        if (v == nullptr) continue;
-        AnsichtEinstellungen& e = v->einstellungen;
+    ansichten.fuerAnsichten(ansicht, o.alleAnsichten, [&o](CumlaufrechenwerkView& v) {
+        AnsichtEinstellungen& e = v.einstellungen;
         e.anzeigeSternBilder = o.anzeigeSternBilder;
         e.anzeigeSternBildGrenzen = o.anzeigeSternBildGrenzen;
         e.anzeigeSpuren = o.anzeigeSpuren;
@@ -84,11 +81,11 @@ void optionenAnwenden(AnsichtenVerwaltung& ansichten, Konfiguration& k, int ansi
         e.anzeigeSpiegelVerkehrt = o.anzeigeSpiegelVerkehrt;
         e.anzeigeKopfStehend = o.anzeigeKopfStehend;
         if (o.immerAutoBild) {
-            v->kameraObjekt.clear();
-            v->richtungsObjekt.clear();
-            v->kameraVorn = false;
+            v.kameraObjekt.clear();
+            v.richtungsObjekt.clear();
+            v.kameraVorn = false;
         }
-    }
+    });
 }
 
 KoordinatenEingabe koordinatenEingabeAus(const ListenEinstellungen& e) {
