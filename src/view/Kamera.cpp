@@ -14,10 +14,6 @@ vektor kreuz(const vektor& a, const vektor& b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
-double punkt(const vektor& a, const vektor& b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
 vektor einheit(vektor v) {
     normieren(v);
     return v;
@@ -49,7 +45,7 @@ bool parallel(const vektor& a, const vektor& b) {
 double winkelRad(const vektor& a, const vektor& b) {
     const double la = betrag(a), lb = betrag(b);
     if (la * lb == 0) return PI;
-    const double c = punkt(a, b) / la / lb;
+    const double c = skalarprodukt(a, b) / la / lb;
     if (c >= -1.0 && c <= 1.0) return std::acos(c);
     return 0.0;
 }
@@ -375,7 +371,7 @@ vektor Kamera::drehenZu(const vektor& s, const vektor& t, double f) {
     const double w = f * winkelRad(s, t);
     vektor achse = kreuz(s, t);
     if (betrag(achse) <= PARALLEL * betrag(s) * betrag(t)) {
-        if (punkt(s, t) > 0) return a;
+        if (skalarprodukt(s, t) > 0) return a;
         // Opposite directions: any great circle will do.
         achse = kreuz(a, std::fabs(a.x) < 0.9 ? vektor{1, 0, 0} : vektor{0, 1, 0});
     }

@@ -7,6 +7,7 @@
 #include "model/Konstanten.h"
 #include "render/BahnZeichnen.h"
 #include "render/Bahnkurven.h"
+#include "sim/Bahnen.h"
 
 namespace umw::test {
 namespace {
@@ -36,14 +37,7 @@ vektor bezier(const vektor& p0, const Bahnkurve::Segment& s, double t) {
 
 // Largest distance (AU) of the drawn curve from the true orbit, within r < 3 AU of the Sun.
 double groessteAbweichung(const KoerperStand& k, const Bahnkurve& b, double spanneTage) {
-    Bahnelemente el;
-    el.q = k.perihelAbstand;
-    el.e = k.exzentrizitaet;
-    el.a = k.grosseHalbachse;
-    el.i = k.inklination;
-    el.perihel = k.perihel;
-    el.knoten = k.knoten;
-    el.perihelZeit = k.perihelZeit;
+    const Bahnelemente el = bahnelementeVon(k);
     std::vector<vektor> wahr;
     for (double t = -spanneTage; t <= spanneTage; t += 0.02) {
         const BahnErgebnis e = fastParabolischerOrt(el, J2000 + t);
