@@ -67,15 +67,12 @@ struct AugenOrte {
     };
     std::vector<KoerperOrt> koerper;
     double naechsterKoerper = 0;  // m
-    // Trace points in order, with distances; and sorted into the bodies' depth bins (bin k
-    // from spurAnfang[k]).
+    // The trace points sorted into the bodies' depth bins (bin k from spurAnfang[k]).
     struct SpurOrt {
         Bildpunkt b;
         double abstand;
         const SpurStand* p;
     };
-    std::vector<Bildpunkt> spurPunkte;
-    std::vector<double> spurAbstaende;
     double naechsteSpur = 0;  // m
     std::vector<SpurOrt> spuren;
     std::vector<std::size_t> spurAnfang;
@@ -102,8 +99,6 @@ struct AugenOrte {
         for (Liste* l : {&grenzen, &linien, &namen, &nebel}) l->leeren();
         sterne.clear();
         koerper.clear();
-        spurPunkte.clear();
-        spurAbstaende.clear();
         spuren.clear();
         spurAnfang.clear();
         gitterPunkte.clear();

@@ -51,35 +51,14 @@ void datenZeilen(Leinwand& l, const KoerperStand& k, int x, int y) {
     l.text(x, y + 3 * h, formatiert("M=%-.3LGkg", ld(k.masse)));
 }
 
-// Sorts the trace points into the depth bins (bin k: spuren[anfang[k]] up to anfang[k + 1]),
-// keeping their order within each; points on the camera are left out. The second stereo eye
-// takes the first one's points when all lie far enough off; the first keeps them.
-void spurenEinteilen(const Szene& s, const Kamera& kamera, const std::vector<double>& grenzen, AugenOrte* orte,
-                     BildAusgabe& aus, std::vector<SpurProjiziert>& spuren, std::vector<std::size_t>& anfang) {
-    const bool aufnehmen = orte && orte->aufnehmend();
-    const bool nehmen = orte && orte->wiedergeben && orte->spurenNehmen && orte->spurPunkte.size() == s.spuren.size();
+// Sorts trace points into the depth bins (bin k: spuren[anfang[k]] up to anfang[k + 1]),
+// keeping their order within each; points on the camera are left out.
+void inFaecher(const std::vector<SpurProjiziert>& alle, const std::vector<double>& grenzen,
+               std::vector<SpurProjiziert>& spuren, std::vector<std::size_t>& anfang) {
     const std::size_t faecher = grenzen.size();
-    std::vector<SpurProjiziert> alle;
-    alle.reserve(s.spuren.size());
-    std::vector<std::uint32_t> fach(s.spuren.size());
-    for (std::size_t i = 0; i < s.spuren.size(); ++i) {
-        const SpurStand& sp = s.spuren[i];
-        double d;
-        Bildpunkt b;
-        if (nehmen) {
-            d = orte->spurAbstaende[i];
-            b = orte->verschoben(orte->spurPunkte[i]);
-        } else {
-            d = betrag(kameraKoordinaten(kamera, sp.ort));
-            b = kamera.projizieren(sp.ort);
-            if (aufnehmen) {
-                orte->spurPunkte.push_back(b);
-                orte->spurAbstaende.push_back(d);
-                orte->naechsteSpur = std::min(orte->naechsteSpur, d);
-            }
-        }
-        aus.treffen(sp.quelle, TrefferArt::Spurpunkt, b);
-        alle.push_back({b, d, &sp});
+    std::vector<std::uint32_t> fach(alle.size());
+    for (std::size_t i = 0; i < alle.size(); ++i) {
+        const double d = alle[i].abstand;
         fach[i] = d < NAECHSTE_GRENZE
                       ? static_cast<std::uint32_t>(faecher)
                       : static_cast<std::uint32_t>(std::upper_bound(grenzen.begin(), grenzen.end(), d) - grenzen.begin() - 1);
@@ -166,17 +145,32 @@ void koerperDurchgang(Leinwand& l, const Szene& s, const Kamera& kamera, const P
     const std::vector<std::size_t>* spurAnfang = &anfangHier;
     int spurVersatz = 0;
     if (s.ansicht.einstellungen.anzeigeSpuren) {
-        if (koerperNehmen && orte->spurenNehmen && orte->spurAnfang.size() == anfangHier.size()) {
+        const bool spurenNehmen = orte && orte->wiedergeben && orte->spurenNehmen;
+        std::vector<SpurProjiziert> alle;
+        if (spurenNehmen && koerperNehmen && orte->spurAnfang.size() == anfangHier.size()) {
             // The same bodies, so the same bins: the first eye's, shifted.
             spuren = &orte->spuren;
             spurAnfang = &orte->spurAnfang;
             spurVersatz = orte->versatz;
-        } else if (aufnehmen) {
-            spurenEinteilen(s, kamera, grenzen, orte, aus, orte->spuren, orte->spurAnfang);
-            spuren = &orte->spuren;
-            spurAnfang = &orte->spurAnfang;
+        } else if (spurenNehmen) {
+            // All of the first eye's points (none lay on the camera), binned for these bodies.
+            alle = orte->spuren;
+            for (SpurProjiziert& sp : alle) sp.b = orte->verschoben(sp.b);
+            inFaecher(alle, grenzen, spurenHier, anfangHier);
         } else {
-            spurenEinteilen(s, kamera, grenzen, orte, aus, spurenHier, anfangHier);
+            alle.reserve(s.spuren.size());
+            for (const SpurStand& sp : s.spuren) {
+                const double d = betrag(kameraKoordinaten(kamera, sp.ort));
+                const Bildpunkt b = kamera.projizieren(sp.ort);
+                aus.treffen(sp.quelle, TrefferArt::Spurpunkt, b);
+                alle.push_back({b, d, &sp});
+                if (aufnehmen) orte->naechsteSpur = std::min(orte->naechsteSpur, d);
+            }
+            if (aufnehmen) {
+                spuren = &orte->spuren;
+                spurAnfang = &orte->spurAnfang;
+            }
+            inFaecher(alle, grenzen, aufnehmen ? orte->spuren : spurenHier, aufnehmen ? orte->spurAnfang : anfangHier);
         }
     }
 
