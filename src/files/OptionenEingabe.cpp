@@ -41,11 +41,14 @@ OptionenEingabe optionenAus(const AnsichtenVerwaltung& ansichten, const Konfigur
 }
 
 std::string optionenPruefen(const OptionenEingabe& o) {
-    auto ausserhalb = [](double w, double a, double b) { return !(w >= a && w <= b); };
-    if (ausserhalb(o.minimalSternHelligkeitDarstellung, -10, 25) || ausserhalb(o.minimalSternHelligkeitName, -10, 25))
+    auto ausserhalb = [](double w, const Zahlenfeld& f) { return !(w >= f.unten && w <= f.oben); };
+    if (ausserhalb(o.minimalSternHelligkeitDarstellung, FELD_HELLIGKEIT_DARSTELLUNG) ||
+        ausserhalb(o.minimalSternHelligkeitName, FELD_HELLIGKEIT_NAME))
         return "Die Mindesthelligkeit muss zwischen -10 und 25 liegen.";
-    if (ausserhalb(o.sanftModeDauer, 1, 5000)) return "Die Dauer des Sanftmodus muss zwischen 1 und 5000 liegen.";
-    if (ausserhalb(o.texturFeinheit, 10, 5000)) return "Die Feinheit der Texturen muss zwischen 10 und 5000 liegen.";
+    if (ausserhalb(o.sanftModeDauer, FELD_SANFTMODUS_DAUER))
+        return "Die Dauer des Sanftmodus muss zwischen 1 und 5000 liegen.";
+    if (ausserhalb(o.texturFeinheit, FELD_TEXTUR_FEINHEIT))
+        return "Die Feinheit der Texturen muss zwischen 10 und 5000 liegen.";
     return "";
 }
 
@@ -62,11 +65,8 @@ void optionenAnwenden(AnsichtenVerwaltung& ansichten, Konfiguration& k, int ansi
     w.sanftModeDauer = o.sanftModeDauer;
     w.openGlErlaubt = o.openGlErlaubt;
     w.texturFeinheit = o.texturFeinheit;
-    for (int n = 1; n <= ANSICHTEN_ANZAHL; ++n) {
-        if (!o.alleAnsichten && n != ansicht) continue;
-        CumlaufrechenwerkView* v = ansichten.ansicht(n);
-        if (v == nullptr) continue;
-        AnsichtEinstellungen& e = v->einstellungen;
+    ansichten.fuerAnsichten(ansicht, o.alleAnsichten, [&o](CumlaufrechenwerkView& v) {
+        AnsichtEinstellungen& e = v.einstellungen;
         e.anzeigeSternBilder = o.anzeigeSternBilder;
         e.anzeigeSternBildGrenzen = o.anzeigeSternBildGrenzen;
         e.anzeigeSpuren = o.anzeigeSpuren;
@@ -81,11 +81,11 @@ void optionenAnwenden(AnsichtenVerwaltung& ansichten, Konfiguration& k, int ansi
         e.anzeigeSpiegelVerkehrt = o.anzeigeSpiegelVerkehrt;
         e.anzeigeKopfStehend = o.anzeigeKopfStehend;
         if (o.immerAutoBild) {
-            v->kameraObjekt.clear();
-            v->richtungsObjekt.clear();
-            v->kameraVorn = false;
+            v.kameraObjekt.clear();
+            v.richtungsObjekt.clear();
+            v.kameraVorn = false;
         }
-    }
+    });
 }
 
 KoordinatenEingabe koordinatenEingabeAus(const ListenEinstellungen& e) {

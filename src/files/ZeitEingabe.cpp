@@ -18,6 +18,10 @@ std::string bereich(const char* feld, double wert, double unten, double oben) {
     return "";
 }
 
+std::string bereich(const Zahlenfeld& f, double wert) {
+    return bereich(f.name, wert, f.unten, f.oben);
+}
+
 // The whole seconds of t: the fields show no fractions.
 void teileEintragen(ZeitEingabe& e, const KalenderTeile& t) {
     e.tag = t.tag;
@@ -50,11 +54,10 @@ void jetztEintragen(ZeitEingabe& e) {
 
 std::string zeitPruefen(const ZeitEingabe& e) {
     for (const std::string& m :
-         {bereich("Tag", e.tag, 1, 31), bereich("Monat", e.monat, 1, 12), bereich("Jahr", e.jahr, -4712, 9999),
-          bereich("Stunde", e.stunde, 0, 23), bereich("Minute", e.minute, 0, 59),
-          bereich("Sekunde", e.sekunde, 0, 59), bereich("Zeitzone", e.zone, 0, ZEITZONEN - 1)})
+         {bereich(FELD_TAG, e.tag), bereich(FELD_MONAT, e.monat), bereich(FELD_JAHR, e.jahr),
+          bereich(FELD_STUNDE, e.stunde), bereich(FELD_MINUTE, e.minute), bereich(FELD_SEKUNDE, e.sekunde),
+          bereich("Zeitzone", e.zone, 0, ZEITZONEN - 1), e.jdEingeben ? bereich(FELD_JD, e.jd) : std::string()})
         if (!m.empty()) return m;
-    if (e.jdEingeben && !(e.jd >= 0 && e.jd <= 5373484)) return "Julianisches Datum muss zwischen 0 und 5373484 liegen";
     const bool g = gregorianischesDatum(1, 1, e.jahr);
     if (e.monat == 2 && e.tag >= (schaltjahr(e.jahr, g) ? 30 : 29)) return MELDUNG_DATUM_FEHLERHAFT;
     if ((e.monat == 4 || e.monat == 6 || e.monat == 9 || e.monat == 11) && e.tag > 30) return MELDUNG_DATUM_FEHLERHAFT;

@@ -29,7 +29,7 @@ double winkel(const vektor& a, const vektor& b) {
     const double la = betrag(a);
     const double lb = betrag(b);
     if (la * lb == 0) return 180.0;
-    const double c = (a.x * b.x + a.y * b.y + a.z * b.z) / la / lb;
+    const double c = skalarprodukt(a, b) / la / lb;
     if (c >= -1.0 && c <= 1.0) return std::acos(c) * 180.0 / PI;
     return 0.0;
 }

@@ -14,6 +14,9 @@ struct vektor {
 inline double quadrat(double v) {
     return v * v;
 }
+inline double skalarprodukt(const vektor& a, const vektor& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 double betrag(double x, double y, double z);
 inline double betrag(const vektor& v) {
     return betrag(v.x, v.y, v.z);

@@ -46,6 +46,12 @@ public:
     // nullptr for any number outside 1-4.
     CumlaufrechenwerkView* ansicht(int nummer);
     const CumlaufrechenwerkView* ansicht(int nummer) const;
+    // tun(view) for view nummer, or with alle for each of the four in order (the dialogs' "all views").
+    template <typename F>
+    void fuerAnsichten(int nummer, bool alle, F tun) {
+        for (CumlaufrechenwerkView& v : ansichten_)
+            if (alle || v.nummer == nummer) tun(v);
+    }
 
     AnsichtsWerte werte;
     int aktiveAnsicht = 0;  // view with the keyboard focus; 0 none

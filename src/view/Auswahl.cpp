@@ -26,58 +26,17 @@ const AstroObject* naechstesProjiziert(const Liste& liste, const Kamera& k, int 
     return bestes;
 }
 
-// Squared distance of an object's screen point from the mouse; false when it has none.
-using OrtVon = bool (*)(const AstroObject& o, const Bildorte* orte, double& x, double& y);
-
-bool ortAmObjekt(const AstroObject& o, const Bildorte*, double& x, double& y) {
-    x = o.bildX;
-    y = o.bildY;
-    return true;
-}
-
-bool ortImBild(const AstroObject& o, const Bildorte* orte, double& x, double& y) {
-    const Bildpunkt* p = orte->finden(&o);
-    if (!p) return false;
-    x = p->x;
-    y = p->y;
-    return true;
-}
-
-bool abstandQuadrat(const AstroObject& o, OrtVon ort, const Bildorte* orte, int mx, int my, double& d) {
-    double x = 0, y = 0;
-    if (!ort(o, orte, x, y)) return false;
-    d = (x - mx) * (x - mx) + (y - my) * (y - my);
+// Squared distance of an object's screen point from the mouse: its point in orte, or without orte
+// the one cached on the object; false when orte lacks it.
+bool abstandQuadrat(const AstroObject& o, const Bildorte* orte, int mx, int my, double& d) {
+    if (orte) return orte->abstandQuadrat(&o, mx, my, d);
+    const double dx = o.bildX - mx, dy = o.bildY - my;
+    d = dx * dx + dy * dy;
     return true;
 }
 
 AstroObject* schwebend(AnsichtenVerwaltung& ansichten, int nummer, CumlaufrechenwerkDoc& doc, int mx, int my,
-                       OrtVon ort, const Bildorte* orte);
-
-}  // namespace
-
-std::string objektUnterMaus(const CumlaufrechenwerkView& v, const CumlaufrechenwerkDoc& doc, int mx, int my,
-                            const std::string& ausgenommen) {
-    const Kamera& k = v.kamera;
-    const AstroObject* o = naechstesProjiziert(doc.koerper, k, mx, my, ausgenommen);
-    if (!o) o = naechstesProjiziert(doc.texte, k, mx, my, ausgenommen);
-    if (!o) o = naechstesProjiziert(doc.sterne, k, mx, my, ausgenommen);
-    if (!o) o = naechstesProjiziert(doc.himmelsObjekte, k, mx, my, ausgenommen);
-    return o ? o->name : std::string();
-}
-
-AstroObject* schwebeAuswahl(AnsichtenVerwaltung& ansichten, int nummer, CumlaufrechenwerkDoc& doc, int mx, int my) {
-    return schwebend(ansichten, nummer, doc, mx, my, ortAmObjekt, nullptr);
-}
-
-AstroObject* schwebeAuswahl(AnsichtenVerwaltung& ansichten, int nummer, CumlaufrechenwerkDoc& doc, int mx, int my,
-                            const Bildorte& orte) {
-    return schwebend(ansichten, nummer, doc, mx, my, ortImBild, &orte);
-}
-
-namespace {
-
-AstroObject* schwebend(AnsichtenVerwaltung& ansichten, int nummer, CumlaufrechenwerkDoc& doc, int mx, int my,
-                       OrtVon ort, const Bildorte* orte) {
+                       const Bildorte* orte) {
     CumlaufrechenwerkView* v = ansichten.ansicht(nummer);
     if (!v) return nullptr;
     for (int n = 1; n <= ANSICHTEN_ANZAHL; ++n) ansichten.ansicht(n)->gewaehlt = false;
@@ -90,7 +49,7 @@ AstroObject* schwebend(AnsichtenVerwaltung& ansichten, int nummer, Cumlaufrechen
         o->markiert = false;
         if (!o->sichtbar) continue;
         double d = 0;
-        if (abstandQuadrat(*o, ort, orte, mx, my, d) && d < bester) {
+        if (abstandQuadrat(*o, orte, mx, my, d) && d < bester) {
             bester = d;
             bestes = o;
         }
@@ -102,7 +61,7 @@ AstroObject* schwebend(AnsichtenVerwaltung& ansichten, int nummer, Cumlaufrechen
         p->markiert = false;
         if (bestes) continue;
         double d = 0;
-        if (abstandQuadrat(*p, ort, orte, mx, my, d) && d < besterSpur) {
+        if (abstandQuadrat(*p, orte, mx, my, d) && d < besterSpur) {
             besterSpur = d;
             spur = p.get();
         }
@@ -118,5 +77,24 @@ AstroObject* schwebend(AnsichtenVerwaltung& ansichten, int nummer, Cumlaufrechen
 }
 
 }  // namespace
+
+std::string objektUnterMaus(const CumlaufrechenwerkView& v, const CumlaufrechenwerkDoc& doc, int mx, int my,
+                            const std::string& ausgenommen) {
+    const Kamera& k = v.kamera;
+    const AstroObject* o = naechstesProjiziert(doc.koerper, k, mx, my, ausgenommen);
+    if (!o) o = naechstesProjiziert(doc.texte, k, mx, my, ausgenommen);
+    if (!o) o = naechstesProjiziert(doc.sterne, k, mx, my, ausgenommen);
+    if (!o) o = naechstesProjiziert(doc.himmelsObjekte, k, mx, my, ausgenommen);
+    return o ? o->name : std::string();
+}
+
+AstroObject* schwebeAuswahl(AnsichtenVerwaltung& ansichten, int nummer, CumlaufrechenwerkDoc& doc, int mx, int my) {
+    return schwebend(ansichten, nummer, doc, mx, my, nullptr);
+}
+
+AstroObject* schwebeAuswahl(AnsichtenVerwaltung& ansichten, int nummer, CumlaufrechenwerkDoc& doc, int mx, int my,
+                            const Bildorte& orte) {
+    return schwebend(ansichten, nummer, doc, mx, my, &orte);
+}
 
 }  // namespace umw

@@ -18,6 +18,14 @@ public:
         const auto it = orte_.find(o);
         return it == orte_.end() ? nullptr : &it->second;
     }
+    // Squared pixel distance of o's point from (mx, my); false when o was not drawn.
+    bool abstandQuadrat(const AstroObject* o, int mx, int my, double& d) const {
+        const Bildpunkt* p = finden(o);
+        if (!p) return false;
+        const double dx = p->x - mx, dy = p->y - my;
+        d = dx * dx + dy * dy;
+        return true;
+    }
     void leeren() { orte_.clear(); }
     void reservieren(std::size_t n) { orte_.reserve(n); }
     bool leer() const { return orte_.empty(); }

@@ -7,6 +7,7 @@
 #include "model/CPosition.h"
 #include "model/vektor.h"
 #include "view/AnsichtEinstellungen.h"
+#include "view/AnsichtsWerte.h"
 #include "view/Kamera.h"
 #include "view/ObjektSuche.h"
 
@@ -102,6 +103,12 @@ public:
     // Document changed: bits 0 and 1 of the hint concern the views.
     void dokumentAktualisiert(int hinweis) {
         if (hinweis & 3) neuZeichnen = true;
+    }
+
+    // A smooth camera transition of weight gewicht, with the tick that drives it.
+    void uebergangStarten(const AnsichtsWerte& w, int gewicht, bool sofortRichten = false) {
+        kamera.uebergangStarten(w.sanftSchritte(gewicht), w.sanftModeErlaubt, sofortRichten);
+        uebergangsTaktAn = true;
     }
 
     void bindungenLoesen(Loesen modus);

@@ -4,18 +4,6 @@ namespace umw {
 
 namespace {
 
-// Views the dialog acts on: n alone or all four.
-template <typename F>
-void fuerAnsichten(AnsichtenVerwaltung& a, int ansicht, bool alle, F tun) {
-    for (int n = 1; n <= ANSICHTEN_ANZAHL; ++n) {
-        if (!alle && n != ansicht) continue;
-        if (CumlaufrechenwerkView* v = a.ansicht(n)) {
-            tun(*v);
-            v->neuZeichnenAnfordern();
-        }
-    }
-}
-
 void alleNeuZeichnen(AnsichtenVerwaltung& a) {
     for (int n = 1; n <= ANSICHTEN_ANZAHL; ++n) a.ansicht(n)->neuZeichnenAnfordern();
 }
@@ -52,11 +40,17 @@ void farbeSetzen(AnsichtenVerwaltung& a, int ansicht, int farbe, Farbe wert, boo
         return;
     }
     if (farbe < 0 || farbe >= FARBEN_ANZAHL) return;
-    fuerAnsichten(a, ansicht, alle, [&](CumlaufrechenwerkView& v) { v.einstellungen.farben[farbe] = wert; });
+    a.fuerAnsichten(ansicht, alle, [&](CumlaufrechenwerkView& v) {
+        v.einstellungen.farben[farbe] = wert;
+        v.neuZeichnenAnfordern();
+    });
 }
 
 void standardfarbenSetzen(AnsichtenVerwaltung& a, int ansicht, bool alle) {
-    fuerAnsichten(a, ansicht, alle, [](CumlaufrechenwerkView& v) { v.einstellungen.farben = standardFarben(); });
+    a.fuerAnsichten(ansicht, alle, [](CumlaufrechenwerkView& v) {
+        v.einstellungen.farben = standardFarben();
+        v.neuZeichnenAnfordern();
+    });
 }
 
 }  // namespace umw

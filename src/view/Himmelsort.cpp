@@ -88,7 +88,7 @@ bool horizontRahmen(const CumlaufrechenwerkView& v, vektor& sued, vektor& ost, v
     if (betrag(z) == 0) return false;
     normieren(z);
     const vektor& p = v.pol;
-    const double pz = -(p.x * z.x + p.y * z.y + p.z * z.z);
+    const double pz = -skalarprodukt(p, z);
     vektor s{-p.x - pz * z.x, -p.y - pz * z.y, -p.z - pz * z.z};
     if (betrag(s) == 0) return false;
     normieren(s);
@@ -114,9 +114,9 @@ std::string himmelsOrtText(const CumlaufrechenwerkView& v, int mx, int my) {
     vektor s, e, z;
     if (o.gefunden && horizontRahmen(v, s, e, z)) {
         const vektor& d = o.richtung;
-        const double ds = d.x * s.x + d.y * s.y + d.z * s.z;
-        const double de = d.x * e.x + d.y * e.y + d.z * e.z;
-        const double dz = d.x * z.x + d.y * z.y + d.z * z.z;
+        const double ds = skalarprodukt(d, s);
+        const double de = skalarprodukt(d, e);
+        const double dz = skalarprodukt(d, z);
         double azimut = std::atan2(-de, ds) * GRAD_PRO_RAD;  // from south over west
         if (azimut < 0) azimut += 360;
         const double hoehe = std::atan2(dz, std::hypot(ds, de)) * GRAD_PRO_RAD;

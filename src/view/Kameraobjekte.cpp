@@ -36,12 +36,6 @@ int index(ObjektListe l) {
     return static_cast<int>(l);
 }
 
-void uebergang50(CumlaufrechenwerkView& v, const AnsichtsWerte& w) {
-    v.kamera.uebergangStarten(w.sanftSchritte(50), w.sanftModeErlaubt, false);
-    v.uebergangsTaktAn = true;
-    v.neuZeichnenAnfordern();
-}
-
 }  // namespace
 
 ObjektNamen kameraobjektNamen(const CumlaufrechenwerkDoc& doc) {
@@ -87,28 +81,26 @@ KameraobjekteErgebnis kameraobjekteUebernehmen(AnsichtenVerwaltung& ansichten, i
     const std::string p = position.gewaehlt(), r = richtung.gewaehlt();
     if (p == r) return {false, MELDUNG_OBJEKTE_IDENTISCH};
     KameraobjekteErgebnis e{true, {}};
-    const int von = alleAnsichten ? 1 : nummer, bis = alleAnsichten ? ANSICHTEN_ANZAHL : nummer;
-    for (int n = von; n <= bis; ++n) {
-        CumlaufrechenwerkView* v = ansichten.ansicht(n);
-        if (!v) continue;
-        if (p.empty() && v->kameraObjekt == r) {
-            e.meldung += "Ansicht " + std::to_string(n) +
+    ansichten.fuerAnsichten(nummer, alleAnsichten, [&](CumlaufrechenwerkView& v) {
+        if (p.empty() && v.kameraObjekt == r) {
+            e.meldung += "Ansicht " + std::to_string(v.nummer) +
                          ": ausgewähltes Richtungsobjekt ist identisch mit vorhandenem Kameraobjekt\n";
-        } else if (r.empty() && v->richtungsObjekt == p) {
-            e.meldung += "Ansicht " + std::to_string(n) +
+        } else if (r.empty() && v.richtungsObjekt == p) {
+            e.meldung += "Ansicht " + std::to_string(v.nummer) +
                          ": ausgewähltes Kameraobjekt ist identisch mit vorhandenem Richtungsobjekt\n";
         } else {
             if (!r.empty()) {
-                v->richtungsObjekt = r;
-                v->bindungenLoesen(Loesen::VornUndAuto);
+                v.richtungsObjekt = r;
+                v.bindungenLoesen(Loesen::VornUndAuto);
             }
             if (!p.empty()) {
-                v->kameraObjekt = p;
-                v->bindungenLoesen(Loesen::AutoUndAbhaengig);
+                v.kameraObjekt = p;
+                v.bindungenLoesen(Loesen::AutoUndAbhaengig);
             }
-            uebergang50(*v, ansichten.werte);
+            v.uebergangStarten(ansichten.werte, 50);
+            v.neuZeichnenAnfordern();
         }
-    }
+    });
     return e;
 }
 

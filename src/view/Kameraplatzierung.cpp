@@ -21,9 +21,6 @@ vektor minus(const vektor& a, const vektor& b) {
 vektor mal(const vektor& v, double f) {
     return {v.x * f, v.y * f, v.z * f};
 }
-double skalar(const vektor& a, const vektor& b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
 vektor kreuz(const vektor& a, const vektor& b) {
     vektor c;
     kreuzprodukt(a, b, c);
@@ -88,7 +85,8 @@ void horizontPlatzieren(CumlaufrechenwerkView& v, CumlaufrechenwerkDoc& doc, mas
     if (!v.richtungsObjekt.empty()) {
         if (AstroObject* o = objektFinden(doc, v.richtungsObjekt, v.richtungsFund)) {
             const vektor d = minus(minus(ort(*o), ort(b)), versatz);
-            const Kugel k = rechtwinkligZuKugel(skalar(d, sueden), skalar(d, osten), skalar(d, oben));
+            const Kugel k =
+                rechtwinkligZuKugel(skalarprodukt(d, sueden), skalarprodukt(d, osten), skalarprodukt(d, oben));
             b.beobachterAzimut[n] = -k.laenge;
             b.beobachterHoehe[n] = k.breite;
         } else {

@@ -18,11 +18,8 @@ auto naechstes(const Liste& liste, const Bildorte& orte, int mx, int my, Bedingu
     decltype(&*liste[0]) bestes = nullptr;
     double bester = GRENZE_QUADRAT;
     for (const auto& o : liste) {
-        if (!o || !passt(*o)) continue;
-        const Bildpunkt* p = orte.finden(&*o);
-        if (!p) continue;
-        const double dx = p->x - mx, dy = p->y - my;
-        const double d = dx * dx + dy * dy;
+        double d = 0;
+        if (!o || !passt(*o) || !orte.abstandQuadrat(&*o, mx, my, d)) continue;
         if (d < bester) {
             bester = d;
             bestes = &*o;

@@ -13,9 +13,7 @@ namespace umw {
 namespace {
 
 void uebergang(Eingabe e, int gewicht, bool sofort) {
-    const AnsichtsWerte& w = e.ansichten.werte;
-    e.ansicht.kamera.uebergangStarten(w.sanftSchritte(gewicht), w.sanftModeErlaubt, sofort);
-    e.ansicht.uebergangsTaktAn = true;
+    e.ansicht.uebergangStarten(e.ansichten.werte, gewicht, sofort);
 }
 
 void aufzeichnenWennAn(Eingabe e, int dauer) {

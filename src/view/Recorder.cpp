@@ -45,9 +45,8 @@ void zurPoseGehen(CumlaufrechenwerkView& v, CumlaufrechenwerkDoc& doc, const Ans
     v.richtungsObjekt = p.richtungsObjekt;
     v.kameraVorn = p.flag1;
     r.zielErreichen = true;
-    v.uebergangsTaktAn = true;
+    v.uebergangStarten(w, p.ganzzahl, p.flag3);
     Kamera& k = v.kamera;
-    k.uebergangStarten(w.sanftSchritte(p.ganzzahl), w.sanftModeErlaubt, p.flag3);
     k.sichtUndUntenSanftSetzen(p.richtung, p.oben);
     k.positionSetzen(p.position);
     // The window's shape decides the vertical aperture.
