@@ -12,10 +12,10 @@
 
 using namespace umw;
 
-static void BM_SchwebeAuswahl(benchmark::State& state) {
-    CumlaufrechenwerkDoc doc;
-    std::mt19937 zufall(3);
-    std::uniform_int_distribution<int> x(0, 1919), y(0, 1079);
+namespace {
+
+// 3,000 bodies and 9,000 stars, all labelled.
+void beschriften(CumlaufrechenwerkDoc& doc) {
     for (int i = 0; i < 3000; ++i) {
         doc.koerper.push_back(std::make_unique<massekoerper>("K", 0, 0, 0, 0, 0, 0, 1, 1));
         doc.beschriftungen.push_back(doc.koerper.back().get());
@@ -24,6 +24,15 @@ static void BM_SchwebeAuswahl(benchmark::State& state) {
         doc.sterne.push_back(std::make_unique<CStern>("S", 0, 0, 0, 5));
         doc.beschriftungen.push_back(doc.sterne.back().get());
     }
+}
+
+}  // namespace
+
+static void BM_SchwebeAuswahl(benchmark::State& state) {
+    CumlaufrechenwerkDoc doc;
+    std::mt19937 zufall(3);
+    std::uniform_int_distribution<int> x(0, 1919), y(0, 1079);
+    beschriften(doc);
     for (AstroObject* o : doc.beschriftungen) {
         o->bildX = x(zufall);
         o->bildY = y(zufall);
@@ -42,14 +51,7 @@ static void BM_SchwebeAuswahlImLetztenBild(benchmark::State& state) {
     CumlaufrechenwerkDoc doc;
     std::mt19937 zufall(3);
     std::uniform_int_distribution<int> x(0, 1919), y(0, 1079);
-    for (int i = 0; i < 3000; ++i) {
-        doc.koerper.push_back(std::make_unique<massekoerper>("K", 0, 0, 0, 0, 0, 0, 1, 1));
-        doc.beschriftungen.push_back(doc.koerper.back().get());
-    }
-    for (int i = 0; i < 9000; ++i) {
-        doc.sterne.push_back(std::make_unique<CStern>("S", 0, 0, 0, 5));
-        doc.beschriftungen.push_back(doc.sterne.back().get());
-    }
+    beschriften(doc);
     std::vector<std::pair<const AstroObject*, Bildpunkt>> treffer;
     for (const AstroObject* o : doc.beschriftungen) treffer.emplace_back(o, Bildpunkt{x(zufall), y(zufall)});
     const bool aufbauen = state.range(0) != 0;

@@ -5,19 +5,17 @@
 
 namespace umw::app {
 
-namespace {
-int nummer(const CMainFrame& f) {
+int befehlsAnsichtNummer(const CMainFrame& f) {
     const int n = f.aktiveAnsicht();
     return n >= 1 && n <= ANSICHTEN_ANZAHL ? n : 1;
 }
-}  // namespace
 
 CumlaufrechenwerkView& befehlsAnsicht(CMainFrame& f) {
-    return *f.ansichten().ansicht(nummer(f));
+    return *f.ansichten().ansicht(befehlsAnsichtNummer(f));
 }
 
 const CumlaufrechenwerkView& befehlsAnsicht(const CMainFrame& f) {
-    return *f.ansichten().ansicht(nummer(f));
+    return *f.ansichten().ansicht(befehlsAnsichtNummer(f));
 }
 
 Eingabe befehlsEingabe(CMainFrame& f) {

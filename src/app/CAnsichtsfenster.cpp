@@ -51,7 +51,7 @@ CAnsichtsfenster::CAnsichtsfenster(int nummer, AnsichtenVerwaltung& ansichten, Z
         timerAbgleichen();
     });
     connect(&wertTimer_, &QTimer::timeout, this, [this] {
-        if (!doc_ || !haeltTaste_) return;
+        if (!doc_ || !haeltTaste()) return;
         wertTakt(eingabe(), gehalten_);
         wertTextZeigen();
     });
@@ -81,17 +81,16 @@ void CAnsichtsfenster::neuZeichnenAnfordern() {
 }
 
 void CAnsichtsfenster::timerAbgleichen() {
-    CumlaufrechenwerkView& v = ansicht();
-    if (bewegungLaeuft(v)) {
-        if (!bewegungTimer_.isActive()) bewegungTimer_.start();
-    } else {
-        bewegungTimer_.stop();
-    }
-    if (v.uebergangsTaktAn) {
-        if (!uebergangTimer_.isActive()) uebergangTimer_.start();
-    } else {
-        uebergangTimer_.stop();
-    }
+    // A running timer keeps its phase.
+    const auto laufen = [](QTimer& t, bool an) {
+        if (!an)
+            t.stop();
+        else if (!t.isActive())
+            t.start();
+    };
+    const CumlaufrechenwerkView& v = ansicht();
+    laufen(bewegungTimer_, bewegungLaeuft(v));
+    laufen(uebergangTimer_, v.uebergangsTaktAn);
 }
 
 void CAnsichtsfenster::redrawTick() {
@@ -151,17 +150,24 @@ void CAnsichtsfenster::focusOutEvent(QFocusEvent* e) {
     if (e->reason() == Qt::PopupFocusReason) return;
     ansichten_.fokusVerloren(nummer_);
     // The release of a held key or button goes elsewhere now.
-    if (haeltTaste_) tasteLoslassen();
-    if (doc_ && zieht_) {
-        ziehTimer_.stop();
-        zieht_ = false;
-        ziehenEnde(eingabe());
-    }
-    if (doc_ && rollt_) {
-        rollTimer_.stop();
-        rollt_ = false;
-        rollenEnde(eingabe());
-    }
+    if (haeltTaste()) tasteLoslassen();
+    ziehenAufhoeren();
+    rollenAufhoeren();
+}
+
+bool CAnsichtsfenster::ziehenAufhoeren() {
+    if (!doc_ || !zieht_) return false;
+    ziehTimer_.stop();
+    zieht_ = false;
+    ziehenEnde(eingabe());
+    return true;
+}
+
+void CAnsichtsfenster::rollenAufhoeren() {
+    if (!doc_ || !rollt_) return;
+    rollTimer_.stop();
+    rollt_ = false;
+    rollenEnde(eingabe());
 }
 
 CAnsichtsfenster* CAnsichtsfenster::ansichtBei(const QPoint& global) const {
@@ -209,11 +215,7 @@ void CAnsichtsfenster::mouseReleaseEvent(QMouseEvent* e) {
     if (!doc_) return;
     maus_ = e->position().toPoint();
     if (e->button() == Qt::LeftButton) {
-        ziehTimer_.stop();
-        if (zieht_) {
-            zieht_ = false;
-            ziehenEnde(eingabe());
-        } else {
+        if (!ziehenAufhoeren()) {
             ansicht().knopfLosgelassen = true;
             ansicht().ziehenErlaubt = true;
         }
@@ -225,11 +227,7 @@ void CAnsichtsfenster::mouseReleaseEvent(QMouseEvent* e) {
             }
         }
     } else if (e->button() == Qt::RightButton) {
-        rollTimer_.stop();
-        if (rollt_) {
-            rollt_ = false;
-            rollenEnde(eingabe());
-        }
+        rollenAufhoeren();
     }
     timerAbgleichen();
 }
@@ -267,9 +265,8 @@ void CAnsichtsfenster::keyPressEvent(QKeyEvent* e) {
     }
     e->accept();
     // Keys act while held: the system's repeat adds nothing.
-    if (e->isAutoRepeat() || haeltTaste_ || ansicht().tasteGehalten) return;
+    if (e->isAutoRepeat() || haeltTaste() || ansicht().tasteGehalten) return;
     tasteGedrueckt(eingabe(), t);
-    haeltTaste_ = true;
     gehalten_ = t;
     if (const int ms = wertTaktMs(t); ms > 0) {
         wertTimer_.start(ms);
@@ -287,13 +284,12 @@ void CAnsichtsfenster::keyReleaseEvent(QKeyEvent* e) {
         return;
     }
     e->accept();
-    if (e->isAutoRepeat() || !haeltTaste_ || t != gehalten_) return;
+    if (e->isAutoRepeat() || t != gehalten_) return;
     tasteLoslassen();
 }
 
 void CAnsichtsfenster::tasteLoslassen() {
     wertTimer_.stop();
-    haeltTaste_ = false;
     if (doc_) tasteLosgelassen(eingabe(), gehalten_);
     if (wertTaktMs(gehalten_) > 0) emit wertText(QString());
     gehalten_ = Taste::Andere;

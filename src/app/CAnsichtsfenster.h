@@ -68,6 +68,10 @@ private:
     CumlaufrechenwerkView& ansicht();
     const Bildorte& bildorte();
     void tasteLoslassen();
+    bool haeltTaste() const { return gehalten_ != Taste::Andere; }
+    // End a held button's drag or roll; ziehenAufhoeren is false when no drag ran.
+    bool ziehenAufhoeren();
+    void rollenAufhoeren();
     void wertTextZeigen();
     // The view under a point in global coordinates (a drag may end over another view).
     CAnsichtsfenster* ansichtBei(const QPoint& global) const;
@@ -90,8 +94,7 @@ private:
     bool bildVeraltet_ = true;
     int bilder_ = 0;
     QPoint maus_;
-    Taste gehalten_ = Taste::Andere;
-    bool haeltTaste_ = false;
+    Taste gehalten_ = Taste::Andere;  // the view key held down, Andere: none
     bool zieht_ = false;
     bool rollt_ = false;
 };

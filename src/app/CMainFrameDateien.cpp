@@ -15,6 +15,7 @@
 #include "files/KonfigurationDokument.h"
 #include "files/UmcDatei.h"
 #include "script/Uebersetzer.h"
+#include "sim/Beschaeftigt.h"
 #include "sim/CumlaufrechenwerkDoc.h"
 #include "view/AnsichtenVerwaltung.h"
 
@@ -182,10 +183,11 @@ void CMainFrame::umcOeffnen() {
 
 bool CMainFrame::umcDateiOeffnen(const QString& pfad) {
     simTimer_.stop();
-    doc_->beschaeftigt = true;
-    const UmcErgebnis e =
-        uebersetzteSimulationOeffnen(*doc_, pfad.toStdString(), app_.konfiguration, *ansichten_, app_.programmOrdner);
-    doc_->beschaeftigt = false;
+    const UmcErgebnis e = [&] {
+        const Beschaeftigt waechter(*doc_);
+        return uebersetzteSimulationOeffnen(*doc_, pfad.toStdString(), app_.konfiguration, *ansichten_,
+                                            app_.programmOrdner);
+    }();
     if (!e.meldung.empty()) fehlerMelden(QString::fromStdString(e.meldung));
     if (e.geoeffnet) zuletztGeoeffnetMerken(pfad);
     konfigurationAnwenden();
@@ -202,14 +204,15 @@ void CMainFrame::umcSpeichern() {
                                     QString::fromStdString(umcNamenVorschlag(DOKUMENTTITEL)),
                                     {QString::fromUtf8(UMC_FILTER), ALLE_DATEIEN}, QStringLiteral("umc")});
     if (pfad.isEmpty()) return;
-    doc_->beschaeftigt = true;
-    const std::string fehler = uebersetzteSimulationSpeichern(*doc_, pfad.toStdString());
-    doc_->beschaeftigt = false;
+    const std::string fehler = [&] {
+        const Beschaeftigt waechter(*doc_);
+        return uebersetzteSimulationSpeichern(*doc_, pfad.toStdString());
+    }();
     if (!fehler.empty()) fehlerMelden(speicherFehler(QStringLiteral("Die übersetzte Simulation"), pfad, fehler));
 }
 
 void CMainFrame::konfigurationOeffnen() {
-    doc_->beschaeftigt = true;
+    const Beschaeftigt waechter(*doc_);
     const QString pfad = dateiWahl(
         {false, QStringLiteral("Konfiguration laden"), {}, {QStringLiteral("Konfiguration (*.ini)"), ALLE_DATEIEN}, {}});
     if (!pfad.isEmpty()) {
@@ -219,11 +222,10 @@ void CMainFrame::konfigurationOeffnen() {
             meldung(QMessageBox::Warning, QStringLiteral("Umlaufrechenwerk"), QString::fromStdString(fehler));
         konfigurationAnwenden();
     }
-    doc_->beschaeftigt = false;
 }
 
 void CMainFrame::konfigurationSpeichern() {
-    doc_->beschaeftigt = true;
+    const Beschaeftigt waechter(*doc_);
     const QString pfad = dateiWahl({true, QStringLiteral("konfiguration speichern unter"),
                                     QString::fromStdString(namenVorschlag(DOKUMENTTITEL, ".ini")),
                                     {QStringLiteral("konfiguration (*.ini)"), ALLE_DATEIEN}, QStringLiteral("ini")});
@@ -232,7 +234,6 @@ void CMainFrame::konfigurationSpeichern() {
         const std::string fehler = konfigurationSchreiben(pfad.toStdString(), app_.konfiguration, *ansichten_);
         if (!fehler.empty()) fehlerMelden(speicherFehler(QStringLiteral("Die Konfiguration"), pfad, fehler));
     }
-    doc_->beschaeftigt = false;
 }
 
 bool CMainFrame::dateiOeffnen(const QString& pfad) {

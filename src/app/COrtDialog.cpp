@@ -1,12 +1,13 @@
 #include "app/COrtDialog.h"
 
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "app/Knoepfe.h"
 
 namespace umw::app {
 
@@ -37,9 +38,7 @@ CNeuOrt::CNeuOrt(Warnung warnen, QWidget* parent) : QDialog(parent), warnen_(std
         f->setMaxLength(30);
         f->setMinimumWidth(260);
     }
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    knoepfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    QDialogButtonBox* knoepfe = okAbbrechen(this);
     connect(knoepfe, &QDialogButtonBox::accepted, this, &CNeuOrt::accept);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(knoepfe);

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/ErzeugterText.h"
+#include "app/Knoepfe.h"
 #include "model/massekoerper.h"
 #include "script/Generatoren.h"
 #include "sim/CumlaufrechenwerkDoc.h"
@@ -56,11 +56,7 @@ CPlanetenBefehl::CPlanetenBefehl(const CumlaufrechenwerkDoc& doc, std::function<
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text_->setMinimumSize(640, 220);
 
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help,
-                                         this);
-    knoepfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
-    knoepfe->button(QDialogButtonBox::Help)->setText(QStringLiteral("Hilfe"));
+    QDialogButtonBox* knoepfe = okAbbrechen(this, QDialogButtonBox::Help);
     connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(knoepfe, &QDialogButtonBox::helpRequested, this, &CPlanetenBefehl::hilfeAngefordert);

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "app/Befehlsansicht.h"
 #include "app/CMainFrame.h"
 #include "app/Dialoge.h"
 #include "app/EinstellungsDialog.h"
@@ -143,8 +144,7 @@ private:
 
 void farbenEinstellen(CMainFrame& f, int) {
     const Beschaeftigt waechter(f.doc());
-    const int ansicht = f.aktiveAnsicht() >= 1 ? f.aktiveAnsicht() : 1;
-    CFarbDialog d(f, ansicht);
+    CFarbDialog d(f, befehlsAnsichtNummer(f));
     d.exec();
     f.ansichtenAktualisieren();
 }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/Befehlsansicht.h"
 #include "app/CMainFrame.h"
 #include "app/Dialoge.h"
 #include "app/EinstellungsDialog.h"
@@ -134,8 +135,7 @@ private:
 
 // The view's command: the document is not marked busy.
 void optionenEinstellen(CMainFrame& f, int) {
-    const int ansicht = f.aktiveAnsicht() >= 1 ? f.aktiveAnsicht() : 1;
-    COrbitDialog d(f, ansicht);
+    COrbitDialog d(f, befehlsAnsichtNummer(f));
     if (d.exec() != QDialog::Accepted) return;
     f.ansichtenAktualisieren();
     f.befehleAktualisieren();  // the toolbar's switches show the view's new state

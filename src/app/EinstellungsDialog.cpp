@@ -1,12 +1,11 @@
 #include "app/EinstellungsDialog.h"
 
-#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/CMainFrame.h"
+#include "app/Knoepfe.h"
 
 namespace umw::app {
 
@@ -15,9 +14,7 @@ EinstellungsDialog::EinstellungsDialog(CMainFrame& f, const QString& titel) : QD
     auto* rahmen = new QVBoxLayout(this);
     inhalt_ = new QVBoxLayout;
     rahmen->addLayout(inhalt_);
-    knoepfe_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    knoepfe_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    knoepfe_->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    knoepfe_ = okAbbrechen(this);
     rahmen->addWidget(knoepfe_);
     connect(knoepfe_, &QDialogButtonBox::accepted, this, [this] {
         if (uebernehmen()) accept();

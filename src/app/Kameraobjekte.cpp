@@ -1,7 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,8 +9,10 @@
 #include <array>
 #include <functional>
 
+#include "app/Befehlsansicht.h"
 #include "app/CMainFrame.h"
 #include "app/Dialoge.h"
+#include "app/Knoepfe.h"
 #include "view/AnsichtenVerwaltung.h"
 #include "view/Kameraobjekte.h"
 
@@ -107,9 +108,7 @@ public:
         alle_->setObjectName(QStringLiteral("alle"));
         layout->addWidget(beendet_);
         layout->addWidget(alle_);
-        auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-        knoepfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-        knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+        QDialogButtonBox* knoepfe = okAbbrechen(this);
         connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
         layout->addWidget(knoepfe);
@@ -141,8 +140,7 @@ private:
 }  // namespace
 
 void kameraobjekteWaehlen(CMainFrame& f, int) {
-    const int nummer = f.aktiveAnsicht() >= 1 && f.aktiveAnsicht() <= ANSICHTEN_ANZAHL ? f.aktiveAnsicht() : 1;
-    CObjektFixieren d(f, nummer);
+    CObjektFixieren d(f, befehlsAnsichtNummer(f));
     d.exec();
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "app/CMainFrame.h"
@@ -47,3 +51,13 @@ struct TestRahmen {
         return pfad;
     }
 };
+
+// Runs fn on the modal dialog of type D the next command opens, then lets the command go on.
+template <typename D>
+void imDialog(std::function<void(D&)> fn) {
+    QTimer::singleShot(0, [fn] {
+        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+        QVERIFY(d != nullptr);
+        fn(*d);
+    });
+}

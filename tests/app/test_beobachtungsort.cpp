@@ -45,15 +45,6 @@ struct OrtRahmen : TestRahmen {
     massekoerper& erde() { return *f->doc().koerperNamens("Erde"); }
 };
 
-// Runs fn on the sites dialog the command opens.
-void imDialog(std::function<void(COrtDialog&)> fn) {
-    QTimer::singleShot(0, [fn] {
-        auto* d = qobject_cast<COrtDialog*>(QApplication::activeModalWidget());
-        QVERIFY(d != nullptr);
-        fn(*d);
-    });
-}
-
 QStringList zeilen(const QListWidget* l) {
     QStringList z;
     for (int i = 0; i < l->count(); ++i) z << l->item(i)->text();
@@ -95,7 +86,7 @@ void TestBeobachtungsort::ersterAufrufOhneDatei() {
     OrtRahmen r;
     bool warBeschaeftigt = false;
     QStringList liste;
-    imDialog([&](COrtDialog& d) {
+    imDialog<COrtDialog>([&](COrtDialog& d) {
         warBeschaeftigt = r.f->doc().beschaeftigt;
         liste = zeilen(d.liste());
         QCOMPARE(d.laengeFeld()->text(), QStringLiteral("0"));
@@ -118,7 +109,7 @@ void TestBeobachtungsort::ortWirdAngewendetUndZeileBleibtGleich() {
     r.datei(QString::fromUtf8(BEOBACHTUNGSORTE_DATEI), datei);
     r.erde().beobachterName[2] = "Berlin";
     QStringList liste;
-    imDialog([&](COrtDialog& d) {
+    imDialog<COrtDialog>([&](COrtDialog& d) {
         liste = zeilen(d.liste());
         QCOMPARE(d.liste()->currentItem()->text(), QStringLiteral("Berlin"));
         QCOMPARE(d.laengeFeld()->text(), QStringLiteral("13.4"));
@@ -142,7 +133,7 @@ void TestBeobachtungsort::ortWirdAngewendetUndZeileBleibtGleich() {
 void TestBeobachtungsort::abbrechenSchreibtNichts() {
     OrtRahmen r;
     r.datei(QString::fromUtf8(BEOBACHTUNGSORTE_DATEI), "Berlin;13.4;52.5\r\n");
-    imDialog([&](COrtDialog& d) {
+    imDialog<COrtDialog>([&](COrtDialog& d) {
         d.loeschen();
         QCOMPARE(d.liste()->count(), 0);
         d.reject();
@@ -156,7 +147,7 @@ void TestBeobachtungsort::hunderterGrenzeUndNeuerOrt() {
     OrtRahmen r;
     r.datei(QString::fromUtf8(BEOBACHTUNGSORTE_DATEI), orte(100) + "Ort 100;  5;  5;\r\n");
     int gefragt = 0;
-    imDialog([&](COrtDialog& d) {
+    imDialog<COrtDialog>([&](COrtDialog& d) {
         d.neuerOrt = [&]() -> std::optional<Beobachtungsort> {
             ++gefragt;
             return Beobachtungsort{"Bonn", "7.1", "50.73"};
@@ -191,7 +182,7 @@ void TestBeobachtungsort::nichtsGewaehltAendertNichts() {
     r.erde().beobachterLaenge[2] = 7;
     r.erde().beobachterBreite[2] = 51;
     r.erde().beobachterName[2] = "Essen";
-    imDialog([&](COrtDialog& d) {
+    imDialog<COrtDialog>([&](COrtDialog& d) {
         d.loeschen();
         QCOMPARE(d.liste()->count(), 0);
         QVERIFY(d.laengeFeld()->text().isEmpty());

@@ -30,6 +30,13 @@ const char* SKRIPT =
     "ZeitIntervall,3600;\n"
     "KameraPosition, 0, 0, -3e12, 1;\nKameraRichtung, 0, 0, 1, 1;\nKameraWinkel, 90, 1;\n";
 
+// The example translated in a frame that counts as started, so the pane follows the frames.
+bool uebersetzt(TestRahmen& r) {
+    r.f->anwendung().initialisiert = true;
+    r.f->skriptTextLaden(SKRIPT);
+    return r.f->compilieren();
+}
+
 CPropertiesWnd* pane(TestRahmen& r) {
     return qobject_cast<CPropertiesWnd*>(r.f->eigenschaftenPane()->widget());
 }
@@ -111,9 +118,7 @@ private slots:
 
 void TestEigenschaften::zeigtGepicktenKoerper() {
     TestRahmen r;
-    r.f->anwendung().initialisiert = true;
-    r.f->skriptTextLaden(SKRIPT);
-    QVERIFY(r.f->compilieren());
+    QVERIFY(uebersetzt(r));
     CPropertiesWnd* p = pane(r);
     QVERIFY(p != nullptr);
     QCOMPARE(p->raster()->headerItem()->text(0), QStringLiteral("Property"));
@@ -155,9 +160,7 @@ void TestEigenschaften::zeigtGepicktenKoerper() {
 
 void TestEigenschaften::bautNurBeiNeuemAufbauNeu() {
     TestRahmen r;
-    r.f->anwendung().initialisiert = true;
-    r.f->skriptTextLaden(SKRIPT);
-    QVERIFY(r.f->compilieren());
+    QVERIFY(uebersetzt(r));
     CPropertiesWnd* p = pane(r);
     picken(r, "Erde");
     QTRY_COMPARE_WITH_TIMEOUT(wert(p, QStringLiteral("Name")), QStringLiteral("Erde"), 5000);
@@ -194,9 +197,7 @@ void TestEigenschaften::bautNurBeiNeuemAufbauNeu() {
 
 void TestEigenschaften::kopierenGibtAlleWerte() {
     TestRahmen r;
-    r.f->anwendung().initialisiert = true;
-    r.f->skriptTextLaden(SKRIPT);
-    QVERIFY(r.f->compilieren());
+    QVERIFY(uebersetzt(r));
     CPropertiesWnd* p = pane(r);
     picken(r, "Erde");
     QTRY_COMPARE_WITH_TIMEOUT(wert(p, QStringLiteral("Name")), QStringLiteral("Erde"), 5000);

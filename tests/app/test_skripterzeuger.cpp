@@ -34,16 +34,6 @@ const char* SKRIPT =
     "Planet,Erde,1.5e11,0,0,0,29800,0,6e24;\n"
     "ZeitIntervall,3600;\n";
 
-// Runs fn on the modal dialog the command opens, then lets the command go on.
-template <typename D>
-void imDialog(std::function<void(D&)> fn) {
-    QTimer::singleShot(0, [fn] {
-        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-        QVERIFY(d != nullptr);
-        fn(*d);
-    });
-}
-
 int vorkommen(const QString& text, const QString& teil) {
     return text.count(teil);
 }
