@@ -157,7 +157,7 @@ void RechenThread::laufen() {
 
 void RechenThread::rechnen() {
     std::unique_lock<DokumentSperre> sperre(sperre_);
-    const Laufblock b = block_;
+    Laufblock b = block_;
     const KoerperZeiger& kopien = b.kopien;
     const double h = b.rechenschritt;
     auto welt = [&b](double t) { return uhr(b.startDatum, t, b.zeitZone).welt; };
@@ -165,6 +165,7 @@ void RechenThread::rechnen() {
     double t = 0;
     datumSetzen(kopien, welt(0), b.zeitZone);
     aufzeichnen(kopien);
+    block_.aufgezeichnetBis = 0;
 
     const KoerperZeiger pruefen = aufgezeichnete(kopien);
     std::vector<char> platzieren;
@@ -236,16 +237,23 @@ void RechenThread::rechnen() {
                     while (!(t < block_.rechenGrenze) && !stop_.load())
                         weckruf_.wait_for(sperre, std::chrono::milliseconds(100));
                     if (stop_.load()) break;
-                    // The batch translated meanwhile may have switched engines or targets.
+                    // The batch translated meanwhile may have moved the start date ("StartDatum"):
+                    // theory bodies and recorded dates follow the calendar the window shows.
+                    const double jdVorher = jd;
+                    b.startDatum = block_.startDatum;
+                    b.zeitZone = block_.zeitZone;
+                    jd = welt(t).jd;
+                    // It may also have switched engines or targets.
                     f = faktenBestimmen(b, platzieren);
                     for (std::size_t i = 0; i < platzieren.size(); ++i)
-                        if (!platzieren[i]) warPlatziert[i] = 0;
+                        if (!platzieren[i] || jd != jdVorher) warPlatziert[i] = 0;
                     stufenKoerper.bestimmen(b, platzieren);
                 }
             }
             datumSetzen(kopien, welt(t), b.zeitZone);
             aufzeichnen(kopien);
             block_.rechenZeit = t;
+            block_.aufgezeichnetBis = t;
             if (t >= gewartetAuf_.load()) fortschrittRuf_.notify_all();
             fertig_.store(j);
             if (stop_.load()) break;

@@ -170,11 +170,15 @@ bool kameraPlatzieren(CumlaufrechenwerkView& v, AnsichtenVerwaltung& ansichten, 
     return richtungUndAutoBild(v, doc);
 }
 
-bool autoBildSchritt(CumlaufrechenwerkView& v, const CumlaufrechenwerkDoc& doc) {
-    if (doc.koerper.size() < 2) {
-        v.einstellungen.immerAutoBild = false;
-        return false;
-    }
+namespace {
+
+// What the automatic view frames: the box around all bodies and trace points.
+struct AutoRahmen {
+    vektor mitte;
+    double groesse = 0;  // its largest side
+};
+
+AutoRahmen autoRahmen(const CumlaufrechenwerkDoc& doc) {
     vektor lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
     auto dazu = [&lo, &hi](const AstroObject& o) {
         lo = {std::min(lo.x, o.x), std::min(lo.y, o.y), std::min(lo.z, o.z)};
@@ -182,8 +186,56 @@ bool autoBildSchritt(CumlaufrechenwerkView& v, const CumlaufrechenwerkDoc& doc) 
     };
     for (const auto& k : doc.koerper) dazu(*k);
     for (const auto& p : doc.spurPunkte) dazu(*p);
-    const vektor mitte = mal(plus(lo, hi), 0.5);
-    const double s = std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z});
+    return {mal(plus(lo, hi), 0.5), std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z})};
+}
+
+double winkelZwischen(const vektor& a, const vektor& b) {
+    return std::atan2(betrag(kreuz(a, b)), skalarprodukt(a, b));
+}
+
+}  // namespace
+
+std::vector<CumlaufrechenwerkView*> masterAnsichten(const CumlaufrechenwerkView& v, AnsichtenVerwaltung& ansichten) {
+    std::vector<CumlaufrechenwerkView*> kette;
+    const CumlaufrechenwerkView* jetzt = &v;
+    while (jetzt->abhaengig()) {
+        CumlaufrechenwerkView* m = ansichten.ansicht(jetzt->einstellungen.ansichtAbhaengigVon);
+        if (m == nullptr || m == &v || std::find(kette.begin(), kette.end(), m) != kette.end()) break;
+        kette.push_back(m);
+        jetzt = m;
+    }
+    std::reverse(kette.begin(), kette.end());
+    return kette;
+}
+
+bool autoBildVollenden(CumlaufrechenwerkView& v, AnsichtenVerwaltung& ansichten, CumlaufrechenwerkDoc& doc,
+                       int breite, int hoehe, int hoechstens) {
+    std::lock_guard<DokumentSperre> sperre(doc.sperre());
+    for (int i = 0; i < hoechstens; ++i) {
+        // A dependent view follows its master; a view on the horizon stands on its observer.
+        if (!v.einstellungen.immerAutoBild || v.abhaengig() || v.horizontAktiv) return true;
+        const Kamera vorher = v.kamera;
+        kameraPlatzieren(v, ansichten, doc, breite, hoehe);
+        const Kamera& k = v.kamera;
+        const double pixel = k.oeffnungH / std::max(1, k.breite);  // radians per pixel
+        const double abstand = betrag(minus(k.position, autoRahmen(doc).mitte));
+        const double verschoben = betrag(minus(k.position, vorher.position));
+        const double bewegung = winkelZwischen(vorher.sicht, k.sicht) / pixel +
+                                (abstand > 0 ? verschoben / abstand : verschoben > 0 ? 1e300 : 0) / pixel +
+                                std::fabs(k.oeffnungH - vorher.oeffnungH) / k.oeffnungH * k.breite / 2;
+        if (!(bewegung >= 1)) return true;
+    }
+    return false;
+}
+
+bool autoBildSchritt(CumlaufrechenwerkView& v, const CumlaufrechenwerkDoc& doc) {
+    if (doc.koerper.size() < 2) {
+        v.einstellungen.immerAutoBild = false;
+        return false;
+    }
+    const AutoRahmen r = autoRahmen(doc);
+    const vektor mitte = r.mitte;
+    const double s = r.groesse;
 
     Kamera& k = v.kamera;
     vektor d = minus(k.position, mitte);

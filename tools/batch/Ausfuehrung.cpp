@@ -197,10 +197,16 @@ int simulationOeffnen(const Aufruf& a, const std::string& programmOrdner, Ausgab
             return AUFRUF_ODER_DATEI;
         }
         if (!e.meldung.empty()) aus.meldung << e.meldung << '\n';
-        // Read where the window program reads its own configuration after opening.
+        // The file's clock and settings are in the document now. What the user names on the
+        // command line wins over them: the configuration's keys go on top, the keys it lacks
+        // keep the file's values.
+        const int zone = doc.zeitZone;
         if (!konfigurationEinlesen(a.konfiguration, doc, aus, ansichten)) return AUFRUF_ODER_DATEI;
-        // The simulation's own clock and settings before those of the configuration.
-        if (e.einstellungen) einstellungenAnwenden(doc, *e.einstellungen);
+        // Another zone shows the saved instant in other local hours; it does not move it.
+        if (doc.zeitZone != zone) {
+            doc.startDatum.jd += (doc.zeitZone - zone) / 24.0;
+            doc.datenBerechnen();
+        }
         laufNachOeffnenVorbereiten(doc);
         return ERFOLG;
     }

@@ -21,6 +21,7 @@
 #include "script/Uebersetzer.h"
 #include "sim/CumlaufrechenwerkDoc.h"
 #include "view/AnsichtenVerwaltung.h"
+#include "view/Kameraplatzierung.h"
 #include "view/Recorder.h"
 
 namespace umw::batch {
@@ -86,20 +87,45 @@ struct Simulation {
 };
 
 // A single picture shows where a camera transition leads: it is run to its end.
-void uebergangBeenden(Simulation& s, const Aufruf& a) {
-    Kamera& k = s.ansichten.ansicht(a.bild.ansicht)->kamera;
+void uebergangBeenden(Kamera& k) {
     while (k.uebergangTakt()) {
     }
     k.uebergangBeenden();
 }
 
+// A single picture shows the camera as the window shows it once it rests: the masters of a
+// dependent view placed before it (the window places them first in every frame), transitions
+// run to their end, the automatic view run to its framing.
+void kameraZurRuhe(Simulation& s, const Aufruf& a) {
+    CumlaufrechenwerkView& v = *s.ansichten.ansicht(a.bild.ansicht);
+    for (CumlaufrechenwerkView* m : masterAnsichten(v, s.ansichten)) {
+        uebergangBeenden(m->kamera);
+        kameraPlatzieren(*m, s.ansichten, s.doc, a.bild.breite, a.bild.hoehe);
+        (void)autoBildVollenden(*m, s.ansichten, s.doc, a.bild.breite, a.bild.hoehe);
+    }
+    uebergangBeenden(v.kamera);
+    (void)autoBildVollenden(v, s.ansichten, s.doc, a.bild.breite, a.bild.hoehe);
+}
+
 // A film shows the flight: each picture advances a running transition by one transition tick, as
 // the window's 30 ms tick does between its frames; at the end of a transition a playing recorder
 // goes on to its next pose. True while a transition still runs.
-bool uebergangWeiter(Simulation& s, const Aufruf& a) {
-    CumlaufrechenwerkView& v = *s.ansichten.ansicht(a.bild.ansicht);
+bool uebergangWeiter(Simulation& s, CumlaufrechenwerkView& v) {
     if (v.uebergangsTaktAn) v.uebergangsTaktAn = recorderTakt(v, s.doc, s.ansichten.werte);
     return v.uebergangsTaktAn;
+}
+
+// One film frame's camera moves: the masters of a dependent view first, each placed for this
+// frame, then the view itself. True while a transition of any of them still runs.
+bool kamerasWeiter(Simulation& s, const Aufruf& a, bool ersterBild) {
+    CumlaufrechenwerkView& v = *s.ansichten.ansicht(a.bild.ansicht);
+    bool flug = false;
+    for (CumlaufrechenwerkView* m : masterAnsichten(v, s.ansichten)) {
+        if (!ersterBild) flug = uebergangWeiter(s, *m) || flug;
+        kameraPlatzieren(*m, s.ansichten, s.doc, a.bild.breite, a.bild.hoehe);
+    }
+    if (!ersterBild) flug = uebergangWeiter(s, v) || flug;
+    return flug;
 }
 
 // The frame the view shows now.
@@ -186,7 +212,7 @@ int bildAusfuehren(const Aufruf& a, const std::string& programmOrdner, Ausgaben 
     if (s.doc.uebersetzt)
         if (const int st = ticken(s.doc, a.bis, a.zurueck, aus); st != ERFOLG) return st;
     if (const int st = laufPruefen(s, aus); st != ERFOLG) return st;
-    uebergangBeenden(s, a);
+    kameraZurRuhe(s, a);
     if (!bildSchreiben(bildZeichnen(s, a, aus), a.bild.ausgabe, aus)) return AUFRUF_ODER_DATEI;
     aus.ergebnis << "Bild " << zitiert(a.bild.ausgabe) << " geschrieben (" << a.bild.breite << " x " << a.bild.hoehe
                  << " Pixel).\n";
@@ -219,7 +245,7 @@ int filmAusfuehren(const Aufruf& a, const std::string& programmOrdner, Ausgaben 
         if (s.doc.uebersetzt && !angehalten)
             if (const int st = ticken(s.doc, ziel, a.zurueck, aus); st != ERFOLG) return st;
         if (const int st = laufPruefen(s, aus); st != ERFOLG) return st;
-        const bool flug = n > 0 && uebergangWeiter(s, a);
+        const bool flug = kamerasWeiter(s, a, n == 0);
         const QImage bild = bildZeichnen(s, a, aus);
         if (video) {
             if (!film->bild(bild)) break;
