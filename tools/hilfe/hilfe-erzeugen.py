@@ -59,7 +59,8 @@ BEFEHLE = [
      "Ansichten, 1, 5;"),
     ("ZeitIntervall", "ZeitIntervall, Sekunden;",
      [("Sekunden", "angezeigte Zeit je Takt, 1e&minus;5 bis 1e8 s (Zeiteinheit)")],
-     "Bestimmt, wie weit die angezeigte Zeit bei jedem Takt (alle 50 ms) vorrückt.",
+     "Bestimmt, wie weit die angezeigte Zeit bei jedem Takt (alle 50 ms) vorrückt. Steht der Befehl in einem "
+     "Abschnitt nach <b>WeiterNach</b>, gilt der neue Schritt ab dort für den laufenden Lauf (nicht in Echtzeit).",
      "ZeitIntervall, 3600;"),
     ("ZwischenRechnungen", "ZwischenRechnungen, Anzahl;",
      [("Anzahl", "1 bis 100000 Takte")],
@@ -73,7 +74,8 @@ BEFEHLE = [
     ("Absolut", "Absolut;", [],
      "Hebt einen mit <b>Relativ</b> gesetzten Bezugskörper auf.", "Absolut;"),
     ("AutoBild", "AutoBild, Ansicht;", [ANSICHT],
-     "Die Kamera der Ansicht sucht sich bei jedem Bild selbst einen Standort, von dem aus alle Körper zu sehen sind.",
+     "Die Kamera der Ansicht sucht sich bei jedem Bild selbst einen Standort, von dem aus alle Körper zu sehen sind. "
+     "Sie rückt Bild für Bild dorthin vor; ein einzelnes Bild des Kommandozeilenwerkzeugs zeigt gleich das Ziel.",
      "AutoBild, 1;"),
     ("Pos1Pos2", "Pos1Pos2, Sekunden;",
      [("Sekunden", "0 bis 1e10 s; 0 schaltet ab")],
@@ -238,7 +240,9 @@ BEFEHLE = [
      "ErdSatellit, ISS, 2026, 12, 1.5, 51.64, 120, 0.0004, 90, 270, 15.5, 50;"),
     ("ErdSatellitenLaden", "ErdSatellitenLaden, Datei, Art;",
      [("Datei", "Zweizeilensätze (TLE), relativ zum Programmordner"), ("Art", "<b>tolerant</b> oder <b>streng</b>")],
-     "Liest viele Erdsatelliten auf einmal.", "ErdSatellitenLaden, Satelliten.txt, tolerant;"),
+     "Liest viele Erdsatelliten auf einmal. Ein fehlerhafter Satz wird gemeldet und übersprungen, die übrigen "
+     "Satelliten werden in beiden Arten angelegt; bei <b>streng</b> gilt der Befehl dann als fehlerhaft.",
+     "ErdSatellitenLaden, Satelliten.txt, tolerant;"),
     ("Koordinaten", "Koordinaten, Zentrum, Ebene, Äquinoktium, Form, Zahlen, Genauigkeit;",
      [("Zentrum", "heliozentrisch oder geozentrisch"), ("Ebene", "Äquatorebene oder Ekliptik"),
       ("Äquinoktium", "Jahr2000 oder aktuellDatum"), ("Form", "karthesisch oder polar"),
