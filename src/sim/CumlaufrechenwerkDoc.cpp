@@ -303,7 +303,7 @@ bool CumlaufrechenwerkDoc::zustandAktualisieren() {
                 !bahnKoerper(k) &&
                 !(vorGrenze ? zustandBisGrenzeInterpolieren(k, weltDatum, laufzeit, lauf_.aufgezeichnetBis,
                                                             lauf_.rechenZeit, zeitZone)
-                            : zustandInterpolieren(k, weltDatum.jd, laufzeit, zeitZone));
+                            : zustandInterpolieren(k, laufzeit, zeitZone));
         }
     }
     for (std::size_t i = 0; i < koerper.size(); ++i) {

@@ -28,18 +28,17 @@ void mischen(massekoerper& k, const EphemeridenPunkt& a, const EphemeridenPunkt&
 
 }  // namespace
 
-bool zustandInterpolieren(massekoerper& k, double jdWelt, double laufzeit, int zeitZone) {
+bool zustandInterpolieren(massekoerper& k, double laufzeit, int zeitZone) {
     if (k.ephemeriden == nullptr) return false;
     const EphemeridenListe& e = *k.ephemeriden;
     const long n = static_cast<long>(e.size()) - 1;
     if (n < 1) return false;
-    if (jdWelt < e[0].datum.jd || jdWelt > e[static_cast<std::size_t>(n)].datum.jd) return false;
     if (!(k.punktAbstand > 0)) return false;
 
+    // Index and range both from the time since the start: the dates of the states follow the
+    // calendar, which a "StartDatum" of a continuation moves in the middle of a run.
     const double q = laufzeit / k.punktAbstand;
-    // The index follows from laufzeit, the range test from the date; after a time-zone change
-    // they can disagree, so never read outside the states.
-    if (!(std::fabs(q) < 1e15)) return false;
+    if (!(q >= 0 && q <= static_cast<double>(n))) return false;
     long i = static_cast<long>(std::trunc(q));
     double u = (laufzeit - static_cast<double>(i) * k.punktAbstand) / k.punktAbstand;
     if (i >= n) {

@@ -208,8 +208,8 @@ std::vector<CumlaufrechenwerkView*> masterAnsichten(const CumlaufrechenwerkView&
     return kette;
 }
 
-bool autoBildVollenden(CumlaufrechenwerkView& v, AnsichtenVerwaltung& ansichten, CumlaufrechenwerkDoc& doc,
-                       int breite, int hoehe, int hoechstens) {
+bool autoBildVollenden(CumlaufrechenwerkView& v, AnsichtenVerwaltung& ansichten, CumlaufrechenwerkDoc& doc, int breite,
+                       int hoehe, int hoechstens) {
     std::lock_guard<DokumentSperre> sperre(doc.sperre());
     for (int i = 0; i < hoechstens; ++i) {
         // A dependent view follows its master; a view on the horizon stands on its observer.
@@ -221,7 +221,10 @@ bool autoBildVollenden(CumlaufrechenwerkView& v, AnsichtenVerwaltung& ansichten,
         const double abstand = betrag(minus(k.position, autoRahmen(doc).mitte));
         const double verschoben = betrag(minus(k.position, vorher.position));
         const double bewegung = winkelZwischen(vorher.sicht, k.sicht) / pixel +
-                                (abstand > 0 ? verschoben / abstand : verschoben > 0 ? 1e300 : 0) / pixel +
+                                (abstand > 0      ? verschoben / abstand
+                                 : verschoben > 0 ? 1e300
+                                                  : 0) /
+                                    pixel +
                                 std::fabs(k.oeffnungH - vorher.oeffnungH) / k.oeffnungH * k.breite / 2;
         if (!(bewegung >= 1)) return true;
     }

@@ -39,8 +39,10 @@ constexpr int LAEUFE = 30;
 
 // Views 1 and 2 without sky grid, stars and names: only bodies light pixels.
 const char* const NUR_KOERPER =
-    "Konfiguration,1,AnzeigeHimmelsKoor,false; Konfiguration,1,AnzeigeSterne,false; Konfiguration,1,AnzeigeNamen,false;\n"
-    "Konfiguration,2,AnzeigeHimmelsKoor,false; Konfiguration,2,AnzeigeSterne,false; Konfiguration,2,AnzeigeNamen,false;\n";
+    "Konfiguration,1,AnzeigeHimmelsKoor,false; Konfiguration,1,AnzeigeSterne,false; "
+    "Konfiguration,1,AnzeigeNamen,false;\n"
+    "Konfiguration,2,AnzeigeHimmelsKoor,false; Konfiguration,2,AnzeigeSterne,false; "
+    "Konfiguration,2,AnzeigeNamen,false;\n";
 
 const char* const KARTESISCH = "AnzeigeGeoZentrisch false\nAnzeigeKarthesisch true\nAnzeigeGenau 0\n";
 
@@ -79,11 +81,10 @@ std::vector<std::vector<std::string>> tabelle(const std::string& aus) {
 // table row and picture shows it at the time of the row or picture.
 TEST(BatchFortsetzung, NeueKoerperLassenDieListeBeiJedemLaufRichtig) {
     const fs::path dir = ordner();
-    schreiben(dir / "neu.umw",
-              std::string("ZeitIntervall,10; Planet,A,0,0,0,1,0,0,1;\n") + NUR_KOERPER +
-              // Looking along +z from 1000 m before x = 300 m, 2 degrees wide: A only at 300 m.
-              "KameraPosition,300,0,-1000,1; KameraRichtung,0,0,1,1; KameraWinkel,2,1;\n"
-              "WeiterNach,100; Planet,Neu,1e6,0,0,5,0,0,1; Euler;\n");
+    schreiben(dir / "neu.umw", std::string("ZeitIntervall,10; Planet,A,0,0,0,1,0,0,1;\n") + NUR_KOERPER +
+                                   // Looking along +z from 1000 m before x = 300 m, 2 degrees wide: A only at 300 m.
+                                   "KameraPosition,300,0,-1000,1; KameraRichtung,0,0,1,1; KameraWinkel,2,1;\n"
+                                   "WeiterNach,100; Planet,Neu,1e6,0,0,5,0,0,1; Euler;\n");
     schreiben(dir / "k.ini", KARTESISCH);
     const std::string skr = (dir / "neu.umw").string(), ini = (dir / "k.ini").string();
     Last last;
@@ -127,8 +128,8 @@ TEST(BatchFortsetzung, StartDatumInDerFortsetzungGibtJedesMalDasselbe) {
     Last last;
     for (int lauf = 0; lauf < LAEUFE; ++lauf) {
         SCOPED_TRACE(lauf);
-        const Ergebnis e = starten({"simulieren", (dir / "datum.umw").string(), "--bis", "3000", "--konfiguration",
-                                    (dir / "k.ini").string()});
+        const Ergebnis e = starten(
+            {"simulieren", (dir / "datum.umw").string(), "--bis", "3000", "--konfiguration", (dir / "k.ini").string()});
         ASSERT_EQ(e.status, 0) << e.fehler;
         const std::vector<double> w = zahlen(koerperZellen(e, "Sonde"));
         ASSERT_EQ(w.size(), 7u) << e.aus;
@@ -145,7 +146,7 @@ TEST(BatchAnsichten, AbhaengigeAnsichtFolgtIhremMasterImSelbenBild) {
               std::string("ZeitIntervall,100; Planet,Ziel,0,0,1e9,1e6,0,0,1; Planet,Hinten,0,0,-1e12,0,0,0,1;\n") +
                   NUR_KOERPER +
                   "KameraPosition,0,0,0,1; KameraRichtung,0,1,0,1; KameraWinkel,10,1; KameraRichtungsPlanet,Ziel,1;\n"
-              "AbhaengigeAnsicht,2,1,0,0,0,0,SichtWieAnsicht,1;\n");
+                  "AbhaengigeAnsicht,2,1,0,0,0,0,SichtWieAnsicht,1;\n");
     const std::string skr = (dir / "folgen.umw").string();
     for (const char* ansicht : {"1", "2"}) {
         SCOPED_TRACE(ansicht);
@@ -169,11 +170,11 @@ TEST(BatchAnsichten, AutoBildErreichtImBildSeinenRahmen) {
     schreiben(dir / "auto.umw",
               std::string("Planet,Links,-1e11,0,0,0,0,0,1; Planet,Rechts,1e11,0,0,0,0,0,1;\n") + NUR_KOERPER +
                   "KameraPosition,0,0,-1e16,1; KameraRichtung,0,0,1,1; KameraWinkel,30,1; AutoBild,1;\n");
-    schreiben(dir / "ohne.umw",
-              std::string("Planet,Links,-1e11,0,0,0,0,0,1; Planet,Rechts,1e11,0,0,0,0,0,1;\n") + NUR_KOERPER +
-                  "KameraPosition,0,0,-1e16,1; KameraRichtung,0,0,1,1; KameraWinkel,30,1;\n");
-    const Ergebnis a = starten({"bild", (dir / "auto.umw").string(), "--groesse", "200x100", "--ausgabe",
-                                (dir / "auto.png").string()});
+    schreiben(dir / "ohne.umw", std::string("Planet,Links,-1e11,0,0,0,0,0,1; Planet,Rechts,1e11,0,0,0,0,0,1;\n") +
+                                    NUR_KOERPER +
+                                    "KameraPosition,0,0,-1e16,1; KameraRichtung,0,0,1,1; KameraWinkel,30,1;\n");
+    const Ergebnis a = starten(
+        {"bild", (dir / "auto.umw").string(), "--groesse", "200x100", "--ausgabe", (dir / "auto.png").string()});
     ASSERT_EQ(a.status, 0) << a.fehler;
     const QImage b = laden(dir / "auto.png");
     // Framed 4 box sizes off at an aperture of 1 radian: a quarter of the way to either edge.
@@ -181,8 +182,8 @@ TEST(BatchAnsichten, AutoBildErreichtImBildSeinenRahmen) {
     EXPECT_GT(hell(b, 125, 50, 8), 0);
     EXPECT_EQ(hell(b, 100, 50, 8), 0);
     // Without the automatic view both bodies melt into one point in the middle.
-    const Ergebnis o = starten({"bild", (dir / "ohne.umw").string(), "--groesse", "200x100", "--ausgabe",
-                                (dir / "ohne.png").string()});
+    const Ergebnis o = starten(
+        {"bild", (dir / "ohne.umw").string(), "--groesse", "200x100", "--ausgabe", (dir / "ohne.png").string()});
     ASSERT_EQ(o.status, 0) << o.fehler;
     const QImage c = laden(dir / "ohne.png");
     EXPECT_EQ(hell(c, 75, 50, 8), 0);
@@ -203,10 +204,11 @@ TEST(BatchAnsichten, AutoBildErreichtImBildSeinenRahmen) {
 // them, the keys it lacks keep the file's values, and another zone shows the same instant.
 TEST(BatchUmc, KonfigurationDerBefehlszeileGiltUeberDerDatei) {
     const fs::path dir = ordner();
-    schreiben(dir / "geo.umw",
-              "StartDatum, 1, 1, 2000, 12, 0, 0;\nZeitZone, 0;\n"
-              "Koordinaten, geozentrisch, Äquatorebene, Jahr2000, polar, dezimal, genau;\n"
-              "Planet, Sonne, 0, 0, 0, 0, 0, 0, 1.989e30;\nPlanet, Welt, 149597870691, 0, 0, 0, 29789.0667, 0, 1e10;\n");
+    schreiben(
+        dir / "geo.umw",
+        "StartDatum, 1, 1, 2000, 12, 0, 0;\nZeitZone, 0;\n"
+        "Koordinaten, geozentrisch, Äquatorebene, Jahr2000, polar, dezimal, genau;\n"
+        "Planet, Sonne, 0, 0, 0, 0, 0, 0, 1.989e30;\nPlanet, Welt, 149597870691, 0, 0, 0, 29789.0667, 0, 1e10;\n");
     const std::string umc = (dir / "geo.umc").string();
     ASSERT_EQ(starten({"uebersetzen", (dir / "geo.umw").string(), "--umc", umc}).status, 0);
     schreiben(dir / "k.ini", KARTESISCH);
@@ -237,9 +239,8 @@ TEST(BatchLader, SatellitenNachEinemLesefehlerInBeidenModi) {
     const std::string z2 = "2 25544  51.6424  32.9776 0003646  28.7227  39.5332 15.54190080 95614";
     std::string schlecht = z1;
     schlecht.replace(20, 12, "400.00000000");
-    schreiben(dir / "sat.txt",
-              "Eins\r\n" + z1 + "\r\n" + z2 + "\r\nZwei\r\n" + schlecht + "\r\n" + z2 + "\r\nDrei\r\n" + z1 + "\r\n" + z2 +
-                  "\r\n");
+    schreiben(dir / "sat.txt", "Eins\r\n" + z1 + "\r\n" + z2 + "\r\nZwei\r\n" + schlecht + "\r\n" + z2 +
+                                   "\r\nDrei\r\n" + z1 + "\r\n" + z2 + "\r\n");
     const std::string datei = fs::relative(dir / "sat.txt", fs::path(UMW_PROGRAMMORDNER)).string();
     for (const char* modus : {"tolerant", "streng"}) {
         SCOPED_TRACE(modus);

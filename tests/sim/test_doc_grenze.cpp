@@ -80,31 +80,34 @@ TEST(DocGrenze, NachDerFortsetzungWartetDieAnzeigeAufDieZustaende) {
 }
 
 TEST(DocGrenze, StartDatumDerFortsetzungGiltAuchImThread) {
-    Drift d(2500);
-    const double tag = 1.0;
-    d.stub.weiterInhalt = [tag](CumlaufrechenwerkDoc& doc) {
-        doc.startDatum = ausJD(doc.startDatum.jd + tag, true);
-        doc.datenBerechnen();
-    };
-    const Kalenderdatum alt = d.doc.startDatum;
-    ASSERT_TRUE(d.starten());
-    d.doc.zeitSchritt = 500;
-    d.doc.laufzeit = 2500;
-    d.doc.datenBerechnen();
-    d.doc.tick();  // 3000 s: the continuation moves the calendar by a day
-    ASSERT_EQ(d.stub.weiterAufrufe, 1);
-    ASSERT_TRUE(d.doc.aufRechenzeitWarten(10000));
-    const EphemeridenListe& e = *d.k->ephemeriden;
-    ASSERT_GE(e.size(), 11u);
-    // States before the batch keep their dates; those after it follow the new calendar.
-    EXPECT_NEAR(e[2].datum.jd, uhr(alt, 2000, 1).welt.jd, 1e-9);
-    EXPECT_NEAR(e[3].datum.jd, uhr(d.doc.startDatum, 3000, 1).welt.jd, 1e-9);
-    EXPECT_NEAR(e[10].datum.jd, uhr(d.doc.startDatum, 10000, 1).welt.jd, 1e-9);
-    // So the shown times after it find their states at once, without waiting a day ahead.
-    for (double t : {3000.0, 4500.0, 9999.0}) {
-        SCOPED_TRACE(t);
-        ASSERT_TRUE(zeigen(d.doc, t));
-        EXPECT_NEAR(d.k->y, 100 * t, 1e-6);
-        EXPECT_NEAR(d.k->datum.jd, d.doc.weltDatum.jd, 1e-9);
+    // A day later or earlier.
+    for (const double tag : {1.0, -1.0}) {
+        SCOPED_TRACE(tag);
+        Drift d(2500);
+        d.stub.weiterInhalt = [tag](CumlaufrechenwerkDoc& doc) {
+            doc.startDatum = ausJD(doc.startDatum.jd + tag, true);
+            doc.datenBerechnen();
+        };
+        const Kalenderdatum alt = d.doc.startDatum;
+        ASSERT_TRUE(d.starten());
+        d.doc.zeitSchritt = 500;
+        d.doc.laufzeit = 2500;
+        d.doc.datenBerechnen();
+        d.doc.tick();  // 3000 s: the continuation moves the calendar by a day
+        ASSERT_EQ(d.stub.weiterAufrufe, 1);
+        ASSERT_TRUE(d.doc.aufRechenzeitWarten(10000));
+        const EphemeridenListe& e = *d.k->ephemeriden;
+        ASSERT_GE(e.size(), 11u);
+        // States before the batch keep their dates; those after it follow the new calendar.
+        EXPECT_NEAR(e[2].datum.jd, uhr(alt, 2000, 1).welt.jd, 1e-9);
+        EXPECT_NEAR(e[3].datum.jd, uhr(d.doc.startDatum, 3000, 1).welt.jd, 1e-9);
+        EXPECT_NEAR(e[10].datum.jd, uhr(d.doc.startDatum, 10000, 1).welt.jd, 1e-9);
+        // So the shown times after it find their states at once, whichever way the calendar moved.
+        for (double t : {3000.0, 4500.0, 9999.0}) {
+            SCOPED_TRACE(t);
+            ASSERT_TRUE(zeigen(d.doc, t));
+            EXPECT_NEAR(d.k->y, 100 * t, 1e-6);
+            EXPECT_NEAR(d.k->datum.jd, d.doc.weltDatum.jd, 1e-9);
+        }
     }
 }
