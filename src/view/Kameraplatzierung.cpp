@@ -226,7 +226,8 @@ bool autoBildVollenden(CumlaufrechenwerkView& v, AnsichtenVerwaltung& ansichten,
                                                   : 0) /
                                     pixel +
                                 std::fabs(k.oeffnungH - vorher.oeffnungH) / k.oeffnungH * k.breite / 2;
-        if (!(bewegung >= 1)) return true;
+        // Each step covers 1/30 of the way left: a step of 1/30 pixel leaves less than a pixel.
+        if (!(bewegung * 30 >= 1)) return true;
     }
     return false;
 }

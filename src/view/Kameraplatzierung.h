@@ -30,7 +30,7 @@ std::vector<CumlaufrechenwerkView*> masterAnsichten(const CumlaufrechenwerkView&
                                                     AnsichtenVerwaltung& ansichten);
 
 // Runs the automatic view to its fixed point, as frame after frame of the window would while the
-// simulation stands: places the camera again until one placement moves the picture by less than a
+// simulation stands: places the camera again until the way left moves the picture by less than a
 // pixel, at most hoechstens times. True when the fixed point was reached (or the view has no
 // automatic view).
 bool autoBildVollenden(CumlaufrechenwerkView& ansicht, AnsichtenVerwaltung& ansichten, CumlaufrechenwerkDoc& doc,
