@@ -275,9 +275,10 @@ void CAnsichtsfenster::keyPressEvent(QKeyEvent* e) {
     // Keys act while held on their own timers: the system's repeat adds nothing. A press of the
     // held key right after its release is the repeat's second half, even when the window system
     // did not mark the pair as repeated: the hold goes on.
-    if (loslassTimer_.isActive() && t == gehalten_) {
+    if (loslassTimer_.isActive()) {
         loslassTimer_.stop();
-        return;
+        if (t == gehalten_) return;
+        tasteLoslassen();  // another key: the release was real
     }
     if (e->isAutoRepeat() || haeltTaste() || ansicht().tasteGehalten) return;
     tasteGedrueckt(eingabe(), t);

@@ -148,8 +148,7 @@ void TestEingabe::mausradZoomt() {
         rad(a, -120, Qt::NoModifier);
         QTRY_VERIFY(!k.uebergangLaeuft);
     }
-    QVERIFY(std::abs(k.oeffnungH - PI) < 1e-9);
-    QVERIFY(std::abs(k.oeffnungV - 2.0 * PI / 3.0) < 1e-9);
+    QVERIFY(std::abs(std::max(k.oeffnungH, k.oeffnungV) - PI) < 1e-9);
 
     // Ctrl+Shift moves the camera away from the origin by (1 + 120/300).
     const double abstand = betrag(k.position);

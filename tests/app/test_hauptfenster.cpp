@@ -133,6 +133,10 @@ void TestHauptfenster::kuerzelEindeutigUndSymbolleiste() {
         if (!a->isSeparator()) QVERIFY2(!a->icon().isNull(), qPrintable(a->text()));
     QCOMPARE(r.f->aktion(32810)->toolTip(), QStringLiteral("Compilieren"));
     QCOMPARE(r.f->aktion(32810)->statusTip(), QStringLiteral("Übersetzt die Simulation"));
+    // "Stop" says that it goes back to the start.
+    const QString stop = QStringLiteral("Beendet die Simulation und kehrt zur Startzeit zurück");
+    QCOMPARE(r.f->aktion(32815)->statusTip(), stop);
+    QVERIFY(r.f->aktion(32815)->toolTip().contains(stop));
 }
 
 void TestHauptfenster::layouts_data() {

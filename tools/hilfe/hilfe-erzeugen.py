@@ -282,7 +282,7 @@ werden (zum Beispiel <code>13°24'0"</code>).</p>
 <p><b>Compilieren</b> (Symbolleiste) übersetzt den Text; Fehler erscheinen im Ausgabefenster unter
 „Fehler“ – ein Doppelklick zeigt die Stelle im Text. <b>Vorwärts</b>, <b>Zurück</b> und
 <b>Vorwärts in Echtzeit</b> im Menü „Planeten“ lassen die Simulation laufen, <b>Stop</b> (F5) beendet
-die Simulation und kehrt zur Startzeit zurück. Die gezeigte Zeit steht in der Statusleiste und, mit „Datum anzeigen“ (Optionen),
+die Simulation und kehrt zur Startzeit zurück. Die gezeigte Zeit steht in der Statusleiste und, mit „Datum und Uhrzeit anzeigen“ (Optionen),
 in der Ansicht. Mit „Simulation ständig anzeigen“ (Optionen) wird der Text nach jeder Tipppause
 neu übersetzt.</p>
 <p>F1 im Simulationstext öffnet die Seite des Befehls unter dem Textzeiger.</p>
