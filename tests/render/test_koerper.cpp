@@ -131,7 +131,7 @@ TEST(Koerperdurchgang, SzeneMitEinemKoerperZeigtNurHimmel) {
     t.s.ansicht.einstellungen.anzeigeHimmelsKoor = true;
     const QImage b = t.zeichnen();
     EXPECT_EQ(zaehlen(b, farbe(FUELLUNG)), 0);
-    EXPECT_EQ(pixel(b, 2, 2), SCHWARZ);  // no focus mark
+    EXPECT_EQ(zaehlen(b.copy(0, 0, 10, 24), qRgb(255, 0, 0)), 0);  // no focus mark
     EXPECT_GT(zaehlen(b, farbe(FARBTABELLE[FARBE_AEQUATORIAL_GITTER].standard)), 100);
     bool stern = false;
     for (const Treffer& tr : t.aus.treffer) stern = stern || tr.art == TrefferArt::Stern;
@@ -140,7 +140,7 @@ TEST(Koerperdurchgang, SzeneMitEinemKoerperZeigtNurHimmel) {
     t.zweiterKoerper();
     const QImage mit = t.zeichnen();
     EXPECT_GT(zaehlen(mit, farbe(FUELLUNG)), 0);
-    EXPECT_EQ(pixel(mit, 2, 2), qRgb(255, 0, 0));
+    EXPECT_EQ(zaehlen(mit.copy(0, 0, 10, 24), qRgb(255, 0, 0)), 64);  // the 8 x 8 focus mark
 }
 
 TEST(Koerperdurchgang, SpurenNurWennAngezeigt) {
