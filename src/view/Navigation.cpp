@@ -16,7 +16,10 @@ namespace {
 // itself. Zooming out stops there (a script may still set wider fields).
 constexpr double GROESSTE_OEFFNUNG = PI;
 double zoomBegrenzt(const Kamera& k, double f) {
-    const double groesste = std::max(k.oeffnungH, k.oeffnungV);
+    // The vertical field follows the horizontal one by the picture's shape at every frame.
+    const double form =
+        k.breite > 0 && k.hoehe > 0 ? static_cast<double>(k.hoehe) / k.breite : k.oeffnungV / k.oeffnungH;
+    const double groesste = k.oeffnungH * std::max(1.0, form);
     if (f > 1 && groesste * f > GROESSTE_OEFFNUNG) return std::max(1.0, GROESSTE_OEFFNUNG / groesste);
     return f;
 }

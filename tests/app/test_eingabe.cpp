@@ -148,7 +148,9 @@ void TestEingabe::mausradZoomt() {
         rad(a, -120, Qt::NoModifier);
         QTRY_VERIFY(!k.uebergangLaeuft);
     }
-    QVERIFY(std::abs(std::max(k.oeffnungH, k.oeffnungV) - PI) < 1e-9);
+    // The vertical field follows the view's shape at the next frame.
+    const double form = double(k.hoehe) / k.breite;
+    QVERIFY2(std::abs(k.oeffnungH * std::max(1.0, form) - PI) < 1e-9, qPrintable(QString::number(k.oeffnungH)));
 
     // Ctrl+Shift moves the camera away from the origin by (1 + 120/300).
     const double abstand = betrag(k.position);
