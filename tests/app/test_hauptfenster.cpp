@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QWindow>
 #include <QSettings>
 #include <QMenu>
@@ -63,6 +64,7 @@ private slots:
     void nachtmodusTastenUndEditor();
     void zeitInStatusleisteUndTitelMitStern();
     void umcFehlschlagBehaeltSimulationUndTexturen();
+    void infoZeigtVersionUndQuellen();
     void hilfeseitenVorhanden();
 };
 
@@ -564,6 +566,21 @@ void TestHauptfenster::umcFehlschlagBehaeltSimulationUndTexturen() {
     QVERIFY(wieder != nullptr);
     QVERIFY(wieder->hatTextur);
     QCOMPARE(wieder->texturNummer, mondKarte);
+}
+
+void TestHauptfenster::infoZeigtVersionUndQuellen() {
+    TestRahmen r(QStringLiteral(UMW_PROGRAMMORDNER));
+    QString version, quellen;
+    imDialog<QDialog>([&](QDialog& d) {
+        version = d.findChild<QLineEdit*>()->text();
+        quellen = d.findChild<QTextBrowser*>(QStringLiteral("Quellen"))->toPlainText();
+        d.accept();
+    });
+    r.f->befehlAusfuehren(57664);
+    QCOMPARE(version, QStringLiteral("Umlaufrechenwerk Version %1").arg(QLatin1String(VERSION)));
+    // The data credits of the program folder's QUELLEN.md, licences included.
+    QVERIFY(quellen.contains(QStringLiteral("Herkunft der mitgelieferten Daten")));
+    QVERIFY(quellen.contains(QStringLiteral("BSD-3-Clause")));
 }
 
 void TestHauptfenster::hilfeseitenVorhanden() {
