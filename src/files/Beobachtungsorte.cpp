@@ -58,7 +58,10 @@ std::string orteAlsText(const Ortsliste& liste) {
 
 std::string orteLesen(const std::string& pfad, Ortsliste& liste) {
     std::string bytes;
-    if (!dateiLesen(pfad, bytes).empty()) return MELDUNG_ORTE_LESEN;
+    if (std::string m = dateiZuGross(pfad, ORTE_DATEI_HOECHSTENS); !m.empty()) return m;
+    if (!dateiLesen(pfad, bytes, ORTE_DATEI_HOECHSTENS).empty()) return MELDUNG_ORTE_LESEN;
+    // Read as 8-bit text it would be written back mangled.
+    if (istUtf16(bytes)) return utf16Meldung(pfad);
     liste = orteAusText(bytes);
     return "";
 }
