@@ -82,7 +82,9 @@ bool utf8ZuLatin1(std::string_view utf8, std::string& latin1) {
 }
 
 std::string textDekodieren(std::string_view bytes) {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    // A byte-order mark only where its line is UTF-8: in an ISO 8859-1 line the same bytes are "ï»¿".
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF" && istGueltigesUtf8(bytes.substr(0, bytes.find('\n'))))
+        bytes.remove_prefix(3);
     if (istGueltigesUtf8(bytes)) return std::string(bytes);
     // Each line on its own: one 8-bit character must not turn the UTF-8 of every other line into
     // mojibake.

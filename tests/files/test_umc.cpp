@@ -757,3 +757,23 @@ TEST_F(Umc, FremdeDateiWirdNachDemKopfAbgelehnt) {
     EXPECT_EQ(e.meldung, MELDUNG_UMC_UNGUELTIG);
     EXPECT_EQ(objekte(doc), 0u);
 }
+
+// Read back, the stars of one catalogue share their column list again instead of holding a copy
+// each; a star with another list keeps its own.
+TEST_F(Umc, SpaltenlisteDerSterneWirdGeteiltGelesen) {
+    CumlaufrechenwerkDoc quelle;
+    const GeteilterText liste(std::string(10000, 'S'));
+    for (const char* name : {"A", "B", "C"}) {
+        auto s = std::make_unique<CStern>(name, 1, 2, 3, 4);
+        s->katalogSpalten = liste;
+        quelle.sterne.push_back(std::move(s));
+    }
+    quelle.sterne.push_back(std::make_unique<CStern>("Skriptstern", 1, 2, 3, 4));
+    schreiben(pfad("s.umc"), umcBytes(quelle));
+    CumlaufrechenwerkDoc doc;
+    ASSERT_EQ(uebersetzteSimulationLesen(doc, pfad("s.umc")).meldung, "");
+    ASSERT_EQ(doc.sterne.size(), 4u);
+    EXPECT_EQ(doc.sterne[0]->katalogSpalten.text(), liste.text());
+    EXPECT_TRUE(doc.sterne[0]->katalogSpalten.geteiltMit(doc.sterne[2]->katalogSpalten));
+    EXPECT_TRUE(doc.sterne[3]->katalogSpalten.empty());
+}

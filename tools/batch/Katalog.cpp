@@ -197,8 +197,9 @@ std::string katalogHilfeText() {
            "              Ausgabe: gelesene, importierte und fehlerhafte Zeilen; jede fehlerhafte Zeile\n"
            "              mit ihrer Nummer auf der Fehlerausgabe. --erster-fehler bricht bei der ersten\n"
            "              fehlerhaften Zeile ab und speichert nichts.\n"
-           "              Rückgabewert: 0 alle Zeilen eingelesen, 1 fehlerhafte Zeilen, 2 Aufruf- oder\n"
-           "              Dateifehler.\n";
+           "              Rückgabewert: 0 alle Zeilen eingelesen, 1 fehlerhafte Zeilen oder keine\n"
+           "              Datenzeile (dann wird nichts gespeichert), 2 Aufruf- oder Dateifehler,\n"
+           "              3 kein freier Arbeitsspeicher.\n";
 }
 
 }  // namespace umw::batch
