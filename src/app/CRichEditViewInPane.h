@@ -42,6 +42,9 @@ public:
     // Set once the application has started: the extra scroll line is off before.
     void gestartetSetzen(bool g) { gestartet_ = g; }
     Syntaxfaerber& faerber() { return *faerber_; }
+    // Night mode: dark red on black like the views; off: dark text on white.
+    void nachtmodusSetzen(bool an);
+    bool nachtmodus() const { return nacht_; }
 
 signals:
     void editPause();
@@ -59,6 +62,7 @@ private:
     Syntaxfaerber* faerber_ = nullptr;
     QTimer editTimer_;
     bool gestartet_ = false;
+    bool nacht_ = false;
 };
 
 }  // namespace umw::app

@@ -26,6 +26,8 @@ public:
                       std::vector<Farbbereich> fehlerParameter = {}, std::vector<Farbbereich> fehlerBefehle = {});
     void fehlerHinzufuegen(Farbbereich parameter, Farbbereich befehl);
     void fehlerLoeschen();
+    // Night mode: the colours in shades of red for a black background.
+    void nachtSetzen(bool nacht);
     // Moves the ranges after an edit (position, removed, added characters).
     void verschieben(int position, int entfernt, int hinzugefuegt);
 
@@ -47,6 +49,7 @@ private:
     QTextCharFormat kommentar_;
     QTextCharFormat befehlswort_;
     QTextCharFormat fehlerText_;
+    QColor fehlerHintergrund_;
 };
 
 }  // namespace umw::app
