@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "sim/Koordinatenliste.h"
@@ -49,6 +50,8 @@ struct Konfiguration {
 inline constexpr const char* KONFIGURATIONSDATEI = "Umlaufrechenwerk.ini";
 
 // Messages (UTF-8).
+// A larger file is refused before it is read; the program's own is a few kilobytes.
+inline constexpr std::uint64_t KONFIGURATION_HOECHSTENS = 1u << 20;
 inline constexpr const char* MELDUNG_KONFIG_OEFFNEN = "Konfigurationsdatei lässt sich nicht öffnen oder lesen";
 inline constexpr const char* MELDUNG_KONFIG_SCHREIBEN = "Fehler beim Schreiben der Konfigurationsdatei";
 inline constexpr const char* MELDUNG_KONFIG_FEHLER = "Fehler in Konfigurationsdatei\n";

@@ -19,11 +19,31 @@ double endlichLesen(UmcLeser& l, const char* feld) {
     return v;
 }
 
-double positivLesen(UmcLeser& l, const char* feld) {
+// Within the bounds the script and the configuration apply to the same setting.
+double bereichLesen(UmcLeser& l, const char* feld, double unten, double oben) {
     const double v = endlichLesen(l, feld);
-    if (!(v > 0)) throw UmcFormatFehler(std::string("ungültiger Wert im Feld „") + feld + "“");
+    if (!(v >= unten && v <= oben)) throw UmcFormatFehler(std::string("ungültiger Wert im Feld „") + feld + "“");
     return v;
 }
+
+// The same for a setting whose sign gives a direction (the step of a backward run).
+double betragLesen(UmcLeser& l, const char* feld, double unten, double oben) {
+    const double v = endlichLesen(l, feld);
+    if (!(std::fabs(v) >= unten && std::fabs(v) <= oben))
+        throw UmcFormatFehler(std::string("ungültiger Wert im Feld „") + feld + "“");
+    return v;
+}
+
+// Beyond this no run goes ("Pause", the batch tool's --bis).
+constexpr double LAUFZEIT_HOECHSTENS = 1e20;
+// "StartDatum" takes the years -4700 to 9999; a file saved after opening another holds that
+// start plus the time it had run, so a date may lie a longest run beyond.
+const double JD_UNTEN = ausKalender(-4700, 1, 1, 0, 0, 0, false).jd - LAUFZEIT_HOECHSTENS / 86400;
+const double JD_OBEN = ausKalender(9999, 12, 31, 23, 59, 59, true).jd + LAUFZEIT_HOECHSTENS / 86400;
+// "ZeitIntervall" [1e-5, 1e8] s; "Ephemeride" and the configuration's "EphemZeitIntervall"
+// between them take the integration step from 1e-5 to 1e8 s.
+constexpr double ZEITINTERVALL_UNTEN = 1e-5, ZEITINTERVALL_OBEN = 1e8;
+constexpr double RECHENSCHRITT_UNTEN = 1e-5, RECHENSCHRITT_OBEN = 1e8;
 
 int ganzLesen(UmcLeser& l, const char* feld, int unten, int oben) {
     const std::int32_t v = l.i32();
@@ -106,10 +126,10 @@ void einstellungenSchreiben(UmcSchreiber& s, const UmcEinstellungen& e) {
 std::optional<UmcEinstellungen> einstellungenLesen(UmcLeser& l) {
     if (!markeFolgt(l, UMC_EINSTELLUNGEN_MARKE)) return std::nullopt;
     UmcEinstellungen e;
-    e.startDatum.jd = endlichLesen(l, "Startdatum");
+    e.startDatum.jd = bereichLesen(l, "Startdatum", JD_UNTEN, JD_OBEN);
     e.startDatum.gregorianisch = l.flag();
     e.zeitZone = ganzLesen(l, "Zeitzone", 0, 23);
-    e.laufzeit = endlichLesen(l, "vergangene Zeit");
+    e.laufzeit = bereichLesen(l, "vergangene Zeit", -LAUFZEIT_HOECHSTENS, LAUFZEIT_HOECHSTENS);
     e.zeitEinheit = endlichLesen(l, "Zeiteinheit");
     e.laengenEinheit = endlichLesen(l, "Längeneinheit");
     e.geschwEinheit = endlichLesen(l, "Geschwindigkeitseinheit");
@@ -118,9 +138,9 @@ std::optional<UmcEinstellungen> einstellungenLesen(UmcLeser& l) {
     e.geschwEinheitName = l.textU();
     e.verfahren = ganzLesen(l, "Rechenverfahren", 1, 2);
     e.punkteJeLauf = ganzLesen(l, "Ephemeridenanzahl", 1, 100000000);
-    e.rechenschritt = positivLesen(l, "Rechenschrittweite");
+    e.rechenschritt = bereichLesen(l, "Rechenschrittweite", RECHENSCHRITT_UNTEN, RECHENSCHRITT_OBEN);
     e.rechenschritteJePunkt = ganzLesen(l, "Zwischenrechnungen", 1, 10000000);
-    e.schrittweite = endlichLesen(l, "Zeitintervall");
+    e.schrittweite = betragLesen(l, "Zeitintervall", ZEITINTERVALL_UNTEN, ZEITINTERVALL_OBEN);
     e.spurIntervall = ganzLesen(l, "Spurintervall", 1, 100000);
     e.liste.geozentrisch = l.flag();
     e.liste.ekliptikal = l.flag();

@@ -144,14 +144,14 @@ std::string bytesVon(const Quelle& q) {
         punktSchreiben(s, st->x, st->y, st->z);
         s.f64(st->helligkeit);
         s.textU(st->katalogZeile);
-        s.textU(st->katalogSpalten);
+        s.textU(st->katalogSpalten.text());
     }
     for (const auto& h : q.himmelsObjekte) {
         s.textU(h->name);
         punktSchreiben(s, h->x, h->y, h->z);
         s.f64(h->helligkeit);
         s.textU(h->katalogZeile);
-        s.textU(h->katalogSpalten);
+        s.textU(h->katalogSpalten.text());
         s.f64(h->radius);
         s.i32(h->typ);
     }
@@ -313,6 +313,12 @@ UmcStatus umcLesen(std::string_view bytes, UmcInhalt& inhalt) {
         const Punkt p = punktLesen(l);
         inhalt.texte.push_back(std::make_unique<AstroObject>(std::move(name), p.x, p.y, p.z));
     }
+    // The objects of one catalogue hold the same column list: read, it is stored once again.
+    GeteilterText spaltenListe;
+    const auto geteilt = [&spaltenListe](std::string text) {
+        if (!(spaltenListe == text)) spaltenListe = GeteilterText(std::move(text));
+        return spaltenListe;
+    };
     for (std::int32_t i = 0; i < nSterne; ++i) {
         std::string name = nameLesen(l, layout);
         const Punkt p = punktLesen(l);
@@ -320,7 +326,7 @@ UmcStatus umcLesen(std::string_view bytes, UmcInhalt& inhalt) {
         auto s = std::make_unique<CStern>(std::move(name), p.x, p.y, p.z, helligkeit);
         if (layout.sternTexte) {
             s->katalogZeile = l.textU();
-            s->katalogSpalten = l.textU();
+            s->katalogSpalten = geteilt(l.textU());
         }
         inhalt.sterne.push_back(std::move(s));
     }
@@ -334,7 +340,7 @@ UmcStatus umcLesen(std::string_view bytes, UmcInhalt& inhalt) {
         const int typ = wertImBereich(l, "typ", KUGELSTERNHAUFEN, ALLGEMEIN);
         auto h = std::make_unique<CHimmelsObjekt>(std::move(name), p.x, p.y, p.z, helligkeit, radius, typ);
         h->katalogZeile = std::move(zeile);
-        h->katalogSpalten = std::move(spalten);
+        h->katalogSpalten = geteilt(std::move(spalten));
         inhalt.himmelsObjekte.push_back(std::move(h));
     }
     for (std::int32_t i = 0; i < nSpur; ++i) {

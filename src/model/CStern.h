@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/AstroObject.h"
+#include "model/GeteilterText.h"
 
 namespace umw {
 
@@ -12,7 +13,7 @@ public:
         : AstroObject(std::move(name_), x_, y_, z_), helligkeit(helligkeit_) {}
 
     double helligkeit = 0;       // magnitude
-    std::string katalogSpalten;  // column list of the source catalogue (import only)
+    GeteilterText katalogSpalten;  // column list of the source catalogue (import only), shared by its objects
     std::string katalogZeile;    // the object's catalogue line (import only)
 };
 

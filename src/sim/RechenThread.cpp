@@ -81,8 +81,13 @@ const massekoerper* nichtEndlich(const KoerperZeiger& aufgezeichnet) {
 std::string ungueltigText(const massekoerper& k, const Kalenderdatum& lokal, double t) {
     char sekunden[64];
     std::snprintf(sekunden, sizeof sekunden, "%.15g", t);
-    return std::string(MELDUNG_RECHNUNG_ABGEBROCHEN) + ": Ort oder Geschwindigkeit von „" + k.name + "“ sind am " +
-           datumText(lokal, false) + " (" + sekunden + " s nach dem Start) nicht mehr endlich.";
+    // A date or time beyond reach is left out rather than shown as "am kein Datum" or "inf s".
+    std::string wann;
+    if (std::isfinite(lokal.jd) && std::fabs(lokal.jd) < 1e11) wann = " am " + datumText(lokal, false);
+    if (std::isfinite(t)) wann += wann.empty() ? " " + std::string(sekunden) + " s nach dem Start"
+                                               : " (" + std::string(sekunden) + " s nach dem Start)";
+    return std::string(MELDUNG_RECHNUNG_ABGEBROCHEN) + ": Ort oder Geschwindigkeit von „" + k.name + "“ sind" + wann +
+           " nicht mehr endlich.";
 }
 
 void datumSetzen(const KoerperZeiger& kopien, const Kalenderdatum& welt, int zeitZone) {

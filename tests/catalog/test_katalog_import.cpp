@@ -44,6 +44,8 @@ TEST_F(KatalogImportTest, DatenendeUndZaehler) {
     EXPECT_EQ(doc.sterne.front()->katalogSpalten,
               "_RAJ2000 (deg)\t_DEJ2000 (deg)\tVmag (mag)\tname (-)\tpi (arcsec)\t");
     EXPECT_EQ(doc.sterne.front()->katalogZeile, "1\t1\t5\tStern 1\t0.1");
+    // The column list is stored once for the catalogue: a long header is not copied per star.
+    EXPECT_TRUE(doc.sterne.front()->katalogSpalten.geteiltMit(doc.sterne.back()->katalogSpalten));
 }
 
 TEST_F(KatalogImportTest, HundertZeilenJeSchritt) {

@@ -7,7 +7,9 @@
 #include "DateiHilfen.h"
 #include "files/UmcDatei.h"
 #include "files/UmcFormat.h"
+#include "files/UmcEinstellungen.h"
 #include "files/UmcLeser.h"
+#include "files/UmcSchreiber.h"
 #include "sim/CumlaufrechenwerkDoc.h"
 #include "sim/DocHilfen.h"
 
@@ -729,4 +731,95 @@ TEST_F(Umc, SonnensystemNachDemOeffnenHeliozentrisch) {
     const EphemeridenPunkt& letzter = doc.koerper[2]->ephemeriden->back();
     EXPECT_TRUE(std::isfinite(letzter.x) && std::isfinite(letzter.vy));
     EXPECT_NE(letzter.vx, 0.0);
+}
+
+// The settings block takes what a script or the configuration could set: a date, time run or
+// step of 1e300, or a step of 0, makes the file damaged (it used to open, listing "-NAN").
+TEST_F(Umc, EinstellungenAusserhalbDerGrenzenMachenDieDateiBeschaedigt) {
+    CumlaufrechenwerkDoc doc;
+    volleSimulation(doc);
+    const std::string gut = umcBytes(doc);
+    const std::size_t marke = gut.rfind(std::string(UMC_EINSTELLUNGEN_MARKE));
+    ASSERT_NE(marke, std::string::npos);
+    // Offsets behind the marker: JD, flag, zone, time run, three unit factors, three unit names,
+    // method, points, integration step, sub-steps, step.
+    const UmcEinstellungen e = einstellungenVon(doc);
+    UmcSchreiber namen;
+    namen.textU(e.zeitEinheitName);
+    namen.textU(e.laengenEinheitName);
+    namen.textU(e.geschwEinheitName);
+    const std::size_t jd = marke + UMC_EINSTELLUNGEN_MARKE.size();
+    const std::size_t laufzeit = jd + 8 + 1 + 4;
+    const std::size_t rechenschritt = laufzeit + 8 + 3 * 8 + namen.bytes().size() + 4 + 4;
+    const std::size_t schritt = rechenschritt + 8 + 4;
+    auto mit = [&](std::size_t ort, double v) {
+        std::string b = gut;
+        std::memcpy(b.data() + ort, &v, 8);
+        return b;
+    };
+    struct Fall {
+        std::string bytes;
+        const char* feld;
+    };
+    const Fall faelle[] = {
+        {mit(jd, 1e300), "„Startdatum“"},
+        {mit(laufzeit, 1e300), "„vergangene Zeit“"},
+        {mit(schritt, 1e300), "„Zeitintervall“"},
+        {mit(schritt, 0), "„Zeitintervall“"},
+        {mit(rechenschritt, 1e300), "„Rechenschrittweite“"},
+    };
+    // the offsets hit the fields: a backward step and a time run within the bounds still open
+    for (const std::string& b : {gut, mit(schritt, -600), mit(laufzeit, -1e9)}) {
+        schreiben(pfad("gut.umc"), b);
+        CumlaufrechenwerkDoc d;
+        const UmcErgebnis r = uebersetzteSimulationLesen(d, pfad("gut.umc"));
+        EXPECT_TRUE(r.geoeffnet && r.meldung.empty()) << r.meldung;
+    }
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.feld);
+        schreiben(pfad("x.umc"), f.bytes);
+        CumlaufrechenwerkDoc d;
+        const UmcErgebnis r = uebersetzteSimulationLesen(d, pfad("x.umc"));
+        EXPECT_FALSE(r.geoeffnet);
+        EXPECT_NE(r.meldung.find("ist beschädigt oder unvollständig: ungültiger Wert im Feld " + std::string(f.feld)),
+                  std::string::npos)
+            << r.meldung;
+    }
+}
+
+// "DateiLaden" and opening look at the header before they read the rest: a large file of
+// another kind is refused after its first bytes.
+TEST_F(Umc, FremdeDateiWirdNachDemKopfAbgelehnt) {
+    const std::string fremd = pfad("gross.umc");
+    {
+        std::ofstream f(fremd, std::ios::binary);
+        f << "kein Kopf einer übersetzten Simulation";
+    }
+    // a sparse file: large to read, no room on the disk
+    std::filesystem::resize_file(fremd, std::uintmax_t{1} << 30);
+    CumlaufrechenwerkDoc doc;
+    const UmcErgebnis e = uebersetzteSimulationDazuLaden(doc, fremd);
+    EXPECT_TRUE(e.geoeffnet);
+    EXPECT_EQ(e.meldung, MELDUNG_UMC_UNGUELTIG);
+    EXPECT_EQ(objekte(doc), 0u);
+}
+
+// Read back, the stars of one catalogue share their column list again instead of holding a copy
+// each; a star with another list keeps its own.
+TEST_F(Umc, SpaltenlisteDerSterneWirdGeteiltGelesen) {
+    CumlaufrechenwerkDoc quelle;
+    const GeteilterText liste(std::string(10000, 'S'));
+    for (const char* name : {"A", "B", "C"}) {
+        auto s = std::make_unique<CStern>(name, 1, 2, 3, 4);
+        s->katalogSpalten = liste;
+        quelle.sterne.push_back(std::move(s));
+    }
+    quelle.sterne.push_back(std::make_unique<CStern>("Skriptstern", 1, 2, 3, 4));
+    schreiben(pfad("s.umc"), umcBytes(quelle));
+    CumlaufrechenwerkDoc doc;
+    ASSERT_EQ(uebersetzteSimulationLesen(doc, pfad("s.umc")).meldung, "");
+    ASSERT_EQ(doc.sterne.size(), 4u);
+    EXPECT_EQ(doc.sterne[0]->katalogSpalten.text(), liste.text());
+    EXPECT_TRUE(doc.sterne[0]->katalogSpalten.geteiltMit(doc.sterne[2]->katalogSpalten));
+    EXPECT_TRUE(doc.sterne[3]->katalogSpalten.empty());
 }

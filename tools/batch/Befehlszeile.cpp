@@ -129,7 +129,10 @@ std::string hilfeText() {
            "              Kameraübergänge und Kamerafahrten („KameraRecorderAbspielen“) laufen mit:\n"
            "              jedes Bild rückt sie um einen Schritt (einen 30-ms-Takt des Fensters) weiter.\n"
            "              Bilder und Videos entstehen unter einem vorläufigen Namen und werden erst\n"
-           "              fertig umbenannt.\n"
+           "              fertig umbenannt; ein voller Datenträger lässt die vorige Datei stehen. Ein\n"
+           "              --bis hinter dem Start (negativ ohne --zurueck) bleibt wie bei simulieren bei 0.\n"
+           "              Geräte und Pipes als Ziel werden abgelehnt, ebenso Muster, deren Namen zu lang\n"
+           "              für das Dateisystem sind.\n"
            "tabelle       lässt die Zeit wie simulieren laufen und schreibt alle --alle Sekunden bis --bis\n"
            "              (mit --zurueck rückwärts) eine Zeile je Körper als CSV-Tabelle: Zeit (s), Datum,\n"
            "              Name und die Spalten der Koordinatenliste in voller Genauigkeit; --koerper\n"
@@ -141,8 +144,9 @@ std::string hilfeText() {
            "  0  Erfolg\n"
            "  1  ein Befehl des Skripts war fehlerhaft oder es fand sich keiner (die Fehlerzeilen und\n"
            "     die Koordinatenliste, bei bild und film die Bilder, werden trotzdem ausgegeben)\n"
-           "  2  Aufruf- oder Dateifehler, die Ausgabe ließ sich nicht schreiben, oder der Lauf bräuchte\n"
-           "     mehr als 100000000 Zeitschritte\n"
+           "  2  Aufruf- oder Dateifehler, die Ausgabe ließ sich nicht schreiben (die vorige Datei\n"
+           "     bleibt), oder der ganze Lauf (bei film und tabelle alle Bilder oder Zeilen) bräuchte\n"
+           "     mehr als 100.000.000 Zeitschritte\n"
            "  3  Rechnung abgebrochen (kein freier Arbeitsspeicher, oder ein Zustand ist nicht mehr endlich)\n";
 }
 

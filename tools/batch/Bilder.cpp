@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QString>
 #include <cmath>
@@ -16,6 +15,8 @@
 #include <memory>
 #include <ostream>
 
+#include "BildDatei.h"
+#include "files/Dateien.h"
 #include "render/AnsichtZeichnen.h"
 #include "render/opengl/TexturZeichner.h"
 #include "script/Uebersetzer.h"
@@ -53,27 +54,21 @@ void guiStarten() {
     static std::unique_ptr<QGuiApplication> app = std::make_unique<QGuiApplication>(argc, argv);
 }
 
-// The folder of the output must exist and be writable before the simulation runs.
-bool ordnerBeschreibbar(const std::string& pfad, Ausgaben aus) {
-    std::filesystem::path ordner = std::filesystem::path(pfad).parent_path();
-    if (ordner.empty()) ordner = ".";
-    std::error_code f;
-    if (!std::filesystem::is_directory(ordner, f) || access(ordner.c_str(), W_OK) != 0) {
-        aus.meldung << "Ausgabedatei " << zitiert(pfad) << " lässt sich nicht schreiben: der Ordner "
-                    << zitiert(ordner.string()) << " fehlt oder ist schreibgeschützt.\n";
+// Every picture the call writes goes to a target a writer may replace (no device, no pipe, a
+// writable folder): checked before the simulation runs.
+bool zielPruefen(const std::string& pfad, Ausgaben aus) {
+    if (const std::string m = ausgabeZielPruefen(pfad); !m.empty()) {
+        aus.meldung << m << '\n';
         return false;
     }
     return true;
 }
 
-// Written under a temporary name and renamed: a failure never leaves half a picture.
+// Written under a temporary name and renamed: a failure (a full disk) never leaves half a
+// picture and never replaces the previous one.
 bool bildSchreiben(const QImage& bild, const std::string& pfad, Ausgaben aus) {
-    QSaveFile datei(alsQString(pfad));
-    const char* format = bildFormat(pfad) == BildFormat::Jpeg ? "JPEG" : "PNG";
-    if (!datei.open(QIODevice::WriteOnly) || !bild.save(&datei, format, format[0] == 'J' ? 90 : -1) ||
-        !datei.commit()) {
-        aus.meldung << "Ausgabedatei " << zitiert(pfad)
-                    << " lässt sich nicht schreiben: " << datei.errorString().toStdString() << '\n';
+    if (const std::string m = bildDateiSchreiben(bild, pfad); !m.empty()) {
+        aus.meldung << m << '\n';
         return false;
     }
     return true;
@@ -189,6 +184,8 @@ public:
         prozess_.closeWriteChannel();
         ok_ = prozess_.waitForFinished(-1) && prozess_.exitStatus() == QProcess::NormalExit && prozess_.exitCode() == 0;
         std::error_code f;
+        // The target may have become a device or pipe while the film ran.
+        if (ok_ && !ausgabeZielPruefen(ziel_).empty()) ok_ = false;
         if (ok_) std::filesystem::rename(teil_, ziel_, f);
         fertig_ = ok_ && !f;
         return fertig_;
@@ -203,7 +200,7 @@ private:
 }  // namespace
 
 int bildAusfuehren(const Aufruf& a, const std::string& programmOrdner, Ausgaben aus) {
-    if (!ordnerBeschreibbar(a.bild.ausgabe, aus)) return AUFRUF_ODER_DATEI;
+    if (!zielPruefen(a.bild.ausgabe, aus)) return AUFRUF_ODER_DATEI;
     guiStarten();
     Simulation s;
     int fehlerhaft = 0;
@@ -227,17 +224,27 @@ int filmAusfuehren(const Aufruf& a, const std::string& programmOrdner, Ausgaben 
                        "schreibt film eine Bildfolge, zum Beispiel mit --ausgabe bild%05d.png.\n";
         return AUFRUF_ODER_DATEI;
     }
-    if (!ordnerBeschreibbar(a.bild.ausgabe, aus)) return AUFRUF_ODER_DATEI;
+    const double richtung = a.zurueck ? -1 : 1;
+    const long long anzahl =
+        static_cast<long long>(std::floor(std::fabs(laufZiel(a.bis, a.zurueck)) / a.bild.alle + 1e-9)) + 1;
+    if (video) {
+        if (!zielPruefen(a.bild.ausgabe, aus)) return AUFRUF_ODER_DATEI;
+    } else {
+        for (long long n = 0; n < anzahl; ++n)
+            if (!zielPruefen(musterDatei(a.bild.ausgabe, n), aus)) return AUFRUF_ODER_DATEI;
+    }
     guiStarten();
     Simulation s;
     int fehlerhaft = 0;
     if (const int st = simulationOeffnen(a, programmOrdner, aus, s.doc, s.ue, &s.ansichten, &fehlerhaft); st != ERFOLG)
         return st;
+    // The whole film must be able to end, not only each picture's stretch.
+    if (const int st = ganzenLaufPruefen(s.doc, richtung * static_cast<double>(anzahl - 1) * a.bild.alle, a.zurueck, aus);
+        st != ERFOLG)
+        return st;
     std::unique_ptr<Videoausgabe> film;
     if (video) film = std::make_unique<Videoausgabe>(a.bild.ausgabe, a.bild.breite, a.bild.hoehe);
 
-    const double richtung = a.zurueck ? -1 : 1;
-    const long long anzahl = static_cast<long long>(std::floor(std::fabs(a.bis) / a.bild.alle + 1e-9)) + 1;
     long long geschrieben = 0;
     bool angehalten = false;  // a "Pause" stopped the time; only the camera may still move
     for (long long n = 0; n < anzahl; ++n) {

@@ -7,6 +7,7 @@
 
 #include "catalog/KatalogImport.h"
 #include "catalog/KatalogKopf.h"
+#include "catalog/KatalogMeldungen.h"
 #include "catalog/Spaltenwahl.h"
 #include "files/UmcDatei.h"
 #include "sim/CumlaufrechenwerkDoc.h"
@@ -162,6 +163,11 @@ int katalog(const KatalogAufruf& a, Ausgaben aus) {
         aus.meldung << "Einlesen abgebrochen; die übersetzte Simulation wurde nicht gespeichert.\n";
         return import.fehlerhaft() > 0 ? EINIGE_FEHLERHAFT : AUFRUF_ODER_DATEI;
     }
+    if (import.gelesen() == 0) {
+        aus.meldung << "Katalog " << zitiert(a.datei) << ": " << katalogmeldung::KEINE_DATENZEILE
+                    << "; die übersetzte Simulation wurde nicht gespeichert.\n";
+        return EINIGE_FEHLERHAFT;
+    }
     if (const std::string f = dokumentSpeichern(doc, a.umc); !f.empty()) return fehler(f);
     return import.fehlerhaft() > 0 ? EINIGE_FEHLERHAFT : ERFOLG;
 }
@@ -174,12 +180,8 @@ int katalogAusfuehren(const std::vector<std::string>& argumente, Ausgaben aus) {
         aus.meldung << "umlaufrechenwerk-batch: " << f << "\n„umlaufrechenwerk-batch --hilfe“ zeigt die Aufrufe.\n";
         return AUFRUF_ODER_DATEI;
     }
-    try {
-        return katalog(a, aus);
-    } catch (const std::bad_alloc&) {
-        aus.meldung << MELDUNG_KEIN_SPEICHER << '\n';
-        return AUFRUF_ODER_DATEI;
-    }
+    // memory that runs out is caught where every subcommand's is (main)
+    return katalog(a, aus);
 }
 
 std::string katalogHilfeText() {
@@ -195,8 +197,9 @@ std::string katalogHilfeText() {
            "              Ausgabe: gelesene, importierte und fehlerhafte Zeilen; jede fehlerhafte Zeile\n"
            "              mit ihrer Nummer auf der Fehlerausgabe. --erster-fehler bricht bei der ersten\n"
            "              fehlerhaften Zeile ab und speichert nichts.\n"
-           "              Rückgabewert: 0 alle Zeilen eingelesen, 1 fehlerhafte Zeilen, 2 Aufruf- oder\n"
-           "              Dateifehler.\n";
+           "              Rückgabewert: 0 alle Zeilen eingelesen, 1 fehlerhafte Zeilen oder keine\n"
+           "              Datenzeile (dann wird nichts gespeichert), 2 Aufruf- oder Dateifehler,\n"
+           "              3 kein freier Arbeitsspeicher.\n";
 }
 
 }  // namespace umw::batch
