@@ -10,11 +10,15 @@
 #include <QStandardPaths>
 #include <QString>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <ostream>
+#include <sstream>
+#include <thread>
 
 #include "render/AnsichtZeichnen.h"
 #include "render/opengl/TexturZeichner.h"
@@ -65,11 +69,16 @@ bool ordnerBeschreibbar(const std::string& pfad, Ausgaben aus) {
     return true;
 }
 
+// PNG quality for film pictures: Qt maps 80..89 to zlib level 1, which compresses a busy sky
+// several times faster than the default level for files about a quarter larger.
+constexpr int FILM_PNG_QUALITAET = 85;
+
 // Written under a temporary name and renamed: a failure never leaves half a picture.
-bool bildSchreiben(const QImage& bild, const std::string& pfad, Ausgaben aus) {
+// pngQualitaet: -1 the library's default compression, else Qt's quality 0..100.
+bool bildSchreiben(const QImage& bild, const std::string& pfad, Ausgaben aus, int pngQualitaet = -1) {
     QSaveFile datei(alsQString(pfad));
     const char* format = bildFormat(pfad) == BildFormat::Jpeg ? "JPEG" : "PNG";
-    if (!datei.open(QIODevice::WriteOnly) || !bild.save(&datei, format, format[0] == 'J' ? 90 : -1) ||
+    if (!datei.open(QIODevice::WriteOnly) || !bild.save(&datei, format, format[0] == 'J' ? 90 : pngQualitaet) ||
         !datei.commit()) {
         aus.meldung << "Ausgabedatei " << zitiert(pfad)
                     << " lässt sich nicht schreiben: " << datei.errorString().toStdString() << '\n';
@@ -77,6 +86,72 @@ bool bildSchreiben(const QImage& bild, const std::string& pfad, Ausgaben aus) {
     }
     return true;
 }
+
+// A film's pictures are compressed on the second core while the next one is drawn. One picture
+// at a time, in the order given, each written by bildSchreiben; the worker keeps its messages
+// and the drawing thread, which alone writes to the outputs, hands them on.
+class Bildfolge {
+public:
+    Bildfolge() : arbeiter_([this] { arbeiten(); }) {}
+    ~Bildfolge() {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            ende_ = true;
+        }
+        cv_.notify_all();
+        arbeiter_.join();  // a picture still pending is written first
+    }
+    Bildfolge(const Bildfolge&) = delete;
+    Bildfolge& operator=(const Bildfolge&) = delete;
+
+    // Waits for the picture before; false (its message handed on) when that one failed.
+    bool schreiben(QImage bild, std::string pfad, Ausgaben aus) {
+        if (!warten(aus)) return false;
+        {
+            std::lock_guard<std::mutex> l(m_);
+            bild_ = std::move(bild);
+            pfad_ = std::move(pfad);
+            belegt_ = true;
+        }
+        cv_.notify_all();
+        return true;
+    }
+    // Waits until the last picture is written; false (its message handed on) when it failed.
+    bool warten(Ausgaben aus) {
+        std::unique_lock<std::mutex> l(m_);
+        cv_.wait(l, [&] { return !belegt_; });
+        aus.meldung << meldung_;
+        meldung_.clear();
+        return ok_;
+    }
+
+private:
+    void arbeiten() {
+        std::unique_lock<std::mutex> l(m_);
+        for (;;) {
+            cv_.wait(l, [&] { return belegt_ || ende_; });
+            if (!belegt_) return;
+            QImage bild = std::move(bild_);
+            const std::string pfad = std::move(pfad_);
+            l.unlock();
+            std::ostringstream ergebnis, meldung;
+            const bool ok = bildSchreiben(bild, pfad, Ausgaben{ergebnis, meldung}, FILM_PNG_QUALITAET);
+            bild = QImage();
+            l.lock();
+            ok_ = ok_ && ok;
+            meldung_ += meldung.str();
+            belegt_ = false;
+            cv_.notify_all();
+        }
+    }
+
+    std::mutex m_;
+    std::condition_variable cv_;
+    QImage bild_;
+    std::string pfad_, meldung_;
+    bool belegt_ = false, ende_ = false, ok_ = true;
+    std::thread arbeiter_;  // last: starts when the fields above exist
+};
 
 // Translated (and run to --bis by the caller) simulation with the views the script set.
 struct Simulation {
@@ -208,7 +283,11 @@ int filmAusfuehren(const Aufruf& a, const std::string& programmOrdner, Ausgaben 
     if (const int st = simulationOeffnen(a, programmOrdner, aus, s.doc, s.ue, &s.ansichten, &fehlerhaft); st != ERFOLG)
         return st;
     std::unique_ptr<Videoausgabe> film;
-    if (video) film = std::make_unique<Videoausgabe>(a.bild.ausgabe, a.bild.breite, a.bild.hoehe);
+    std::unique_ptr<Bildfolge> folge;
+    if (video)
+        film = std::make_unique<Videoausgabe>(a.bild.ausgabe, a.bild.breite, a.bild.hoehe);
+    else
+        folge = std::make_unique<Bildfolge>();
 
     const double richtung = a.zurueck ? -1 : 1;
     const long long anzahl = static_cast<long long>(std::floor(std::fabs(a.bis) / a.bild.alle + 1e-9)) + 1;
@@ -223,7 +302,7 @@ int filmAusfuehren(const Aufruf& a, const std::string& programmOrdner, Ausgaben 
         const QImage bild = bildZeichnen(s, a, aus);
         if (video) {
             if (!film->bild(bild)) break;
-        } else if (!bildSchreiben(bild, musterDatei(a.bild.ausgabe, n), aus)) {
+        } else if (!folge->schreiben(bild, musterDatei(a.bild.ausgabe, n), aus)) {
             return AUFRUF_ODER_DATEI;
         }
         ++geschrieben;
@@ -235,6 +314,7 @@ int filmAusfuehren(const Aufruf& a, const std::string& programmOrdner, Ausgaben 
             break;
         }
     }
+    if (folge && !folge->warten(aus)) return AUFRUF_ODER_DATEI;
     if (video && !film->abschliessen()) {
         aus.meldung << "ffmpeg konnte das Video " << zitiert(a.bild.ausgabe) << " nicht schreiben.\n";
         return AUFRUF_ODER_DATEI;
