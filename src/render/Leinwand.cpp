@@ -102,22 +102,37 @@ void Leinwand::linie(int x0, int y0, int x1, int y1, QRgb farbe) {
 }
 
 void Leinwand::bresenham(int xa, int ya, int xb, int yb, QRgb farbe) {
+    // The usual error-term Bresenham, split by the faster-moving axis: that axis steps on every
+    // pixel (the error term never lets it rest), so the loop counts pixels and tests one
+    // condition per pixel. The pixels are those of the combined form.
     const int dx = std::abs(xb - xa), dy = -std::abs(yb - ya);
-    const int sx = xa < xb ? 1 : -1, sy = ya < yb ? 1 : -1;
+    const qsizetype sx = xa < xb ? 1 : -1, sy = ya < yb ? zeile_ : -zeile_;
+    QRgb* p = pixel_ + static_cast<qsizetype>(ya) * zeile_ + xa;
     int fehler = dx + dy;
-    for (;;) {
-        pixel_[static_cast<qsizetype>(ya) * zeile_ + xa] = farbe;
-        if (xa == xb && ya == yb) break;
-        const int f2 = 2 * fehler;
-        if (f2 >= dy) {
+    if (dx >= -dy) {
+        for (int i = 0; i < dx; ++i) {
+            *p = farbe;
+            const int f2 = 2 * fehler;
             fehler += dy;
-            xa += sx;
+            p += sx;
+            if (f2 <= dx) {
+                fehler += dx;
+                p += sy;
+            }
         }
-        if (f2 <= dx) {
+    } else {
+        for (int i = 0; i < -dy; ++i) {
+            *p = farbe;
+            const int f2 = 2 * fehler;
+            if (f2 >= dy) {
+                fehler += dy;
+                p += sx;
+            }
             fehler += dx;
-            ya += sy;
+            p += sy;
         }
     }
+    *p = farbe;
 }
 
 }  // namespace umw

@@ -46,6 +46,9 @@ struct BahnCache::Segment {
     int knotenTreffer = -1;  // jd falls on this node
     std::array<double, KNOTEN> t{};
     double summe = 1;
+    // Every member's position at gewichteJd (x, y, z per member): one pass over the group when
+    // its first member asks, the others copy.
+    std::vector<double> orte;
 
     double variable(double jd) const { return (jd - mitte) / halb; }
     bool enthaelt(double jd) const { return jd >= jdA && jd <= jdB; }
@@ -205,6 +208,16 @@ void BahnCache::exakt(Eintrag& e, double jd) {
     e.exaktJd = jd;
 }
 
+// The group's pass and the barycentric terms run at every instant of a run: with AVX2 where the
+// processor has it, chosen at run time. Without FMA the sums keep their order and rounding, so
+// both variants give the same bits. Not under ThreadSanitizer (it instruments the resolver) and
+// GCC only, as in the force kernel.
+#if defined(__x86_64__) && !defined(__SANITIZE_THREAD__) && !defined(__clang__)
+#define UMW_AVX2_KLONE __attribute__((target_clones("avx2", "default")))
+#else
+#define UMW_AVX2_KLONE
+#endif
+
 namespace {
 
 constexpr int N = BahnCache::KNOTEN;
@@ -218,7 +231,7 @@ void kopieren(const double* von, double* nach) {
 }
 
 // Sum of t_j f_j in four independent chains, which the compiler can pack into vector registers.
-double skalarprodukt(const double* t, const double* f) {
+[[gnu::always_inline]] inline double skalarprodukt(const double* t, const double* f) {
     double a[4] = {0, 0, 0, 0};
     for (int j = 0; j < N; j += 4) {
         a[0] += t[j] * f[j];
@@ -236,8 +249,18 @@ void interpolieren(const std::vector<double>& f, std::size_t i, const double* t,
     for (int c = 0; c < 3; ++c) p[c] = knoten >= 0 ? fi[c * N + knoten] : skalarprodukt(t, fi + c * N) / n;
 }
 
+// All rows of f (member i, coordinate c in row i * 3 + c) at the barycentric terms t (sum n).
+UMW_AVX2_KLONE void alleInterpolieren(const double* f, std::size_t zeilen, const double* t, double n, int knoten,
+                                      double* aus) {
+    if (knoten >= 0) {
+        for (std::size_t r = 0; r < zeilen; ++r) aus[r] = f[r * N + knoten];
+        return;
+    }
+    for (std::size_t r = 0; r < zeilen; ++r) aus[r] = skalarprodukt(t, f + r * N) / n;
+}
+
 // Barycentric terms w_j / (x - x_j) at x and their sum; returns the node x equals, or -1.
-int terme(const std::array<double, N>& x, const std::array<double, N>& w, double xv, double* t, double& n) {
+UMW_AVX2_KLONE int terme(const std::array<double, N>& x, const std::array<double, N>& w, double xv, double* t, double& n) {
     // Local arrays: nothing aliases them, so the divisions go in pairs.
     double d[N], q[N];
     for (int j = 0; j < N; ++j) d[j] = xv - x[j];
@@ -368,9 +391,11 @@ void BahnCache::position(std::size_t slot, const massekoerper& k, double jd, dou
     } else {
         if (jd != s->gewichteJd) {
             s->knotenTreffer = terme(s->x, s->w, s->variable(jd), s->t.data(), s->summe);
+            s->orte.resize(s->f.size() / KNOTEN);
+            alleInterpolieren(s->f.data(), s->orte.size(), s->t.data(), s->summe, s->knotenTreffer, s->orte.data());
             s->gewichteJd = jd;
         }
-        interpolieren(s->f, platz.mitglied, s->t.data(), s->summe, s->knotenTreffer, p);
+        kopieren(s->orte.data() + 3 * platz.mitglied, p);
     }
     kopieren(p, m.letzterOrt);
     m.letzte = jd;
