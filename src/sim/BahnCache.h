@@ -37,6 +37,8 @@ class BahnCache {
 public:
     static constexpr int KNOTEN = 32;
     static constexpr double TOLERANZ_M = 0.05;  // largest accepted error at a check point
+    // The Galilean moons relative to Jupiter, and Jupiter's fit they add: together TOLERANZ_M.
+    static constexpr double TOLERANZ_MONDE_M = 0.035, TOLERANZ_JUPITER_M = 0.015;
     static constexpr double MAX_SPANNE_TAGE = 200.0;
 
     // mindestSpanneTage: below this span a fit costs more than exact placement (KNOTEN sub-steps).
@@ -77,6 +79,8 @@ private:
     };
 
     Platz& eintrag(std::size_t slot, const massekoerper& k);
+    Eintrag& jupiter();
+    void ort(Eintrag& e, std::size_t mitglied, double jd, double p[3]);
     void entfernen(std::size_t slot);
     void auswerten(Eintrag& e, double jd);
     void exakt(Eintrag& e, double jd);
@@ -88,6 +92,10 @@ private:
     BahnGruppe gruppe_;
     std::vector<std::unique_ptr<Eintrag>> eintraege_;
     std::vector<Platz> plaetze_;  // by slot
+    // With the standard evaluation the Galilean moons are fitted relative to Jupiter, whose own
+    // fit (a private entry) they add: their evaluations then need no planetary series.
+    bool jupiterBezug_ = false;
+    Eintrag* jupiter_ = nullptr;
     long auswertungen_ = 0;
     int fitsFrei_ = -1;
 };
