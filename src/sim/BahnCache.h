@@ -54,6 +54,15 @@ public:
     void position(std::size_t slot, const massekoerper& k, double jd, double p[3]);
     // Moves k to its position at jd; velocity = displacement / dt, zero when dt is 0.
     void platzieren(std::size_t slot, massekoerper& k, double jd, double dt);
+    // Moves k to its position at jd and leaves its velocity alone (the Runge-Kutta stages: the
+    // step's end gives the velocity over the whole step).
+    void ortSetzen(std::size_t slot, massekoerper& k, double jd) {
+        double p[3];
+        position(slot, k, jd, p);
+        k.x = p[0];
+        k.y = p[1];
+        k.z = p[2];
+    }
 
     // Exact evaluations so far (one per evaluation of a group, however many bodies it has).
     long exakteAuswertungen() const { return auswertungen_; }
