@@ -105,8 +105,8 @@ CMainFrame::CMainFrame(Optionen optionen) : optionen_(std::move(optionen)) {
     for (int i = 0; i < 4; ++i) {
         fenster_[i] = new CAnsichtsfenster(
             i + 1, *ansichten_,
-            [this](int n, QSize g) {
-                Ansichtsbild b = ansichtsbildZeichnen(*doc_, *ansichten_, n, g);
+            [this](int n, QSize g, QImage* ziel) {
+                Ansichtsbild b = ansichtsbildZeichnen(*doc_, *ansichten_, n, g, ziel);
                 // The automatic view approaches its goal frame by frame, also while time stands still.
                 if (b.weiteresBild && !doc_->laeuft)
                     QTimer::singleShot(100, this, [this, n] { fenster_[n - 1]->neuZeichnenAnfordern(); });

@@ -40,7 +40,7 @@ void ansichtAufnehmen(const CumlaufrechenwerkView& v, const AnsichtenVerwaltung&
 }  // namespace
 
 Ansichtsbild ansichtZeichnen(CumlaufrechenwerkDoc& doc, AnsichtenVerwaltung& ansichten, int nummer, int breite,
-                             int hoehe, bool fortschrittZeigen) {
+                             int hoehe, bool fortschrittZeigen, QImage* ziel) {
     Ansichtsbild ergebnis;
     CumlaufrechenwerkView* v = ansichten.ansicht(nummer);
     if (v == nullptr) return ergebnis;
@@ -64,7 +64,7 @@ Ansichtsbild ansichtZeichnen(CumlaufrechenwerkDoc& doc, AnsichtenVerwaltung& ans
         dokumentAufnehmen(doc, v->einstellungen.anzeigeSpuren, s);
         if (!fortschrittZeigen) s.ephemeridenGesamt = 0;
     }
-    ergebnis.bild = szeneZeichnen(s, ergebnis.ausgabe);
+    ergebnis.bild = szeneZeichnen(s, ergebnis.ausgabe, ziel);
     v->vorigePosition = s.kamera.position;
     return ergebnis;
 }

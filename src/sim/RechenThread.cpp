@@ -198,7 +198,13 @@ void RechenThread::rechnen() {
         if (stufenAnteil == 0) stufenKoerper.startMerken(kopien);
         stufenAnteil = anteil;
         const double jdStufe = welt(t + anteil * h).jd;
-        for (std::size_t i : stufenKoerper.indizes()) platziere(i, jdStufe, anteil * h);
+        // Forces read positions only, and schrittAbschliessen sets the velocity over the step.
+        for (std::size_t i : stufenKoerper.indizes()) {
+            if constexpr (BAHN_CACHE_AKTIV)
+                cache.ortSetzen(i, *kopien[i], jdStufe);
+            else
+                platziere(i, jdStufe, anteil * h);
+        }
     };
 
     double jd = welt(0).jd;

@@ -9,11 +9,15 @@
 #include <QStandardPaths>
 #include <QString>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <ostream>
+#include <sstream>
+#include <thread>
 
 #include "BildDatei.h"
 #include "files/Dateien.h"
@@ -64,15 +68,86 @@ bool zielPruefen(const std::string& pfad, Ausgaben aus) {
     return true;
 }
 
+// PNG quality for film pictures: Qt maps 80..89 to zlib level 1, which compresses a busy sky
+// several times faster than the default level for files about a quarter larger.
+constexpr int FILM_PNG_QUALITAET = 85;
+
 // Written under a temporary name and renamed: a failure (a full disk) never leaves half a
 // picture and never replaces the previous one.
-bool bildSchreiben(const QImage& bild, const std::string& pfad, Ausgaben aus) {
-    if (const std::string m = bildDateiSchreiben(bild, pfad); !m.empty()) {
+// pngQualitaet: -1 the library's default compression, else Qt's quality 0..100.
+bool bildSchreiben(const QImage& bild, const std::string& pfad, Ausgaben aus, int pngQualitaet = -1) {
+    if (const std::string m = bildDateiSchreiben(bild, pfad, pngQualitaet); !m.empty()) {
         aus.meldung << m << '\n';
         return false;
     }
     return true;
 }
+
+// A film's pictures are compressed on the second core while the next one is drawn. One picture
+// at a time, in the order given, each written by bildSchreiben; the worker keeps its messages
+// and the drawing thread, which alone writes to the outputs, hands them on.
+class Bildfolge {
+public:
+    Bildfolge() : arbeiter_([this] { arbeiten(); }) {}
+    ~Bildfolge() {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            ende_ = true;
+        }
+        cv_.notify_all();
+        arbeiter_.join();  // a picture still pending is written first
+    }
+    Bildfolge(const Bildfolge&) = delete;
+    Bildfolge& operator=(const Bildfolge&) = delete;
+
+    // Waits for the picture before; false (its message handed on) when that one failed.
+    bool schreiben(QImage bild, std::string pfad, Ausgaben aus) {
+        if (!warten(aus)) return false;
+        {
+            std::lock_guard<std::mutex> l(m_);
+            bild_ = std::move(bild);
+            pfad_ = std::move(pfad);
+            belegt_ = true;
+        }
+        cv_.notify_all();
+        return true;
+    }
+    // Waits until the last picture is written; false (its message handed on) when it failed.
+    bool warten(Ausgaben aus) {
+        std::unique_lock<std::mutex> l(m_);
+        cv_.wait(l, [&] { return !belegt_; });
+        aus.meldung << meldung_;
+        meldung_.clear();
+        return ok_;
+    }
+
+private:
+    void arbeiten() {
+        std::unique_lock<std::mutex> l(m_);
+        for (;;) {
+            cv_.wait(l, [&] { return belegt_ || ende_; });
+            if (!belegt_) return;
+            QImage bild = std::move(bild_);
+            const std::string pfad = std::move(pfad_);
+            l.unlock();
+            std::ostringstream ergebnis, meldung;
+            const bool ok = bildSchreiben(bild, pfad, Ausgaben{ergebnis, meldung}, FILM_PNG_QUALITAET);
+            bild = QImage();
+            l.lock();
+            ok_ = ok_ && ok;
+            meldung_ += meldung.str();
+            belegt_ = false;
+            cv_.notify_all();
+        }
+    }
+
+    std::mutex m_;
+    std::condition_variable cv_;
+    QImage bild_;
+    std::string pfad_, meldung_;
+    bool belegt_ = false, ende_ = false, ok_ = true;
+    std::thread arbeiter_;  // last: starts when the fields above exist
+};
 
 // Translated (and run to --bis by the caller) simulation with the views the script set.
 struct Simulation {
@@ -243,7 +318,11 @@ int filmAusfuehren(const Aufruf& a, const std::string& programmOrdner, Ausgaben 
         st != ERFOLG)
         return st;
     std::unique_ptr<Videoausgabe> film;
-    if (video) film = std::make_unique<Videoausgabe>(a.bild.ausgabe, a.bild.breite, a.bild.hoehe);
+    std::unique_ptr<Bildfolge> folge;
+    if (video)
+        film = std::make_unique<Videoausgabe>(a.bild.ausgabe, a.bild.breite, a.bild.hoehe);
+    else
+        folge = std::make_unique<Bildfolge>();
 
     long long geschrieben = 0;
     bool angehalten = false;  // a "Pause" stopped the time; only the camera may still move
@@ -256,7 +335,7 @@ int filmAusfuehren(const Aufruf& a, const std::string& programmOrdner, Ausgaben 
         const QImage bild = bildZeichnen(s, a, aus);
         if (video) {
             if (!film->bild(bild)) break;
-        } else if (!bildSchreiben(bild, musterDatei(a.bild.ausgabe, n), aus)) {
+        } else if (!folge->schreiben(bild, musterDatei(a.bild.ausgabe, n), aus)) {
             return AUFRUF_ODER_DATEI;
         }
         ++geschrieben;
@@ -268,6 +347,7 @@ int filmAusfuehren(const Aufruf& a, const std::string& programmOrdner, Ausgaben 
             break;
         }
     }
+    if (folge && !folge->warten(aus)) return AUFRUF_ODER_DATEI;
     if (video && !film->abschliessen()) {
         aus.meldung << "ffmpeg konnte das Video " << zitiert(a.bild.ausgabe) << " nicht schreiben.\n";
         return AUFRUF_ODER_DATEI;
