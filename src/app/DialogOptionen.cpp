@@ -48,6 +48,10 @@ public:
         sanftDauer_ = feldMitText(allgemein, "sanftModeDauer", "% Dauer Sanftmodus", zahlText(o_.sanftModeDauer, true));
         QCheckBox* gl = schalter(allgemein, "Texturen mit OpenGl  verwenden", "openGlErlaubt", o_.openGlErlaubt);
         feinheit_ = feldMitText(allgemein, "texturFeinheit", "% Feinheit der Texturen", zahlText(o_.texturFeinheit, true));
+        optionenAusDokument(f.doc(), o_);
+        auto* himmel = gruppe(links, "Himmel vom Beobachtungsort (Horizontmodus)");
+        schalter(himmel, "Aberration", "aberration", o_.aberration);
+        schalter(himmel, "Refraktion", "refraktion", o_.refraktion);
         links->addStretch();
         // Each number only while its switch is on.
         const auto koppeln = [](QCheckBox* c, QLineEdit* e) {
@@ -121,6 +125,7 @@ private:
             return false;
         }
         optionenAnwenden(f_.ansichten(), f_.anwendung().konfiguration, ansicht_, o_);
+        optionenInsDokument(f_.doc(), o_);
         f_.anwendung().alleAnsichten = o_.alleAnsichten;
         return true;
     }

@@ -53,6 +53,8 @@ UmcEinstellungen einstellungenVon(const CumlaufrechenwerkDoc& doc) {
     e.schrittweite = doc.schrittweite;
     e.spurIntervall = doc.spurIntervall;
     e.liste = doc.listenEinstellungen;
+    e.aberration = doc.aberration;
+    e.refraktion = doc.refraktion;
     e.massenVerhaeltnisse.reserve(doc.koerper.size());
     for (const auto& k : doc.koerper) e.massenVerhaeltnisse.push_back(k->massenVerhaeltnis);
     return e;
@@ -84,16 +86,29 @@ void einstellungenSchreiben(UmcSchreiber& s, const UmcEinstellungen& e) {
     s.i32(e.liste.genauigkeit);
     s.i32(static_cast<std::int32_t>(e.massenVerhaeltnisse.size()));
     for (double m : e.massenVerhaeltnisse) s.f64(m);
+    s.text8(UMC_BEOBACHTUNG_MARKE);
+    s.flag(e.aberration);
+    s.flag(e.refraktion);
 }
 
-std::optional<UmcEinstellungen> einstellungenLesen(UmcLeser& l) {
-    // Looked at on a copy: bytes without the marker stay unread, as a reader of the older form leaves them.
+namespace {
+
+// Consumes the marker when it follows. Looked at on a copy: bytes without the marker stay unread,
+// as a reader of the older form leaves them.
+bool markeFolgt(UmcLeser& l, std::string_view marke) {
     UmcLeser probe = l;
-    if (probe.rest() < 4 + UMC_EINSTELLUNGEN_MARKE.size()) return std::nullopt;
-    if (probe.i32() != static_cast<std::int32_t>(UMC_EINSTELLUNGEN_MARKE.size())) return std::nullopt;
+    if (probe.rest() < 4 + marke.size()) return false;
+    if (probe.i32() != static_cast<std::int32_t>(marke.size())) return false;
     probe = l;
-    if (probe.text8() != UMC_EINSTELLUNGEN_MARKE) return std::nullopt;
+    if (probe.text8() != marke) return false;
     l = probe;
+    return true;
+}
+
+}  // namespace
+
+std::optional<UmcEinstellungen> einstellungenLesen(UmcLeser& l) {
+    if (!markeFolgt(l, UMC_EINSTELLUNGEN_MARKE)) return std::nullopt;
     UmcEinstellungen e;
     e.startDatum.jd = endlichLesen(l, "Startdatum");
     e.startDatum.gregorianisch = l.flag();
@@ -126,6 +141,10 @@ std::optional<UmcEinstellungen> einstellungenLesen(UmcLeser& l) {
         if (!(m >= 0)) throw UmcFormatFehler("ungültiger Wert im Feld „Massenverhältnis“");
         e.massenVerhaeltnisse.push_back(m);
     }
+    if (markeFolgt(l, UMC_BEOBACHTUNG_MARKE)) {
+        e.aberration = l.flag();
+        e.refraktion = l.flag();
+    }
     return e;
 }
 
@@ -146,6 +165,8 @@ void einstellungenAnwenden(CumlaufrechenwerkDoc& doc, const UmcEinstellungen& e)
     doc.schrittweite = e.schrittweite;
     doc.spurIntervall = e.spurIntervall;
     doc.listenEinstellungen = e.liste;
+    doc.aberration = e.aberration;
+    doc.refraktion = e.refraktion;
     doc.datenBerechnen();
 }
 

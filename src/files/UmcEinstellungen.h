@@ -30,11 +30,13 @@ struct UmcEinstellungen {
     double schrittweite = 1;
     int spurIntervall = 100;
     ListenEinstellungen liste;
+    bool aberration = true, refraktion = true;  // a block of their own; older files lack it
     // Per body in file order: the perturbers' mass ratios, which their bodies' records lack.
     std::vector<double> massenVerhaeltnisse;
 };
 
 inline constexpr std::string_view UMC_EINSTELLUNGEN_MARKE = "Umlaufrechenwerk-Einstellungen 1";
+inline constexpr std::string_view UMC_BEOBACHTUNG_MARKE = "Umlaufrechenwerk-Beobachtung 1";
 
 UmcEinstellungen einstellungenVon(const CumlaufrechenwerkDoc& doc);
 void einstellungenSchreiben(UmcSchreiber& s, const UmcEinstellungen& e);

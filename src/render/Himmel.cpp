@@ -20,15 +20,17 @@ vektor ort(const AstroObject& o) {
 // distance and keeps what is drawn.
 class Projektor {
 public:
-    Projektor(const Kamera& k, AugenOrte* orte) : k_(k), orte_(orte && orte->aufnehmend() ? orte : nullptr) {}
+    // kette: the observer's chain, applied to every sky point before it is projected.
+    Projektor(const Kamera& k, const Beobachtungskette& kette, AugenOrte* orte)
+        : k_(k), kette_(kette), orte_(orte && orte->aufnehmend() ? orte : nullptr) {}
 
     Bildpunkt projizieren(const vektor& p) {
         if (orte_) orte_->abstandMerken(p, k_.position);
-        return k_.projizieren(p);
+        return k_.projizieren(kette_.scheinbarerPunkt(p));
     }
     bool fallsSichtbar(const vektor& p, Bildpunkt& b) {
         if (orte_) orte_->abstandMerken(p, k_.position);
-        return projizierenFallsSichtbar(k_, p, b);
+        return projizierenFallsSichtbar(k_, kette_.scheinbarerPunkt(p), b);
     }
     // Keeps a drawn object with its points for the second eye.
     template <std::size_t N>
@@ -43,6 +45,7 @@ public:
 
 private:
     const Kamera& k_;
+    const Beobachtungskette& kette_;
     AugenOrte* orte_;
 };
 
@@ -290,7 +293,7 @@ GepicktesObjekt gepicktAus(const CStern& s, TrefferArt art) {
 void himmelZeichnen(Leinwand& l, const Szene& s, const Kamera& kamera, const Palette& pal, BildAusgabe& aus,
                     AugenOrte* orte) {
     const AnsichtEinstellungen& e = s.ansicht.einstellungen;
-    Projektor k(kamera, orte);
+    Projektor k(kamera, s.ansicht.kette, orte);
     const AugenOrte* nehmen = orte && orte->wiedergeben && orte->himmelNehmen ? orte : nullptr;
     if (e.anzeigeSternBildGrenzen && s.boegen) grenzenZeichnen(l, s, k, pal, nehmen);
     if (e.anzeigeSternBilder && s.linien) linienZeichnen(l, s, k, pal, aus, nehmen);

@@ -5,12 +5,13 @@
 #include <mutex>
 
 #include "sim/CumlaufrechenwerkDoc.h"
+#include "sim/Drehlage.h"
 
 namespace umw {
 
 namespace {
 
-KoerperStand stand(const massekoerper& k) {
+KoerperStand stand(const massekoerper& k, double jd) {
     KoerperStand s;
     s.quelle = &k;
     s.name = k.name;
@@ -42,6 +43,14 @@ KoerperStand stand(const massekoerper& k) {
     s.polDeklination = k.polDeklination;
     s.nullMeridian = k.nullMeridian;
     s.rotation = k.rotation;
+    if (k.art == ART_ERDE) {
+        // The globe as of date, as the horizon placement stands on it: W already for jd.
+        const Rotationslage r = drehlage(k, jd);
+        s.polRektaszension = r.polRektaszension;
+        s.polDeklination = r.polDeklination;
+        s.nullMeridian = r.w;
+        s.rotation = 0;
+    }
     return s;
 }
 
@@ -51,7 +60,7 @@ void dokumentAufnehmen(CumlaufrechenwerkDoc& doc, bool mitSpuren, Szene& szene) 
     std::lock_guard<DokumentSperre> sperre(doc.sperre());
     szene.koerper.clear();
     szene.koerper.reserve(doc.koerper.size());
-    for (const auto& k : doc.koerper) szene.koerper.push_back(stand(*k));
+    for (const auto& k : doc.koerper) szene.koerper.push_back(stand(*k, doc.weltDatum.jd));
     szene.spuren.clear();
     if (mitSpuren) {
         szene.spuren.reserve(doc.spurPunkte.size());

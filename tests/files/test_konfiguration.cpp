@@ -58,7 +58,7 @@ bool hatZeile(const std::string& text, const std::string& zeile) {
 
 TEST(KonfigSchluessel, TabelleVollstaendigUndEindeutig) {
     const auto& t = konfigSchluessel();
-    EXPECT_EQ(t.size(), 203u);
+    EXPECT_EQ(t.size(), 205u);
     std::set<std::string> namen;
     int anzahl[4] = {0, 0, 0, 0};
     for (const auto& s : t) {
