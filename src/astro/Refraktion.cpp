@@ -55,10 +55,15 @@ vektor refraktionEntfernen(const vektor& d, const vektor& zenit) {
     double s;
     const double h0 = hoeheVon(d, zenit, s);
     if (!(h0 > NULL_BEI)) return d;
-    // Bennett as the first guess, then the forward formula solved by iteration, so that removing
-    // undoes applying (its slope stays below 0.3, the iteration converges fast).
-    double h = h0 - (h0 > VOLL_BIS + 1 ? refraktionAusScheinbarerHoehe(h0) : refraktionAusWahrerHoehe(h0));
-    for (int i = 0; i < 4; ++i) h = h0 - refraktionAusWahrerHoehe(h);
+    // Where the refraction fades out it is linear in h and solved at once; above, Bennett is the
+    // first guess and the forward formula is solved by iteration (its slope stays below 0.1 there),
+    // so that removing undoes applying.
+    const double steigung = saemundsson(VOLL_BIS) / (VOLL_BIS - NULL_BEI);
+    double h = (h0 + steigung * NULL_BEI) / (1 + steigung);
+    if (h > VOLL_BIS) {
+        h = h0 - refraktionAusScheinbarerHoehe(h0);
+        for (int i = 0; i < 6; ++i) h = h0 - refraktionAusWahrerHoehe(h);
+    }
     return aufHoehe(d, zenit, s, h);
 }
 

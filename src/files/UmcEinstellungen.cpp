@@ -1,5 +1,6 @@
 #include "files/UmcEinstellungen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -105,6 +106,23 @@ bool markeFolgt(UmcLeser& l, std::string_view marke) {
     return true;
 }
 
+// The block of aberration and refraction after the settings: absent in older files; other bytes
+// there stay unread; a block cut short (also inside its marker) is damage.
+void beobachtungLesen(UmcLeser& l, UmcEinstellungen& e) {
+    UmcSchreiber s;
+    s.text8(UMC_BEOBACHTUNG_MARKE);
+    const std::string kopf = s.nehmen();
+    UmcLeser probe = l;
+    const std::size_t n = std::min(probe.rest(), kopf.size());
+    std::string anfang;
+    for (std::size_t i = 0; i < n; ++i) anfang.push_back(static_cast<char>(probe.byte()));
+    if (n == 0 || anfang != kopf.substr(0, n)) return;
+    if (n < kopf.size() || probe.rest() < 2) throw UmcFormatFehler("der Block „Beobachtung“ ist abgeschnitten");
+    e.aberration = probe.flag();
+    e.refraktion = probe.flag();
+    l = probe;
+}
+
 }  // namespace
 
 std::optional<UmcEinstellungen> einstellungenLesen(UmcLeser& l) {
@@ -141,10 +159,7 @@ std::optional<UmcEinstellungen> einstellungenLesen(UmcLeser& l) {
         if (!(m >= 0)) throw UmcFormatFehler("ungültiger Wert im Feld „Massenverhältnis“");
         e.massenVerhaeltnisse.push_back(m);
     }
-    if (markeFolgt(l, UMC_BEOBACHTUNG_MARKE)) {
-        e.aberration = l.flag();
-        e.refraktion = l.flag();
-    }
+    beobachtungLesen(l, e);
     return e;
 }
 

@@ -98,7 +98,8 @@ private:
 // Around the Earth: the orbit in the plane of its elements (the Earth's equator, taken as the
 // frame's equator) added to the Earth's position.
 vektor satellitOrt(const Bahnelemente& el, double jd, ErdeBei& erde) {
-    const Bahnpunkt b = ellipsenPunkt(el, jd, MITTLERE_BEWEGUNG_ERDE);
+    // Satellite elements count in universal time (two-line elements: UTC); the Earth at jd (TD).
+    const Bahnpunkt b = ellipsenPunkt(el, jd - deltaT(jd) / SEKUNDEN_PRO_TAG, MITTLERE_BEWEGUNG_ERDE);
     const double u = (el.perihel + b.v) * RAD_PRO_GRAD;
     const double knoten = el.knoten * RAD_PRO_GRAD, i = el.i * RAD_PRO_GRAD;
     const double cu = std::cos(u), su = std::sin(u), cO = std::cos(knoten), sO = std::sin(knoten);

@@ -66,7 +66,7 @@ TEST(Refraktion, RichtungenHinUndZurueck) {
         EXPECT_NEAR(std::atan2(s.y, s.x) * GRAD_PRO_RAD, 123 - 360 * (123 > 180), 1e-9);  // azimuth kept
         EXPECT_GT(hoehe(s), vorige);
         vorige = hoehe(s);
-        EXPECT_LT(winkel(refraktionEntfernen(s, zenit), d), 0.001 * BOGENSEKUNDE);
+        EXPECT_LT(winkel(refraktionEntfernen(s, zenit), d), 0.01 * BOGENSEKUNDE);  // winkel() resolves ~0.003"
     }
 }
 
@@ -85,7 +85,7 @@ TEST(ScheinbarerOrt, AberrationUndKette) {
     k.zenit = kugel(10, 60);
     k.refraktion = true;
     for (const vektor& d : {kugel(200, 1), kugel(30, 45), kugel(300, -3)}) {
-        EXPECT_LT(winkel(k.geometrisch(k.scheinbar(d)), d), 0.001 * BOGENSEKUNDE);
+        EXPECT_LT(winkel(k.geometrisch(k.scheinbar(d)), d), 0.01 * BOGENSEKUNDE);
     }
     // A point keeps its distance from the observer.
     k.ort = {1e11, 2e11, 3e10};

@@ -334,6 +334,7 @@ TEST_F(Umc, NeuesteFormFeldFuerFeld) {
     r.i32(1).i32(5000).f64(1000).i32(100).f64(1).i32(100);
     r.byte(1).byte(0).byte(0).byte(0).byte(1).i32(1);
     r.i32(1).f64(0);  // the mass ratio of the one body
+    r.text8("Umlaufrechenwerk-Beobachtung 1").byte(1).byte(1);  // aberration, refraction
     EXPECT_EQ(umcBytes(doc), r.b);
 }
 
@@ -507,8 +508,15 @@ TEST_F(Umc, AbgeschnitteneDateienScheiternSauber) {
     const std::string voll = umcBytes(quelle);
     // Cut before the settings' marker is complete, the file is one of the form without them.
     const std::size_t objekteEnde = voll.find("Umlaufrechenwerk-Einstellungen 1") - 4;
+    // Cut right before the block of the sky settings, it is a file of the form before that block.
+    const std::size_t einstellungenEnde = voll.find("Umlaufrechenwerk-Beobachtung 1") - 4;
     for (std::size_t n = 1; n < voll.size(); ++n) {
         UmcInhalt inhalt;
+        if (n == einstellungenEnde) {
+            ASSERT_EQ(umcLesen(std::string_view(voll).substr(0, n), inhalt), UmcStatus::Gelesen) << n;
+            ASSERT_TRUE(inhalt.einstellungen.has_value() && inhalt.einstellungen->aberration) << n;
+            continue;
+        }
         if (n >= objekteEnde && n < objekteEnde + 4 + 32) {
             ASSERT_EQ(umcLesen(std::string_view(voll).substr(0, n), inhalt), UmcStatus::Gelesen) << n;
             ASSERT_FALSE(inhalt.einstellungen.has_value()) << n;
