@@ -159,6 +159,10 @@ void zeichnen(benchmark::State& state, Himmel& h) {
         benchmark::DoNotOptimize(b.constBits());
     }
     state.counters["Treffer"] = static_cast<double>(aus.treffer.size());
+    int arten[6] = {0, 0, 0, 0, 0, 0};
+    for (const Treffer& t : aus.treffer) ++arten[static_cast<int>(t.art)];
+    state.counters["Sterne"] = arten[static_cast<int>(TrefferArt::Stern)];
+    state.counters["Spurpunkte"] = arten[static_cast<int>(TrefferArt::Spurpunkt)];
 }
 
 void BM_Bild(benchmark::State& state) {

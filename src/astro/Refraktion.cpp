@@ -44,6 +44,8 @@ double refraktionAusScheinbarerHoehe(double h0) {
 }
 
 vektor refraktionAnwenden(const vektor& d, const vektor& zenit) {
+    static const double unterHorizont = std::sin(NULL_BEI * RAD_PRO_GRAD);
+    if (skalarprodukt(d, zenit) <= unterHorizont) return d;  // most of the lower half: nothing to do
     double s;
     const double h = hoeheVon(d, zenit, s);
     const double r = refraktionAusWahrerHoehe(h);

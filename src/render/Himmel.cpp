@@ -7,6 +7,7 @@
 
 #include "model/Bogen.h"
 #include "model/CHimmelsObjekt.h"
+#include "model/Konstanten.h"
 
 namespace umw {
 
@@ -22,7 +23,15 @@ class Projektor {
 public:
     // kette: the observer's chain, applied to every sky point before it is projected.
     Projektor(const Kamera& k, const Beobachtungskette& kette, AugenOrte* orte)
-        : k_(k), kette_(kette), orte_(orte && orte->aufnehmend() ? orte : nullptr) {}
+        : k_(k), kette_(kette), orte_(orte && orte->aufnehmend() ? orte : nullptr) {
+        // The chain moves a point by less than a degree (refraction at most 45'): a point more than
+        // that outside the field cannot become visible, so it need not go through the chain.
+        const double rand = 1.0 * RAD_PRO_GRAD, grenze = 89.0 * RAD_PRO_GRAD;
+        if (kette_.aktiv && k.oeffnungH / 2 + rand < grenze && k.oeffnungV / 2 + rand < grenze) {
+            tanH_ = std::tan(k.oeffnungH / 2 + rand);
+            tanV_ = std::tan(k.oeffnungV / 2 + rand);
+        }
+    }
 
     Bildpunkt projizieren(const vektor& p) {
         if (orte_) orte_->abstandMerken(p, k_.position);
@@ -30,6 +39,10 @@ public:
     }
     bool fallsSichtbar(const vektor& p, Bildpunkt& b) {
         if (orte_) orte_->abstandMerken(p, k_.position);
+        if (tanH_ > 0) {
+            const vektor c = kameraKoordinaten(k_, p);
+            if (!(c.z > 0) || std::fabs(c.x) > tanH_ * c.z || std::fabs(c.y) > tanV_ * c.z) return false;
+        }
         return projizierenFallsSichtbar(k_, kette_.scheinbarerPunkt(p), b);
     }
     // Keeps a drawn object with its points for the second eye.
@@ -47,6 +60,7 @@ private:
     const Kamera& k_;
     const Beobachtungskette& kette_;
     AugenOrte* orte_;
+    double tanH_ = 0, tanV_ = 0;  // 0: no early test
 };
 
 // The second eye: each kept object with its points moved by the eyes' offset.
