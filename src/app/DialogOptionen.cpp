@@ -48,6 +48,8 @@ public:
         sanftDauer_ = feldMitText(allgemein, "sanftModeDauer", "% Dauer Sanftmodus", zahlText(o_.sanftModeDauer, true));
         QCheckBox* gl = schalter(allgemein, "Texturen mit OpenGl  verwenden", "openGlErlaubt", o_.openGlErlaubt);
         feinheit_ = feldMitText(allgemein, "texturFeinheit", "% Feinheit der Texturen", zahlText(o_.texturFeinheit, true));
+        schalter(allgemein, "Mausrad zoomt umgekehrt (nach vorn verkleinern)", "mausradZoomUmgekehrt",
+                 o_.mausradZoomUmgekehrt);
         optionenAusDokument(f.doc(), o_);
         auto* himmel = gruppe(links, "Himmel vom Beobachtungsort (Horizontmodus)");
         schalter(himmel, "Aberration", "aberration", o_.aberration);
@@ -79,6 +81,7 @@ public:
                  o_.kameraZeichnenErlauben);
         schalter(ansichtGruppe, "Ansicht spiegelverkehrt anzeigen", "anzeigeSpiegelVerkehrt", o_.anzeigeSpiegelVerkehrt);
         schalter(ansichtGruppe, "Ansicht kopfstehend anzeigen", "anzeigeKopfStehend", o_.anzeigeKopfStehend);
+        schalter(ansichtGruppe, "Datum und Uhrzeit anzeigen", "anzeigeDatum", o_.anzeigeDatum);
         rechts->addStretch();
         inhalt()->addLayout(spalten);
     }

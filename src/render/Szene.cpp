@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "sim/CumlaufrechenwerkDoc.h"
+#include "sim/DokumentListe.h"
 #include "sim/Drehlage.h"
 
 namespace umw {
@@ -68,6 +69,7 @@ void dokumentAufnehmen(CumlaufrechenwerkDoc& doc, bool mitSpuren, Szene& szene) 
     }
     szene.jd = doc.weltDatum.jd;
     szene.zeitSchritt = doc.zeitSchritt;
+    szene.datum = angezeigteZeit(doc);
     szene.ephemeridenGesamt = 0;
     if (doc.rechnetNoch()) {
         szene.ephemeridenGesamt = doc.fortschrittGesamt();
