@@ -50,6 +50,10 @@ public:
         feinheit_ = feldMitText(allgemein, "texturFeinheit", "% Feinheit der Texturen", zahlText(o_.texturFeinheit, true));
         schalter(allgemein, "Mausrad zoomt umgekehrt (nach vorn verkleinern)", "mausradZoomUmgekehrt",
                  o_.mausradZoomUmgekehrt);
+        optionenAusDokument(f.doc(), o_);
+        auto* himmel = gruppe(links, "Himmel vom Beobachtungsort (Horizontmodus)");
+        schalter(himmel, "Aberration", "aberration", o_.aberration);
+        schalter(himmel, "Refraktion", "refraktion", o_.refraktion);
         links->addStretch();
         // Each number only while its switch is on.
         const auto koppeln = [](QCheckBox* c, QLineEdit* e) {
@@ -124,6 +128,7 @@ private:
             return false;
         }
         optionenAnwenden(f_.ansichten(), f_.anwendung().konfiguration, ansicht_, o_);
+        optionenInsDokument(f_.doc(), o_);
         f_.anwendung().alleAnsichten = o_.alleAnsichten;
         return true;
     }

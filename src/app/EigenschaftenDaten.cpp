@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "astro/DeltaT.h"
 #include "astro/Geozentrisch.h"
 #include "model/CHimmelsObjekt.h"
 #include "model/massekoerper.h"
@@ -54,7 +55,7 @@ std::vector<Eigenschaft> gepickteEigenschaften(const GepicktesObjekt& g, Cumlauf
     u.geschwindigkeitName = doc.geschwEinheitName;
     const double jd = doc.weltDatum.jd;
     // The heliocentric values need no Earth; its series are not cheap.
-    const vektor erdOrt = e.geozentrisch ? erdeImSimulationssystem(jd) : vektor(0, 0, 0);
+    const vektor erdOrt = e.geozentrisch ? erdeImSimulationssystem(dynamischeZeit(jd)) : vektor(0, 0, 0);
     return eigenschaften(*objektAus(g), e, u, jd, erdOrt);
 }
 

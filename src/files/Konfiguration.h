@@ -42,6 +42,7 @@ struct Konfiguration {
     int punkteJeLauf = vorgabe::PUNKTE_JE_LAUF;
     int rechenschritteJePunkt = vorgabe::RECHENSCHRITTE_JE_PUNKT;
     double rechenschritt = vorgabe::RECHENSCHRITT;  // s
+    bool aberration = true, refraktion = true;       // horizon mode: the sky as seen
 
     bool operator==(const Konfiguration&) const = default;
 };

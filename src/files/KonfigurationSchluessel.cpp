@@ -118,6 +118,8 @@ void dokumentSchluessel(std::vector<KonfigSchluessel>& t) {
         t.push_back(
             eintrag((std::string("TeilungsVerhältnis") + teil).c_str(), T::Reell, D, -DBL_MAX, DBL_MAX, nullptr));
     }
+    t.push_back(schalter("Aberration", D, dok<&K::aberration>));
+    t.push_back(schalter("Refraktion", D, dok<&K::refraktion>));
 }
 
 void ansichtSchluessel(std::vector<KonfigSchluessel>& t) {
@@ -170,7 +172,7 @@ void ansichtSchluessel(std::vector<KonfigSchluessel>& t) {
 
 std::vector<KonfigSchluessel> tabelleBauen() {
     std::vector<KonfigSchluessel> t;
-    t.reserve(203);
+    t.reserve(207);
     t.push_back(schalter("SimulationStändigAnzeigen", B::Applikation, dok<&K::simulationStaendigAnzeigen>));
     t.push_back(schalter("DebugModus", B::Applikation, dok<&K::debugModus>));
     t.push_back(schalter("MausradZoomUmgekehrt", B::Applikation, gem<&W::mausradZoomUmgekehrt>));

@@ -1,6 +1,7 @@
 #include "files/OptionenEingabe.h"
 
 #include "files/Konfiguration.h"
+#include "sim/CumlaufrechenwerkDoc.h"
 #include "view/AnsichtenVerwaltung.h"
 
 namespace umw {
@@ -40,6 +41,16 @@ OptionenEingabe optionenAus(const AnsichtenVerwaltung& ansichten, const Konfigur
         o.anzeigeDatum = e.anzeigeDatum;
     }
     return o;
+}
+
+void optionenAusDokument(const CumlaufrechenwerkDoc& doc, OptionenEingabe& o) {
+    o.aberration = doc.aberration;
+    o.refraktion = doc.refraktion;
+}
+
+void optionenInsDokument(CumlaufrechenwerkDoc& doc, const OptionenEingabe& o) {
+    doc.aberration = o.aberration;
+    doc.refraktion = o.refraktion;
 }
 
 std::string optionenPruefen(const OptionenEingabe& o) {

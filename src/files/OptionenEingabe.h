@@ -8,6 +8,7 @@
 namespace umw {
 
 class AnsichtenVerwaltung;
+class CumlaufrechenwerkDoc;
 struct Konfiguration;
 
 inline constexpr Zahlenfeld FELD_HELLIGKEIT_DARSTELLUNG{"Mindesthelligkeit zur Darstellung", false, true, -10, 25};
@@ -34,6 +35,7 @@ struct OptionenEingabe {
     int texturFeinheit = 100;  // 10 to 5000
     bool mausradZoomUmgekehrt = false;
     bool alleAnsichten = true;  // "Gilt für alle Ansichten"
+    bool aberration = true, refraktion = true;  // the document's: the sky seen in horizon mode
     // display of the view
     bool anzeigeSternBilder = true, anzeigeSternBildGrenzen = true, anzeigeSpuren = true, anzeigeEkKoor = false,
          anzeigeHimmelsKoor = true, anzeigeHoKoor = true, anzeigePlanetDaten = false, immerAutoBild = false,
@@ -48,6 +50,10 @@ std::string optionenPruefen(const OptionenEingabe& o);
 // "OK": shared values and options; the view switches to every view (all four, shown or not) or
 // to this one. A view set to the automatic view loses its camera bindings.
 void optionenAnwenden(AnsichtenVerwaltung& ansichten, Konfiguration& k, int ansicht, const OptionenEingabe& o);
+
+// The document's share of the dialog: aberration and refraction.
+void optionenAusDokument(const CumlaufrechenwerkDoc& doc, OptionenEingabe& o);
+void optionenInsDokument(CumlaufrechenwerkDoc& doc, const OptionenEingabe& o);
 
 // The coordinate-display dialog: five choices of two, and the precision "einfach" or "voll".
 struct KoordinatenEingabe {

@@ -1,5 +1,6 @@
 #include "files/UmcEinstellungen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -85,6 +86,8 @@ UmcEinstellungen einstellungenVon(const CumlaufrechenwerkDoc& doc) {
     e.schrittweite = doc.schrittweite;
     e.spurIntervall = doc.spurIntervall;
     e.liste = doc.listenEinstellungen;
+    e.aberration = doc.aberration;
+    e.refraktion = doc.refraktion;
     e.massenVerhaeltnisse.reserve(doc.koerper.size());
     for (const auto& k : doc.koerper) e.massenVerhaeltnisse.push_back(k->massenVerhaeltnis);
     e.texturen.reserve(doc.koerper.size());
@@ -121,7 +124,31 @@ void einstellungenSchreiben(UmcSchreiber& s, const UmcEinstellungen& e) {
     s.text8(UMC_TEXTUREN_MARKE);
     s.i32(static_cast<std::int32_t>(e.texturen.size()));
     for (int t : e.texturen) s.i32(t);
+    s.text8(UMC_BEOBACHTUNG_MARKE);
+    s.flag(e.aberration);
+    s.flag(e.refraktion);
 }
+
+namespace {
+
+// The block of aberration and refraction after the settings: absent in older files; other bytes
+// there stay unread; a block cut short (also inside its marker) is damage.
+void beobachtungLesen(UmcLeser& l, UmcEinstellungen& e) {
+    UmcSchreiber s;
+    s.text8(UMC_BEOBACHTUNG_MARKE);
+    const std::string kopf = s.nehmen();
+    UmcLeser probe = l;
+    const std::size_t n = std::min(probe.rest(), kopf.size());
+    std::string anfang;
+    for (std::size_t i = 0; i < n; ++i) anfang.push_back(static_cast<char>(probe.byte()));
+    if (n == 0 || anfang != kopf.substr(0, n)) return;
+    if (n < kopf.size() || probe.rest() < 2) throw UmcFormatFehler("der Block „Beobachtung“ ist abgeschnitten");
+    e.aberration = probe.flag();
+    e.refraktion = probe.flag();
+    l = probe;
+}
+
+}  // namespace
 
 std::optional<UmcEinstellungen> einstellungenLesen(UmcLeser& l) {
     if (!markeFolgt(l, UMC_EINSTELLUNGEN_MARKE)) return std::nullopt;
@@ -164,6 +191,7 @@ std::optional<UmcEinstellungen> einstellungenLesen(UmcLeser& l) {
         e.texturen.reserve(static_cast<std::size_t>(t));
         for (std::int32_t i = 0; i < t; ++i) e.texturen.push_back(ganzLesen(l, "Textur", KEINE_TEXTUR, 1000000));
     }
+    beobachtungLesen(l, e);
     return e;
 }
 
@@ -184,6 +212,8 @@ void einstellungenAnwenden(CumlaufrechenwerkDoc& doc, const UmcEinstellungen& e)
     doc.schrittweite = e.schrittweite;
     doc.spurIntervall = e.spurIntervall;
     doc.listenEinstellungen = e.liste;
+    doc.aberration = e.aberration;
+    doc.refraktion = e.refraktion;
     doc.datenBerechnen();
 }
 

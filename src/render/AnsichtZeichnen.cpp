@@ -7,6 +7,7 @@
 #include "render/Szene.h"
 #include "sim/CumlaufrechenwerkDoc.h"
 #include "view/AnsichtenVerwaltung.h"
+#include "view/Beobachtung.h"
 #include "view/Himmelsort.h"
 #include "view/Kameraplatzierung.h"
 
@@ -27,6 +28,7 @@ void ansichtAufnehmen(const CumlaufrechenwerkView& v, const AnsichtenVerwaltung&
         a.horizontOst = ost;
         a.horizontZenit = zenit;
     }
+    a.kette = v.kette;
     a.gepickt = v.gewaehlt;
     a.fokus = alle.aktiveAnsicht == v.nummer;
     a.abhaengigVon = v.einstellungen.ansichtAbhaengigVon;
@@ -35,6 +37,16 @@ void ansichtAufnehmen(const CumlaufrechenwerkView& v, const AnsichtenVerwaltung&
     a.rekorderNimmtAuf = v.einstellungen.kameraRecord;
     for (int i = 0; i < STATUS_ANZAHL && i < static_cast<int>(v.statusTexte.size()); ++i) a.status[i] = v.statusTexte[i];
     a.vorigeKameraPosition = v.vorigePosition;
+}
+
+// The observer sees each body where its light left it, turned and raised by the chain; the body it
+// stands on stays.
+void gesehenAufnehmen(const Beobachtungskette& kette, Szene& s) {
+    if (!kette.aktiv) return;
+    for (KoerperStand& k : s.koerper) {
+        if (k.quelle == nullptr || k.name == s.ansicht.kameraPlanet) continue;
+        k.ort = gesehenerOrt(kette, *k.quelle, s.jd);
+    }
 }
 
 }  // namespace
@@ -62,6 +74,7 @@ Ansichtsbild ansichtZeichnen(CumlaufrechenwerkDoc& doc, AnsichtenVerwaltung& ans
                     s.andereKameras.push_back({n, andere->kamera});
             }
         dokumentAufnehmen(doc, v->einstellungen.anzeigeSpuren, s);
+        gesehenAufnehmen(v->kette, s);
         if (!fortschrittZeigen) s.ephemeridenGesamt = 0;
     }
     ergebnis.bild = szeneZeichnen(s, ergebnis.ausgabe, ziel);

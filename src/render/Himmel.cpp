@@ -7,6 +7,7 @@
 
 #include "model/Bogen.h"
 #include "model/CHimmelsObjekt.h"
+#include "model/Konstanten.h"
 
 namespace umw {
 
@@ -20,15 +21,29 @@ vektor ort(const AstroObject& o) {
 // distance and keeps what is drawn.
 class Projektor {
 public:
-    Projektor(const Kamera& k, AugenOrte* orte) : k_(k), orte_(orte && orte->aufnehmend() ? orte : nullptr) {}
+    // kette: the observer's chain, applied to every sky point before it is projected.
+    Projektor(const Kamera& k, const Beobachtungskette& kette, AugenOrte* orte)
+        : k_(k), kette_(kette), orte_(orte && orte->aufnehmend() ? orte : nullptr) {
+        // The chain moves a point by less than a degree (refraction at most 45'): a point more than
+        // that outside the field cannot become visible, so it need not go through the chain.
+        const double rand = 1.0 * RAD_PRO_GRAD, grenze = 89.0 * RAD_PRO_GRAD;
+        if (kette_.aktiv && k.oeffnungH / 2 + rand < grenze && k.oeffnungV / 2 + rand < grenze) {
+            tanH_ = std::tan(k.oeffnungH / 2 + rand);
+            tanV_ = std::tan(k.oeffnungV / 2 + rand);
+        }
+    }
 
     Bildpunkt projizieren(const vektor& p) {
         if (orte_) orte_->abstandMerken(p, k_.position);
-        return k_.projizieren(p);
+        return k_.projizieren(kette_.scheinbarerPunkt(p));
     }
     bool fallsSichtbar(const vektor& p, Bildpunkt& b) {
         if (orte_) orte_->abstandMerken(p, k_.position);
-        return projizierenFallsSichtbar(k_, p, b);
+        if (tanH_ > 0) {
+            const vektor c = kameraKoordinaten(k_, p);
+            if (!(c.z > 0) || std::fabs(c.x) > tanH_ * c.z || std::fabs(c.y) > tanV_ * c.z) return false;
+        }
+        return projizierenFallsSichtbar(k_, kette_.scheinbarerPunkt(p), b);
     }
     // Keeps a drawn object with its points for the second eye.
     template <std::size_t N>
@@ -43,7 +58,9 @@ public:
 
 private:
     const Kamera& k_;
+    const Beobachtungskette& kette_;
     AugenOrte* orte_;
+    double tanH_ = 0, tanV_ = 0;  // 0: no early test
 };
 
 // The second eye: each kept object with its points moved by the eyes' offset.
@@ -290,7 +307,7 @@ GepicktesObjekt gepicktAus(const CStern& s, TrefferArt art) {
 void himmelZeichnen(Leinwand& l, const Szene& s, const Kamera& kamera, const Palette& pal, BildAusgabe& aus,
                     AugenOrte* orte) {
     const AnsichtEinstellungen& e = s.ansicht.einstellungen;
-    Projektor k(kamera, orte);
+    Projektor k(kamera, s.ansicht.kette, orte);
     const AugenOrte* nehmen = orte && orte->wiedergeben && orte->himmelNehmen ? orte : nullptr;
     if (e.anzeigeSternBildGrenzen && s.boegen) grenzenZeichnen(l, s, k, pal, nehmen);
     if (e.anzeigeSternBilder && s.linien) linienZeichnen(l, s, k, pal, aus, nehmen);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/ScheinbarerOrt.h"
 #include "view/AnsichtEinstellungen.h"
 #include "view/AnsichtsWerte.h"
 #include "model/Listen.h"
@@ -68,6 +69,8 @@ struct AnsichtStand {
     bool kameraVorn = false;
     bool horizontAktiv = false;
     vektor horizontSued{1, 0, 0}, horizontOst{0, 1, 0}, horizontZenit{0, 0, 1};
+    // Horizon mode: aberration and refraction of the sky (the bodies are copied already seen).
+    Beobachtungskette kette;
     bool gepickt = false;
     bool fokus = false;
     int abhaengigVon = 0;          // master view drawn in the corner, 0 none

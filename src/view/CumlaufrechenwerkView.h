@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/ScheinbarerOrt.h"
 #include "model/CPosition.h"
 #include "model/vektor.h"
 #include "view/AnsichtEinstellungen.h"
@@ -78,6 +79,7 @@ public:
     vektor beobachterVersatz{0, 0, 0};  // observer relative to the body's centre
     vektor lokaleSicht{0, 0, 0};        // look direction of the observer, world frame
     vektor pol{0, 0, 0};                // body's pole, length = radius
+    Beobachtungskette kette;            // horizon mode: what the observer sees (inactive otherwise)
     vektor objektVersatz{0, 0, 0};      // bound camera's offset along the object's velocity
     vektor vorigePosition{0, 0, 0};     // camera position at the previous frame
 

@@ -4,9 +4,12 @@
 #include <cmath>
 #include <mutex>
 
+#include "astro/Erdellipsoid.h"
 #include "model/Konstanten.h"
 #include "model/Koordinaten.h"
 #include "sim/CumlaufrechenwerkDoc.h"
+#include "sim/Drehlage.h"
+#include "view/Beobachtung.h"
 
 namespace umw {
 
@@ -57,34 +60,45 @@ void abhaengigPlatzieren(CumlaufrechenwerkView& v, const CumlaufrechenwerkView& 
 }
 
 // The observer of this view on body b: position on the surface, looking along its azimuth and
-// altitude (azimuth from south through west).
+// altitude (azimuth from south through west). The Earth stands as of date and carries its
+// observers on the reference ellipsoid, the zenith along the geodetic normal; other bodies are
+// spheres turning by their data.
 void horizontPlatzieren(CumlaufrechenwerkView& v, CumlaufrechenwerkDoc& doc, massekoerper& b) {
     const int n = v.nummer;
     const double r = b.radius;
-    double w = std::fmod((doc.weltDatum.jd - J2000) * b.rotation + b.nullMeridian, 360.0);
-    if (w < 0) w += 360.0;
+    const double jd = doc.weltDatum.jd;
+    const Rotationslage lage = drehlage(b, jd);
 
     // The rotation angle counts from the node of the body's equator at right ascension of the
     // pole + 90 degrees, whatever the pole and the sense of rotation.
-    const double a0 = b.polRektaszension * RAD_PRO_GRAD;
+    const double a0 = lage.polRektaszension * RAD_PRO_GRAD;
     vektor pol;
-    kugelZuRechtwinklig(b.polRektaszension, b.polDeklination, 1, pol.x, pol.y, pol.z);
+    kugelZuRechtwinklig(lage.polRektaszension, lage.polDeklination, 1, pol.x, pol.y, pol.z);
     const vektor knoten{-std::sin(a0), std::cos(a0), 0};
     const vektor quer = kreuz(pol, knoten);  // the body's frame: right = node, down = quer, view = pole
+    const double laenge = lage.w + b.beobachterLaenge[n], breite = b.beobachterBreite[n];
     double x, y, z;
-    kugelZuRechtwinklig(w + b.beobachterLaenge[n], b.beobachterBreite[n], 1, x, y, z);
+    kugelZuRechtwinklig(laenge, breite, 1, x, y, z);
     const vektor oben = einheit(inWelt(x, y, z, knoten, quer, pol));
-    const vektor versatz = mal(oben, r);
+    vektor versatz = mal(oben, r);
+    if (b.art == ART_ERDE) {
+        const GeozentrischeLage g = geozentrischeLage(breite);
+        kugelZuRechtwinklig(laenge, 0, 1, x, y, z);
+        const vektor meridian = inWelt(x, y, z, knoten, quer, pol);
+        versatz = plus(mal(meridian, r * g.rhoCosPhi), mal(pol, r * g.rhoSinPhi));
+    }
+    const vektor standort = plus(ort(b), versatz);
 
     // Local frame: right = south, down = east, view = zenith.
     vektor osten = kreuz(oben, mal(pol, -1));
     if (betrag(osten) < 1e-12) osten = quer;  // on the pole every way is south
     osten = einheit(osten);
     const vektor sueden = einheit(kreuz(osten, oben));
+    v.kette = beobachtungskette(doc, b, standort, versatz, pol, oben);
 
     if (!v.richtungsObjekt.empty()) {
         if (AstroObject* o = objektFinden(doc, v.richtungsObjekt, v.richtungsFund)) {
-            const vektor d = minus(minus(ort(*o), ort(b)), versatz);
+            const vektor d = minus(gesehenerOrt(v.kette, *o, jd), standort);
             const Kugel k =
                 rechtwinkligZuKugel(skalarprodukt(d, sueden), skalarprodukt(d, osten), skalarprodukt(d, oben));
             b.beobachterAzimut[n] = -k.laenge;
@@ -102,8 +116,8 @@ void horizontPlatzieren(CumlaufrechenwerkView& v, CumlaufrechenwerkDoc& doc, mas
     v.beobachterVersatz = versatz;
     v.lokaleSicht = blick;
     v.pol = mal(pol, r);
-    v.kamera.positionSetzen(plus(ort(b), versatz));
-    v.kamera.sichtUndUntenSanftSetzen(blick, mal(versatz, -1));
+    v.kamera.positionSetzen(standort);
+    v.kamera.sichtUndUntenSanftSetzen(blick, mal(oben, -r));
 }
 
 void objektFolgen(CumlaufrechenwerkView& v, CumlaufrechenwerkDoc& doc) {
@@ -146,6 +160,7 @@ bool kameraPlatzieren(CumlaufrechenwerkView& v, AnsichtenVerwaltung& ansichten, 
     std::lock_guard<DokumentSperre> sperre(doc.sperre());
     Kamera& k = v.kamera;
     v.vorigePosition = k.position;
+    v.kette = {};  // the horizon placement composes it anew
     if (breite > 0 && hoehe > 0) {
         k.groesseSetzen(breite, hoehe);
         k.oeffnungSetzen(0, k.oeffnungH * hoehe / breite);

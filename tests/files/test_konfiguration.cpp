@@ -58,7 +58,7 @@ bool hatZeile(const std::string& text, const std::string& zeile) {
 
 TEST(KonfigSchluessel, TabelleVollstaendigUndEindeutig) {
     const auto& t = konfigSchluessel();
-    EXPECT_EQ(t.size(), 205u);  // the 203 of the format and "MausradZoomUmgekehrt", "AnzeigeDatum"
+    EXPECT_EQ(t.size(), 207u);  // the 203 of the format, "MausradZoomUmgekehrt", "AnzeigeDatum", "Aberration", "Refraktion"
     std::set<std::string> namen;
     int anzahl[4] = {0, 0, 0, 0};
     for (const auto& s : t) {
@@ -67,7 +67,7 @@ TEST(KonfigSchluessel, TabelleVollstaendigUndEindeutig) {
         ++anzahl[static_cast<int>(s.bereich)];
     }
     EXPECT_EQ(anzahl[0], 3);                                      // application
-    EXPECT_EQ(anzahl[1], 49);                                     // document, with the five reserved keys
+    EXPECT_EQ(anzahl[1], 51);                                     // document, with the five reserved keys
     EXPECT_EQ(anzahl[2], 89);                                     // per view
     EXPECT_EQ(anzahl[3], 64);                                     // old print colours and the view header
     EXPECT_EQ(konfigSchluesselSuchen("zeitintervall"), nullptr);  // case matters
@@ -94,7 +94,7 @@ TEST(KonfigSchluessel, TabelleVollstaendigUndEindeutig) {
             ++gespeichert;
         }
     }
-    EXPECT_EQ(gespeichert, 3 + 44 + 4 * 89);
+    EXPECT_EQ(gespeichert, 3 + 46 + 4 * 89);
 }
 
 TEST(KonfigSchreiben, AufbauDerStandardDatei) {
@@ -123,13 +123,13 @@ TEST(KonfigSchreiben, AufbauDerStandardDatei) {
     EXPECT_TRUE(t.ends_with("\r\nKameraRecord false\r\nKameraPlay false\r\n"));
     EXPECT_EQ(t.find("Print"), std::string::npos);  // read for old files, never written
 
-    // 4 header lines, 2 + 4 + 49 for the first sections, 3 + 89 per view; every line ends in CR LF.
+    // 4 header lines, 2 + 4 + 51 for the first sections, 3 + 89 per view; every line ends in CR LF.
     std::size_t zeilen = 0, lf = 0;
     for (std::size_t i = 0; i < t.size(); ++i) {
         if (t[i] == '\n') ++lf;
         if (t.compare(i, 2, "\r\n") == 0) ++zeilen;
     }
-    EXPECT_EQ(zeilen, 4u + 2 + 4 + 49 + 4 * 92);
+    EXPECT_EQ(zeilen, 4u + 2 + 4 + 51 + 4 * 92);
     EXPECT_EQ(lf, zeilen);
 }
 

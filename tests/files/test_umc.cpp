@@ -337,6 +337,7 @@ TEST_F(Umc, NeuesteFormFeldFuerFeld) {
     r.byte(1).byte(0).byte(0).byte(0).byte(1).i32(1);
     r.i32(1).f64(0);  // the mass ratio of the one body
     r.text8("Umlaufrechenwerk-Texturen 1").i32(1).i32(KEINE_TEXTUR);  // behind the ratios, for newer readers
+    r.text8("Umlaufrechenwerk-Beobachtung 1").byte(1).byte(1);        // aberration, refraction
     EXPECT_EQ(umcBytes(doc), r.b);
 }
 
@@ -513,8 +514,15 @@ TEST_F(Umc, AbgeschnitteneDateienScheiternSauber) {
     // Likewise the textures behind the mass ratios: cut before their marker, the settings are whole.
     const std::size_t texturenAnfang = voll.find(UMC_TEXTUREN_MARKE) - 4;
     ASSERT_GT(texturenAnfang, objekteEnde);
+    // Cut right before the block of the sky settings, it is a file of the form before that block.
+    const std::size_t einstellungenEnde = voll.find("Umlaufrechenwerk-Beobachtung 1") - 4;
     for (std::size_t n = 1; n < voll.size(); ++n) {
         UmcInhalt inhalt;
+        if (n == einstellungenEnde) {
+            ASSERT_EQ(umcLesen(std::string_view(voll).substr(0, n), inhalt), UmcStatus::Gelesen) << n;
+            ASSERT_TRUE(inhalt.einstellungen.has_value() && inhalt.einstellungen->aberration) << n;
+            continue;
+        }
         if (n >= objekteEnde && n < objekteEnde + 4 + 32) {
             ASSERT_EQ(umcLesen(std::string_view(voll).substr(0, n), inhalt), UmcStatus::Gelesen) << n;
             ASSERT_FALSE(inhalt.einstellungen.has_value()) << n;

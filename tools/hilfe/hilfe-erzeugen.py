@@ -177,10 +177,26 @@ BEFEHLE = [
      "Legt Drehachse und Drehung eines Körpers fest.", "PlanetRotation, Erde, 0, 90, 190.147, 360.9856235;"),
     ("PlanetBeobachter", "PlanetBeobachter, Körper, Länge, Breite, Azimut, Höhe, Name, Platz;",
      [("Körper", "ein definierter Körper"), ("Länge", "0 bis 360 Grad (östlich)"), ("Breite", "&minus;90 bis 90 Grad"),
-      ("Azimut", "Blickrichtung 0 bis 360 Grad"), ("Höhe", "&minus;20 bis 90 Grad"), ("Name", "Name des Orts"),
+      ("Azimut", "Blickrichtung 0 bis 360 Grad, <b>von Süden über Westen gezählt</b>: 0 Süden, 90 Westen, "
+                 "180 Norden, 270 Osten"), ("Höhe", "&minus;20 bis 90 Grad über dem Horizont"), ("Name", "Name des Orts"),
       ("Platz", "1 bis 4: der Beobachter der gleichnamigen Ansicht")],
      "Stellt einen Beobachter auf die Oberfläche des Körpers; mit <b>KameraPlanet</b> im HorizontModus sieht die "
-     "Ansicht den Himmel von dort.", "PlanetBeobachter, Erde, 13.4, 52.5, 180, 20, Berlin, 1;"),
+     "Ansicht den Himmel von dort. Das Azimut zählt wie in den Formeln der Astronomie von Süden über Westen: "
+     "<code>PlanetBeobachter, Erde, 13.4, 52.5, 270, 10, Berlin, 1;</code> blickt nach Osten, 10 Grad über den "
+     "Horizont, <code>…, 0, 20, …</code> nach Süden."
+     "</p><p>Auf der Erde steht der Beobachter auf dem Erdellipsoid (Länge und geographische Breite, Zenit senkrecht "
+     "zum Ellipsoid); die Erde dreht sich mit dem Pol des Datums (Präzession und Nutation) und dem "
+     "Erdrotationswinkel nach Weltzeit, so dass die scheinbare Sternzeit stimmt. Andere Körper drehen sich nach "
+     "<b>PlanetRotation</b>. Gezeigt wird der Himmel, wie ihn der Beobachter sieht: Körper auf Theorie- und "
+     "Bahnelement-Bahnen dort, wo ihr Licht sie verließ (Lichtzeit), alles am Himmel mit der Aberration durch "
+     "die Bewegung des Beobachters (Bahn des Körpers und Drehung) und mit der Refraktion der Luft bei "
+     "Normaldruck und 10&nbsp;&deg;C (Saemundsson; nur im Horizontmodus). Aberration und Refraktion lassen sich "
+     "unter Optionen &rarr; Einstellungen („Himmel vom Beobachtungsort“) und mit den Konfigurationsschlüsseln "
+     "<code>Aberration</code> und <code>Refraktion</code> abschalten, etwa zum Vergleich mit geometrischen "
+     "Tafeln. Eine Kamera, die mit <b>KameraRichtungsPlanet</b> auf ein Objekt gerichtet ist, zielt auf diesen "
+     "scheinbaren Ort, so dass das Objekt genau in der Bildmitte steht. Die Planeten- und Mondtheorien "
+     "rechnen in dynamischer Zeit (Weltzeit plus Delta&nbsp;T).",
+     "PlanetBeobachter, Erde, 13.4, 52.5, 180, 20, Berlin, 1;"),
     ("KleinPlanet", "KleinPlanet, Name, a, e, i, &omega;, &Omega;, T, Masse;",
      [("a", "große Halbachse 0 bis 1e30 AE"), ("e", "Exzentrizität 0 bis 1.02"), ("i", "Bahnneigung 0 bis 180 Grad"),
       ("&omega;", "Argument des Perihels &minus;360 bis 360 Grad"), ("&Omega;", "aufsteigender Knoten &minus;360 bis 360 Grad"),
@@ -247,7 +263,11 @@ BEFEHLE = [
      [("Zentrum", "heliozentrisch oder geozentrisch"), ("Ebene", "Äquatorebene oder Ekliptik"),
       ("Äquinoktium", "Jahr2000 oder aktuellDatum"), ("Form", "karthesisch oder polar"),
       ("Zahlen", "dezimal oder sexagesimal"), ("Genauigkeit", "genau, Minute oder Sekunde")],
-     "Legt fest, wie das Ausgabefenster (Register „Ephemeriden“) die Koordinaten zeigt.",
+     "Legt fest, wie das Ausgabefenster (Register „Ephemeriden“) die Koordinaten zeigt. Die Liste gilt für den "
+     "Zeitpunkt der Zeile „Jul. Datum UTC“, einer Weltzeit; die Planeten- und Mondtheorien und die Bahnelemente "
+     "werden dafür in dynamischer Zeit ausgewertet (Weltzeit plus Delta&nbsp;T: gemessene Werte 1955&ndash;2025, "
+     "davor die Näherungspolynome von Espenak und Meeus, danach vom Wert 2025 aus eine Parabel mit "
+     "32&nbsp;s je Jahrhundert&sup2;). Die Orte sind geometrisch, ohne Lichtzeit, Aberration und Refraktion.",
      "Koordinaten, geozentrisch, Äquatorebene, Jahr2000, polar, sexagesimal, Sekunde;"),
 ]
 
@@ -346,8 +366,11 @@ MAUS = [
     ("Mausrad", "nach vorn drehen vergrößert, zu sich hin verkleinert (umgekehrt mit „Mausrad zoomt umgekehrt“ in den Optionen); höchstens 180° Blickfeld"),
     ("Umschalt / Strg + Mausrad", "senkrecht / waagrecht um das Ziel kreisen"),
     ("Strg+Umschalt + Mausrad", "Abstand zum Ziel ändern"),
-    ("Maus bewegen", "Himmelsposition unter dem Zeiger in der Statusleiste: Lg Rektaszension, Br Deklination; "
-                     "im Horizontmodus auch Az Azimut (von Süden über Westen gezählt) und Hö Höhe"),
+    ("Maus bewegen", "Himmelsposition unter dem Zeiger in der Statusleiste: Lg Rektaszension, Br Deklination "
+                     "(Äquinoktium J2000, wie in den Sternkatalogen; im Horizontmodus ohne Aberration und Refraktion "
+                     "zurückgerechnet); im Horizontmodus auch Az Azimut und Hö Höhe, wie gesehen (mit Refraktion). "
+                     "Das Azimut zählt von Süden über Westen: 0&deg; Süden, 90&deg; Westen, 180&deg; Norden, "
+                     "270&deg; Osten; „Az 270&deg; 0'“ zeigt also genau nach Osten"),
     ("Maus ruhen lassen", "Angaben zum Objekt unter dem Zeiger im Eigenschaftenfenster"),
 ]
 
