@@ -11,6 +11,9 @@ namespace umw {
 
 inline constexpr double RAD_PRO_MILLIBOGENSEKUNDE = 4.84813681109535994e-9;
 inline constexpr double JULIANISCHES_JAHR_TAGE = 365.25;
+// Largest proper motion accepted from scripts, files and catalogues (mas/yr): ten times the
+// fastest known star, so a value in the wrong unit is refused rather than flung across the sky.
+inline constexpr double EIGENBEWEGUNG_HOECHSTENS = 1e5;
 
 // The place's velocity across the sky per Julian year, in the unit of p: the proper motion in
 // right ascension (mu_alpha * cos delta) and in declination, milliarcseconds per year, along the

@@ -6,12 +6,14 @@
 #include <new>
 #include <vector>
 
+#include "astro/Eigenbewegung.h"
 #include "astro/Kalender.h"
 #include "catalog/KatalogDatei.h"
 #include "catalog/KatalogMeldungen.h"
 #include "model/Konstanten.h"
 #include "model/Textzeilen.h"
 #include "model/Zahlen.h"
+#include "sim/SternBewegung.h"
 
 namespace umw {
 
@@ -150,10 +152,16 @@ void sternLesen(const KatalogEinstellungen& e, Felder& f, std::string_view zeile
     const double mag = f.zahl(HELLIGKEIT, -10, 30);
     const std::string name = f.text(NAME, " Name: ");
     const double abstand = e.wahl.mitParallaxe ? PARSEC / f.parallaxe(PARALLAXE) : OHNE_PARALLAXE_ABSTAND;
+    double pmRa = 0, pmDe = 0;
+    if (e.wahl.mitEigenbewegung) {
+        pmRa = f.zahl(PM_RA, -EIGENBEWEGUNG_HOECHSTENS, EIGENBEWEGUNG_HOECHSTENS);
+        pmDe = f.zahl(PM_DE, -EIGENBEWEGUNG_HOECHSTENS, EIGENBEWEGUNG_HOECHSTENS);
+    }
     if (!f.fehler.empty()) return;
     double x, y, z;
     aufHimmel(ra, de, abstand, x, y, z);
     o.stern = std::make_unique<CStern>(name, x, y, z, mag);
+    if (pmRa != 0 || pmDe != 0) eigenbewegungSetzen(*o.stern, pmRa, pmDe);
     o.stern->katalogSpalten = e.spaltenListe;
     o.stern->katalogZeile = zeile;
 }
