@@ -33,10 +33,23 @@ constexpr DeepSkyTyp DEEP_SKY_TYPEN[] = {
     {"Nb", DIFFUSER_NEBEL}, {"Pl", PLANETARISCHER_NEBEL},
 };
 
+// The field list and the number buffer live on from line to line: a catalogue of 100,000 lines
+// would otherwise allocate both for every line.
+struct Zeilenpuffer {
+    std::vector<std::string_view> felder;
+    std::u32string zahl;
+};
+
+Zeilenpuffer& zeilenpuffer() {
+    thread_local Zeilenpuffer p;
+    return p;
+}
+
 // Reads the fields of one line and collects the first error.
 class Felder {
 public:
-    Felder(const KatalogEinstellungen& e, std::string_view zeile, int nummer) : e_(e), nummer_(nummer) {
+    Felder(const KatalogEinstellungen& e, std::string_view zeile, int nummer)
+        : e_(e), nummer_(nummer), felder_(zeilenpuffer().felder), puffer_(zeilenpuffer().zahl) {
         felderTeilen(zeile, felder_);
         if (static_cast<int>(felder_.size()) != e.spaltenAnzahl) {
             char text[160];
@@ -120,8 +133,8 @@ private:
 
     const KatalogEinstellungen& e_;
     int nummer_;
-    std::vector<std::string_view> felder_;
-    std::u32string puffer_;
+    std::vector<std::string_view>& felder_;
+    std::u32string& puffer_;
 };
 
 void aufHimmel(double ra, double de, double abstand, double& x, double& y, double& z) {
