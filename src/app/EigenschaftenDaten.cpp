@@ -30,7 +30,14 @@ std::unique_ptr<AstroObject> objektAus(const GepicktesObjekt& g) {
             o = std::move(k);
             break;
         }
-        case TrefferArt::Stern: o = std::make_unique<CStern>(g.name, g.x, g.y, g.z, g.helligkeit); break;
+        case TrefferArt::Stern: {
+            // The place at the shown date; the proper motion only to be listed.
+            auto s = std::make_unique<CStern>(g.name, g.x, g.y, g.z, g.helligkeit);
+            s->pmRektaszension = g.pmRektaszension;
+            s->pmDeklination = g.pmDeklination;
+            o = std::move(s);
+            break;
+        }
         case TrefferArt::HimmelsObjekt:
             o = std::make_unique<CHimmelsObjekt>(g.name, g.x, g.y, g.z, g.helligkeit, g.radius, g.typ);
             break;

@@ -1,14 +1,17 @@
 #include "files/UmcFormat.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <type_traits>
 
+#include "astro/Eigenbewegung.h"
 #include "files/Dateien.h"
 #include "files/UmcLeser.h"
 #include "files/UmcSchreiber.h"
 #include "sim/CumlaufrechenwerkDoc.h"
+#include "sim/SternBewegung.h"
 
 namespace umw {
 
@@ -104,6 +107,22 @@ void koerperSchreiben(UmcSchreiber& s, const massekoerper& k) {
     s.flag(k.hatBahnelemente);
 }
 
+// Proper motions follow the settings block in a block of their own, and only when a star has one:
+// older readers stop before it and see the stars at their J2000 places.
+void eigenbewegungSchreiben(UmcSchreiber& s, const Besitzliste<CStern>& sterne) {
+    std::int32_t n = 0;
+    for (const auto& st : sterne) n += st->hatEigenbewegung() ? 1 : 0;
+    if (n == 0) return;
+    s.text8(UMC_EIGENBEWEGUNG_MARKE);
+    s.i32(n);
+    for (std::size_t i = 0; i < sterne.size(); ++i) {
+        if (!sterne[i]->hatEigenbewegung()) continue;
+        s.i32(static_cast<std::int32_t>(i));
+        s.f64(sterne[i]->pmRektaszension);
+        s.f64(sterne[i]->pmDeklination);
+    }
+}
+
 template <class T>
 std::int32_t anzahl(const Besitzliste<T>& liste) {
     return static_cast<std::int32_t>(liste.size());
@@ -141,7 +160,7 @@ std::string bytesVon(const Quelle& q) {
     }
     for (const auto& st : q.sterne) {
         s.textU(st->name);
-        punktSchreiben(s, st->x, st->y, st->z);
+        punktSchreiben(s, st->x2000(), st->y2000(), st->z2000());
         s.f64(st->helligkeit);
         s.textU(st->katalogZeile);
         s.textU(st->katalogSpalten.text());
@@ -165,6 +184,7 @@ std::string bytesVon(const Quelle& q) {
     } else {
         einstellungenSchreiben(s, einstellungenVon(q));
     }
+    eigenbewegungSchreiben(s, q.sterne);
     return s.nehmen();
 }
 
@@ -248,6 +268,28 @@ std::unique_ptr<massekoerper> koerperLesen(UmcLeser& l, const Layout& layout) {
     k->perihelAbstand = l.f64();
     if (layout.bahnFlag) k->hatBahnelemente = l.flag();
     return k;
+}
+
+// The proper-motion block when its marker follows; anything else stays unread.
+void eigenbewegungLesen(UmcLeser& l, Besitzliste<CStern>& sterne) {
+    UmcLeser probe = l;
+    if (probe.rest() < 4 + UMC_EIGENBEWEGUNG_MARKE.size()) return;
+    if (probe.i32() != static_cast<std::int32_t>(UMC_EIGENBEWEGUNG_MARKE.size())) return;
+    probe = l;
+    if (probe.text8() != UMC_EIGENBEWEGUNG_MARKE) return;
+    l = probe;
+    const std::int32_t n = l.i32();
+    if (n < 0 || n > static_cast<std::int64_t>(sterne.size()) || static_cast<std::uint64_t>(n) * 20 > l.rest())
+        throw UmcFormatFehler("die Anzahl der Eigenbewegungen passt nicht zur Datei");
+    for (std::int32_t j = 0; j < n; ++j) {
+        const std::int32_t i = l.i32();
+        const double ra = l.f64(), de = l.f64();
+        if (i < 0 || i >= static_cast<std::int64_t>(sterne.size()))
+            throw UmcFormatFehler("ungültiger Sternindex bei den Eigenbewegungen");
+        if (!(std::fabs(ra) <= EIGENBEWEGUNG_HOECHSTENS) || !(std::fabs(de) <= EIGENBEWEGUNG_HOECHSTENS))
+            throw UmcFormatFehler("ungültiger Wert im Feld „Eigenbewegung“");
+        eigenbewegungSetzen(*sterne[i], ra, de);
+    }
 }
 
 std::int32_t anzahlLesen(UmcLeser& l) {
@@ -350,6 +392,7 @@ UmcStatus umcLesen(std::string_view bytes, UmcInhalt& inhalt) {
     }
     for (std::int32_t i = 0; i < nKoerper; ++i) inhalt.koerper.push_back(koerperLesen(l, layout));
     inhalt.einstellungen = einstellungenLesen(l);
+    eigenbewegungLesen(l, inhalt.sterne);
     if (inhalt.einstellungen && inhalt.einstellungen->massenVerhaeltnisse.size() == inhalt.koerper.size()) {
         for (std::size_t i = 0; i < inhalt.koerper.size(); ++i)
             inhalt.koerper[i]->massenVerhaeltnis = inhalt.einstellungen->massenVerhaeltnisse[i];

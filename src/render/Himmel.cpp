@@ -297,6 +297,8 @@ GepicktesObjekt gepicktAus(const CStern& s, TrefferArt art) {
     g.vy = s.vy;
     g.vz = s.vz;
     g.helligkeit = s.helligkeit;
+    g.pmRektaszension = s.pmRektaszension;
+    g.pmDeklination = s.pmDeklination;
     if (const auto* h = dynamic_cast<const CHimmelsObjekt*>(&s)) {
         g.typ = h->typ;
         g.radius = h->radius;

@@ -31,6 +31,7 @@ struct GepicktesObjekt {
     std::string name;
     double x = 0, y = 0, z = 0, vx = 0, vy = 0, vz = 0;
     double helligkeit = 0;  // stars and deep-sky objects
+    double pmRektaszension = 0, pmDeklination = 0;  // stars, mas/yr
     int typ = 0;            // deep-sky objects
     double radius = 0;      // deep-sky objects and bodies, m
     double masse = 0;       // bodies

@@ -12,6 +12,7 @@
 #include "sim/Meldungen.h"
 #include "sim/Speicherbedarf.h"
 #include "sim/Spuren.h"
+#include "sim/SternBewegung.h"
 
 namespace umw {
 
@@ -62,6 +63,8 @@ void CumlaufrechenwerkDoc::datenBerechnen() {
     const Uhrzeit u = uhr(startDatum, laufzeit, zeitZone);
     lokalDatum = u.lokal;
     weltDatum = u.welt;
+    // Stars with proper motion follow the date, so drawing, picking and the panes see one place.
+    for (const auto& s : sterne) sternBewegen(*s, weltDatum.jd);
 }
 
 void CumlaufrechenwerkDoc::zeitSetzen(const Kalenderdatum& lokal, int zone) {

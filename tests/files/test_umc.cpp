@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
 
 #include "DateiHilfen.h"
+#include "astro/Kalender.h"
 #include "files/UmcDatei.h"
 #include "files/UmcFormat.h"
 #include "files/UmcEinstellungen.h"
 #include "files/UmcLeser.h"
 #include "files/UmcSchreiber.h"
 #include "sim/CumlaufrechenwerkDoc.h"
+#include "sim/SternBewegung.h"
 #include "sim/DocHilfen.h"
 
 using namespace umw;
@@ -339,6 +342,71 @@ TEST_F(Umc, NeuesteFormFeldFuerFeld) {
     r.text8("Umlaufrechenwerk-Texturen 1").i32(1).i32(KEINE_TEXTUR);  // behind the ratios, for newer readers
     r.text8("Umlaufrechenwerk-Beobachtung 1").byte(1).byte(1);        // aberration, refraction
     EXPECT_EQ(umcBytes(doc), r.b);
+}
+
+// Proper motion: the star records keep the J2000 place (what an older reader shows), the motions
+// follow in a block of their own behind the settings, only when a star has one.
+TEST_F(Umc, EigenbewegungHinUndZurueck) {
+    CumlaufrechenwerkDoc quelle;
+    quelle.startDatum = ausJD(2488070.0, true);  // 2100: the moved place differs by 17'
+    quelle.datenBerechnen();
+    ASSERT_TRUE(quelle.sternHinzufuegen(std::make_unique<CStern>("Wega", 1e17, 2e17, 3e17, 0.03)));
+    const double x0 = -5.6e16 * 0.00796, y0 = -5.6e16 * 0.99664, z0 = 5.6e16 * 0.08139;
+    auto barnard = std::make_unique<CStern>("Barnard", x0, y0, z0, 9.5);
+    eigenbewegungSetzen(*barnard, -798.58, 10328.12);
+    ASSERT_TRUE(quelle.sternHinzufuegen(std::move(barnard)));
+    const CStern& bewegt = *quelle.sterne[1];
+    ASSERT_GT(std::fabs(bewegt.z - z0), 1e-3 * 5.6e16);
+
+    const std::string bytes = umcBytes(quelle);
+    const std::string block = Roh().text8("Umlaufrechenwerk-Eigenbewegung 1").i32(1).i32(1).f64(-798.58).f64(10328.12).b;
+    ASSERT_GT(bytes.size(), block.size());
+    EXPECT_EQ(bytes.substr(bytes.size() - block.size()), block);
+
+    // Read back: the J2000 place and the motion.
+    UmcInhalt inhalt;
+    ASSERT_EQ(umcLesen(bytes, inhalt), UmcStatus::Gelesen);
+    ASSERT_EQ(inhalt.sterne.size(), 2u);
+    EXPECT_FALSE(inhalt.sterne[0]->hatEigenbewegung());
+    const CStern& gelesen = *inhalt.sterne[1];
+    EXPECT_EQ((std::array{gelesen.x2000(), gelesen.y2000(), gelesen.z2000()}), (std::array{x0, y0, z0}));
+    EXPECT_EQ(gelesen.pmRektaszension, -798.58);
+    EXPECT_EQ(gelesen.pmDeklination, 10328.12);
+    // A reader that stops before the block sees a star at its J2000 place, no more.
+    UmcInhalt alt;
+    ASSERT_EQ(umcLesen(std::string_view(bytes).substr(0, bytes.size() - block.size()), alt), UmcStatus::Gelesen);
+    EXPECT_FALSE(alt.sterne[1]->hatEigenbewegung());
+    EXPECT_EQ((std::array{alt.sterne[1]->x, alt.sterne[1]->y, alt.sterne[1]->z}), (std::array{x0, y0, z0}));
+
+    // Opened, the star stands at the saved date's place; written again, byte for byte the same.
+    ASSERT_EQ(dokumentSpeichern(quelle, pfad("pm.umc")), "");
+    CumlaufrechenwerkDoc doc;
+    ASSERT_TRUE(uebersetzteSimulationLesen(doc, pfad("pm.umc")).geoeffnet);
+    ASSERT_EQ(doc.sterne.size(), 2u);
+    const CStern& offen = *doc.sterne[1];
+    EXPECT_NEAR(offen.x, bewegt.x, 1e-9 * 5.6e16);
+    EXPECT_NEAR(offen.y, bewegt.y, 1e-9 * 5.6e16);
+    EXPECT_NEAR(offen.z, bewegt.z, 1e-9 * 5.6e16);
+    EXPECT_EQ(umcBytes(doc), lesen(pfad("pm.umc")));
+
+    // Without a proper motion nothing follows the settings: the file of before.
+    CumlaufrechenwerkDoc ohne;
+    ASSERT_TRUE(ohne.sternHinzufuegen(std::make_unique<CStern>("Wega", 1e17, 2e17, 3e17, 0.03)));
+    EXPECT_EQ(umcBytes(ohne).find("Eigenbewegung"), std::string::npos);
+
+    // A damaged block is refused.
+    const std::string kopf = bytes.substr(0, bytes.size() - block.size());
+    const std::string schlecht[] = {
+        kopf + Roh().text8("Umlaufrechenwerk-Eigenbewegung 1").i32(1).i32(2).f64(1).f64(1).b,  // no star 2
+        kopf + Roh().text8("Umlaufrechenwerk-Eigenbewegung 1").i32(1).i32(1).f64(NAN).f64(1).b,
+        kopf + Roh().text8("Umlaufrechenwerk-Eigenbewegung 1").i32(1).i32(1).f64(1).f64(2e5).b,
+        kopf + Roh().text8("Umlaufrechenwerk-Eigenbewegung 1").i32(3).i32(1).f64(1).f64(1).b,
+        kopf + Roh().text8("Umlaufrechenwerk-Eigenbewegung 1").i32(1).i32(1).f64(1).b,  // cut short
+    };
+    for (const std::string& b : schlecht) {
+        UmcInhalt i;
+        EXPECT_THROW(umcLesen(b, i), UmcFormatFehler);
+    }
 }
 
 TEST_F(Umc, AlteVersionenNachIhrenRegeln) {

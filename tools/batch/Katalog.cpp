@@ -106,7 +106,7 @@ std::string spalteSetzen(const std::string& parameter, const std::string& spalte
     int p = -1;
     for (int i = 0; i < static_cast<int>(tabelle.size()) && p < 0; ++i)
         if (parameter == tabelle[i].kopfName || parameter == tabelle[i].kurz) p = i;
-    if (p < 0 || !parameterAktiv(w.art, p, w.mitParallaxe))
+    if (p < 0 || !w.aktiv(p))
         return "Unbekannter Parameter " + zitiert(parameter) + " für diese Katalogart.";
     int s = -1;
     for (int j = 0; j < kopf.spaltenAnzahl() && s < 0; ++j)
@@ -140,6 +140,8 @@ int katalog(const KatalogAufruf& a, Ausgaben aus) {
                       " selbst geschrieben werden.");
     const KatalogKopf kopf = katalogKopfLesen(a.datei);
     if (!kopf.fehler.empty()) return fehler("Katalog " + zitiert(a.datei) + ": " + kopf.fehler);
+    // As the wizard: the proper motion when the catalogue names both of its columns.
+    e.wahl.mitEigenbewegung = eigenbewegungImKopf(e.wahl.art, kopf);
     spaltenZuordnen(e.wahl, kopf);
     // Columns given by hand win; the parameters they free keep their automatic choice.
     for (const auto& [parameter, spalte] : a.spalten)
@@ -194,6 +196,8 @@ std::string katalogHilfeText() {
            "              und speichert die übersetzte Simulation, die Skripte mit „DateiLaden“ laden.\n"
            "              Spalten werden nach ihrem Namen zugeordnet; --spalte setzt eine von Hand\n"
            "              (PARAMETER wie _RAJ2000 oder Name, SPALTE als Name oder Nummer ab 1).\n"
+           "              Nennt ein Sternkatalog die Spalten pmRA und pmDE, wird die Eigenbewegung\n"
+           "              (mas/Jahr, pmRA schon mal cos DE) mitgelesen.\n"
            "              Ausgabe: gelesene, importierte und fehlerhafte Zeilen; jede fehlerhafte Zeile\n"
            "              mit ihrer Nummer auf der Fehlerausgabe. --erster-fehler bricht bei der ersten\n"
            "              fehlerhaften Zeile ab und speichert nichts.\n"

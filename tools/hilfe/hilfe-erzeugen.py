@@ -150,9 +150,23 @@ BEFEHLE = [
       ("Stunde, Minute, Sekunde", "0&ndash;23, 0&ndash;59, 0&ndash;59, Ortszeit der gültigen Zeitzone")],
      "Datum und Uhrzeit, zu der die Simulation beginnt. Planeten und Bahnkörper werden für diesen Zeitpunkt gesetzt.",
      "StartDatum, 1, 1, 2027, 0, 0, 0;"),
-    ("Stern", "Stern, Name, P1, P2, P3, Helligkeit;",
-     [("Name", "neuer Sternname"), ("P1&ndash;P3", P), ("Helligkeit", "&minus;5 bis 20 mag")],
-     "Setzt einen Stern an den Himmel.", "Polar;\nStern, Wega, 279.23, 38.78, 2.4e17, 0.03;"),
+    ("Stern", "Stern, Name, P1, P2, P3, Helligkeit;  (mit Eigenbewegung: Stern, Name, P1, P2, P3, Helligkeit, pmRA, pmDE;)",
+     [("Name", "neuer Sternname"), ("P1&ndash;P3", P + "; der Ort gilt für J2000.0"),
+      ("Helligkeit", "&minus;5 bis 20 mag"),
+      ("pmRA", "wahlweise: Eigenbewegung in Rektaszension, &mu;<sub>&alpha;</sub>&middot;cos&nbsp;&delta;, in "
+               "Millibogensekunden pro Jahr (&plusmn;100000)"),
+      ("pmDE", "wahlweise, nur zusammen mit pmRA: Eigenbewegung in Deklination, Millibogensekunden pro Jahr "
+               "(&plusmn;100000)")],
+     "Setzt einen Stern an den Himmel. Mit den beiden letzten Werten bewegt er sich: gezeichnet wird er am Ort "
+     "für J2000.0, verschoben um seine Eigenbewegung bis zum angezeigten Datum. Die Bewegung wird linear "
+     "gerechnet (geradlinig in der Tangentialebene, ohne Radialgeschwindigkeit); das genügt für "
+     "&plusmn;200 Jahre um 2000 auch bei den schnellsten Sternen wie Barnards Pfeilstern oder &alpha; Centauri "
+     "(3,7&Prime; im Jahr), weiter entfernt von 2000 wächst der Fehler. Der Abstand bleibt dabei gleich. "
+     "Beide Werte beziehen sich in jedem Koordinatenmodus auf Rektaszension und Deklination: im kartesischen "
+     "Modus auf die Richtung des Vektors x, y, z im Simulationssystem (Äquator und Äquinoktium J2000), "
+     "pmRA nach Osten, pmDE nach Norden; genau an einem Pol zählt Osten wie bei Rektaszension 0. "
+     "Ohne die beiden Werte steht der Stern fest.",
+     "Polar;\nStern, Wega, 279.2347, 38.7837, 2.411e17, 0.03;\nStern, Arktur, 213.9153, 19.1824, 3.45e17, -0.05, -1093.39, -2000.06;"),
     ("Linie", "Linie, Name, A1, A2, A3, E1, E2, E3;",
      [("Name", "beliebig"), ("A1&ndash;A3", "Anfang; " + P), ("E1&ndash;E3", "Ende, ebenso")],
      "Zeichnet eine gerade Linie, zum Beispiel eine Sternbildlinie.", "Linie, L1, 0, 0, 0, 1e11, 0, 0;"),
