@@ -5,6 +5,7 @@
 
 #include "render/Bild.h"
 #include "render/Szene.h"
+#include "render/TiefeSterneLader.h"
 #include "sim/CumlaufrechenwerkDoc.h"
 #include "view/AnsichtenVerwaltung.h"
 #include "view/Himmelsort.h"
@@ -28,6 +29,7 @@ void ansichtAufnehmen(const CumlaufrechenwerkView& v, const AnsichtenVerwaltung&
         a.horizontZenit = zenit;
     }
     a.gepickt = v.gewaehlt;
+    a.tiefGepickt = v.tiefGewaehlt;
     a.fokus = alle.aktiveAnsicht == v.nummer;
     a.abhaengigVon = v.einstellungen.ansichtAbhaengigVon;
     a.rekorderIndex = v.recorder.index;
@@ -62,6 +64,7 @@ Ansichtsbild ansichtZeichnen(CumlaufrechenwerkDoc& doc, AnsichtenVerwaltung& ans
                     s.andereKameras.push_back({n, andere->kamera});
             }
         dokumentAufnehmen(doc, v->einstellungen.anzeigeSpuren, s);
+        s.tiefeSterne = tiefeSterneLader().sterne();
         if (!fortschrittZeigen) s.ephemeridenGesamt = 0;
     }
     ergebnis.bild = szeneZeichnen(s, ergebnis.ausgabe);

@@ -123,6 +123,7 @@ private:
 
 QImage szeneZeichnen(const Szene& s, BildAusgabe& aus) {
     aus.treffer.clear();
+    aus.tiefeTreffer.clear();
     aus.hatGepickt = false;
     aus.sammeln = true;
     if (!s.optionen.darstellung3D) {

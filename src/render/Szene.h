@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ class CStern;
 class CHimmelsObjekt;
 class Linie;
 class Bogen;
+class TiefeSterne;
 
 // One body as the frame needs it, copied under the document's lock.
 struct KoerperStand {
@@ -69,6 +71,7 @@ struct AnsichtStand {
     bool horizontAktiv = false;
     vektor horizontSued{1, 0, 0}, horizontOst{0, 1, 0}, horizontZenit{0, 0, 1};
     bool gepickt = false;
+    std::int64_t tiefGepickt = -1;  // the deep star picked in this view, -1 none
     bool fokus = false;
     int abhaengigVon = 0;          // master view drawn in the corner, 0 none
     int rekorderIndex = 0, rekorderAnzahl = 0;
@@ -95,6 +98,9 @@ struct Szene {
     const Besitzliste<Linie>* linien = nullptr;
     const Besitzliste<Bogen>* boegen = nullptr;
     const Besitzliste<AstroObject>* texte = nullptr;
+    // The deep stars when loaded and switched on ("TiefeSterne"); drawing brings the zones it
+    // reads to the frame's date.
+    const TiefeSterne* tiefeSterne = nullptr;
 };
 
 // Copies the document's part of a frame (bodies, traces when wanted, clock, progress, sky

@@ -17,6 +17,7 @@
 #include <ostream>
 
 #include "render/AnsichtZeichnen.h"
+#include "render/TiefeSterneLader.h"
 #include "render/opengl/TexturZeichner.h"
 #include "script/Uebersetzer.h"
 #include "sim/CumlaufrechenwerkDoc.h"
@@ -176,6 +177,13 @@ private:
 
 }  // namespace
 
+// With "TiefeSterne" on, the deep stars are read before the first picture; a damaged file is
+// reported and the pictures are drawn without them.
+static void tiefeSterneVorbereiten(const Simulation& s, const std::string& programmOrdner, Ausgaben aus) {
+    if (!s.ansichten.werte.tiefeSterne) return;
+    if (const std::string m = tiefeSterneLader().jetztLaden(programmOrdner); !m.empty()) aus.meldung << m << ".\n";
+}
+
 int bildAusfuehren(const Aufruf& a, const std::string& programmOrdner, Ausgaben aus) {
     if (!ordnerBeschreibbar(a.bild.ausgabe, aus)) return AUFRUF_ODER_DATEI;
     guiStarten();
@@ -183,6 +191,7 @@ int bildAusfuehren(const Aufruf& a, const std::string& programmOrdner, Ausgaben 
     int fehlerhaft = 0;
     if (const int st = simulationOeffnen(a, programmOrdner, aus, s.doc, s.ue, &s.ansichten, &fehlerhaft); st != ERFOLG)
         return st;
+    tiefeSterneVorbereiten(s, programmOrdner, aus);
     if (s.doc.uebersetzt)
         if (const int st = ticken(s.doc, a.bis, a.zurueck, aus); st != ERFOLG) return st;
     if (const int st = laufPruefen(s, aus); st != ERFOLG) return st;
@@ -207,6 +216,7 @@ int filmAusfuehren(const Aufruf& a, const std::string& programmOrdner, Ausgaben 
     int fehlerhaft = 0;
     if (const int st = simulationOeffnen(a, programmOrdner, aus, s.doc, s.ue, &s.ansichten, &fehlerhaft); st != ERFOLG)
         return st;
+    tiefeSterneVorbereiten(s, programmOrdner, aus);
     std::unique_ptr<Videoausgabe> film;
     if (video) film = std::make_unique<Videoausgabe>(a.bild.ausgabe, a.bild.breite, a.bild.hoehe);
 
