@@ -144,7 +144,7 @@ TEST(TiefeSterne, EigenbewegungJeZone) {
     while (i < t.anzahl() && t.stern(i).hip() != 87937) ++i;
     ASSERT_LT(i, t.anzahl());
     const TiefStern& s = t.stern(i);
-    double ra = std::atan2(double(s.jy), double(s.jx)) * GRAD_PRO_RAD;
+    const double ra = std::atan2(double(s.jy), double(s.jx)) * GRAD_PRO_RAD + 360;
     const double de = std::asin(double(s.jz)) * GRAD_PRO_RAD;
     EXPECT_NEAR(ra, 269.4521, 2e-4);  // Hipparcos: 17h57m48.5s +4°41'36" (J2000)
     EXPECT_NEAR(de, 4.6933, 2e-4);
@@ -152,7 +152,7 @@ TEST(TiefeSterne, EigenbewegungJeZone) {
     while (t.zonenAnfang(z + 1) <= i) ++z;
     t.zoneAufEpoche(z, 100.0);
     const double de2100 = std::asin(double(s.z)) * GRAD_PRO_RAD;
-    double ra2100 = std::atan2(double(s.y), double(s.x)) * GRAD_PRO_RAD;
+    const double ra2100 = std::atan2(double(s.y), double(s.x)) * GRAD_PRO_RAD + 360;
     // 100 years at +10277 mas/yr in declination and -799 mas/yr along the equator.
     EXPECT_NEAR((de2100 - de) * 3600, 1027.7, 1.0);
     EXPECT_NEAR((ra2100 - ra) * 3600 * std::cos(de * RAD_PRO_GRAD), -79.9, 1.0);
