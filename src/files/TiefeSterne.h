@@ -21,7 +21,8 @@ inline constexpr const char* TIEFE_STERNE_DATEI = "TiefeSterne.dat";
 inline constexpr const char* MELDUNG_TIEFE_STERNE =
     "Die Datei TiefeSterne.dat ist beschädigt oder hat ein unbekanntes Format; die tiefen Sterne werden nicht "
     "gezeigt.";
-inline constexpr const char* MELDUNG_TIEFE_STERNE_LESEN = "Die Datei TiefeSterne.dat lässt sich nicht lesen";
+inline constexpr const char* MELDUNG_TIEFE_STERNE_LESEN =
+    "Die Datei TiefeSterne.dat lässt sich nicht lesen; die tiefen Sterne werden nicht gezeigt.";
 
 // One star in memory (36 bytes).
 struct TiefStern {

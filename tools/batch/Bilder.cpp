@@ -181,7 +181,7 @@ private:
 // reported and the pictures are drawn without them.
 static void tiefeSterneVorbereiten(const Simulation& s, const std::string& programmOrdner, Ausgaben aus) {
     if (!s.ansichten.werte.tiefeSterne) return;
-    if (const std::string m = tiefeSterneLader().jetztLaden(programmOrdner); !m.empty()) aus.meldung << m << ".\n";
+    if (const std::string m = tiefeSterneLader().jetztLaden(programmOrdner); !m.empty()) aus.meldung << m << "\n";
 }
 
 int bildAusfuehren(const Aufruf& a, const std::string& programmOrdner, Ausgaben aus) {
