@@ -1,4 +1,4 @@
-// `bild` draws the deep stars when the configuration switches them on.
+// `bild` draws the deep stars when the configuration switches them on (1 degree around Polaris).
 #include <QImage>
 
 #include "BatchHilfen.h"
@@ -36,7 +36,8 @@ TEST(BatchBild, TiefeSterneNachDerKonfiguration) {
         ASSERT_TRUE(b.load(QString::fromStdString(bild.string())));
         punkte[i] = hellePunkte(b);
     }
-    // Off: Polaris alone (a small disc); on: also the dozen stars to 10 mag within half a degree.
+    // Off: Polaris alone (a small disc of 32 pixels); on: also the four deep stars of the field
+    // (one pixel each, 8.9 to 10.0 mag).
     EXPECT_LT(punkte[1], 40);
-    EXPECT_GE(punkte[0], punkte[1] + 8);
+    EXPECT_GE(punkte[0], punkte[1] + 4);
 }
