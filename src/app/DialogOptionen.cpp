@@ -51,6 +51,8 @@ public:
         sanftDauer_ = feldMitText(allgemein, "sanftModeDauer", "% Dauer Sanftmodus", zahlText(o_.sanftModeDauer, true));
         QCheckBox* gl = schalter(allgemein, "Texturen mit OpenGl  verwenden", "openGlErlaubt", o_.openGlErlaubt);
         feinheit_ = feldMitText(allgemein, "texturFeinheit", "% Feinheit der Texturen", zahlText(o_.texturFeinheit, true));
+        schalter(allgemein, "Mausrad zoomt umgekehrt (nach vorn verkleinern)", "mausradZoomUmgekehrt",
+                 o_.mausradZoomUmgekehrt);
         links->addStretch();
         // Each number only while its switch is on.
         const auto koppeln = [](QCheckBox* c, QLineEdit* e) {
@@ -79,6 +81,7 @@ public:
                  o_.kameraZeichnenErlauben);
         schalter(ansichtGruppe, "Ansicht spiegelverkehrt anzeigen", "anzeigeSpiegelVerkehrt", o_.anzeigeSpiegelVerkehrt);
         schalter(ansichtGruppe, "Ansicht kopfstehend anzeigen", "anzeigeKopfStehend", o_.anzeigeKopfStehend);
+        schalter(ansichtGruppe, "Datum und Uhrzeit anzeigen", "anzeigeDatum", o_.anzeigeDatum);
         rechts->addStretch();
         inhalt()->addLayout(spalten);
     }

@@ -22,6 +22,7 @@ OptionenEingabe optionenAus(const AnsichtenVerwaltung& ansichten, const Konfigur
     o.sanftModeDauer = w.sanftModeDauer;
     o.openGlErlaubt = w.openGlErlaubt;
     o.texturFeinheit = w.texturFeinheit;
+    o.mausradZoomUmgekehrt = w.mausradZoomUmgekehrt;
     o.alleAnsichten = alleAnsichten;
     if (const CumlaufrechenwerkView* v = ansichten.ansicht(ansicht)) {
         const AnsichtEinstellungen& e = v->einstellungen;
@@ -38,6 +39,7 @@ OptionenEingabe optionenAus(const AnsichtenVerwaltung& ansichten, const Konfigur
         o.kameraZeichnenErlauben = e.kameraZeichnenErlauben;
         o.anzeigeSpiegelVerkehrt = e.anzeigeSpiegelVerkehrt;
         o.anzeigeKopfStehend = e.anzeigeKopfStehend;
+        o.anzeigeDatum = e.anzeigeDatum;
     }
     return o;
 }
@@ -70,6 +72,7 @@ void optionenAnwenden(AnsichtenVerwaltung& ansichten, Konfiguration& k, int ansi
     w.sanftModeDauer = o.sanftModeDauer;
     w.openGlErlaubt = o.openGlErlaubt;
     w.texturFeinheit = o.texturFeinheit;
+    w.mausradZoomUmgekehrt = o.mausradZoomUmgekehrt;
     ansichten.fuerAnsichten(ansicht, o.alleAnsichten, [&o](CumlaufrechenwerkView& v) {
         AnsichtEinstellungen& e = v.einstellungen;
         e.anzeigeSternBilder = o.anzeigeSternBilder;
@@ -85,6 +88,7 @@ void optionenAnwenden(AnsichtenVerwaltung& ansichten, Konfiguration& k, int ansi
         e.kameraZeichnenErlauben = o.kameraZeichnenErlauben;
         e.anzeigeSpiegelVerkehrt = o.anzeigeSpiegelVerkehrt;
         e.anzeigeKopfStehend = o.anzeigeKopfStehend;
+        e.anzeigeDatum = o.anzeigeDatum;
         if (o.immerAutoBild) {
             v.kameraObjekt.clear();
             v.richtungsObjekt.clear();
