@@ -181,6 +181,7 @@ const Bildorte& CAnsichtsfenster::bildorte() {
         bildorte_.leeren();
         bildorte_.reservieren(ausgabe_.treffer.size());
         for (const Treffer& t : ausgabe_.treffer) bildorte_.setzen(t.objekt, t.punkt);
+        for (const BildAusgabe::TiefTreffer& t : ausgabe_.tiefeTreffer) bildorte_.tiefSetzen(t.index, t.punkt);
         bildorteAktuell_ = true;
     }
     return bildorte_;

@@ -39,6 +39,9 @@ public:
                                   zahlText(o_.minimalSternHelligkeitDarstellung));
         helligkeitName_ = feldMitText(sterne, "helligkeitName", "m    Mindesthelligkeit zum Schreiben des Namens",
                                       zahlText(o_.minimalSternHelligkeitName));
+        QCheckBox* tief = schalter(sterne, "Tiefe Sterne (bis 10 mag, je nach Bildfeld)", "tiefeSterne", o_.tiefeSterne);
+        helligkeitTief_ = feldMitText(sterne, "tiefeSterneHelligkeit", "m    Grenzhelligkeit der tiefen Sterne",
+                                      zahlText(o_.tiefeSterneHelligkeit));
 
         auto* allgemein = gruppe(links, "Allgemeine Einstellungen");
         schalter(allgemein, "Simulation ständig anzeigen", "simulationStaendigAnzeigen", o_.simulationStaendigAnzeigen);
@@ -60,6 +63,7 @@ public:
             e->setEnabled(c->isChecked());
             connect(c, &QCheckBox::toggled, e, &QWidget::setEnabled);
         };
+        koppeln(tief, helligkeitTief_);
         koppeln(sanft, sanftDauer_);
         koppeln(gl, feinheit_);
 
@@ -119,6 +123,7 @@ private:
     bool uebernehmen() override {
         if (!lesen(helligkeit_, FELD_HELLIGKEIT_DARSTELLUNG, o_.minimalSternHelligkeitDarstellung) ||
             !lesen(helligkeitName_, FELD_HELLIGKEIT_NAME, o_.minimalSternHelligkeitName) ||
+            (helligkeitTief_->isEnabled() && !lesen(helligkeitTief_, FELD_HELLIGKEIT_TIEFE, o_.tiefeSterneHelligkeit)) ||
             (sanftDauer_->isEnabled() && !lesen(sanftDauer_, FELD_SANFTMODUS_DAUER, o_.sanftModeDauer)) ||
             (feinheit_->isEnabled() && !lesen(feinheit_, FELD_TEXTUR_FEINHEIT, o_.texturFeinheit)))
             return false;
@@ -136,7 +141,7 @@ private:
     int ansicht_;
     OptionenEingabe o_;
     std::vector<std::pair<QCheckBox*, bool*>> schalter_;
-    QLineEdit *helligkeit_, *helligkeitName_, *sanftDauer_, *feinheit_;
+    QLineEdit *helligkeit_, *helligkeitName_, *helligkeitTief_, *sanftDauer_, *feinheit_;
 };
 
 }  // namespace

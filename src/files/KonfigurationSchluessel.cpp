@@ -108,6 +108,8 @@ void dokumentSchluessel(std::vector<KonfigSchluessel>& t) {
     t.push_back(
         eintrag("MinimalSternHelligkeitDarstellung", T::Reell, D, -10, 25, gem<&W::minimalSternHelligkeitDarstellung>));
     t.push_back(eintrag("MinimalSternHelligkeitName", T::Reell, D, -10, 25, gem<&W::minimalSternHelligkeitName>));
+    t.push_back(schalter("TiefeSterne", D, gem<&W::tiefeSterne>));
+    t.push_back(eintrag("TiefeSterneHelligkeit", T::Reell, D, -10, 25, gem<&W::tiefeSterneHelligkeit>));
     t.push_back(schalter("OpenGlErlaubt", D, gem<&W::openGlErlaubt>));
     KonfigSchluessel textur = eintrag("TexturFeinheit", T::Ganz, D, 1, 5000, gem<&W::texturFeinheit>);
     textur.zehntelZugabe = true;

@@ -14,6 +14,8 @@ OptionenEingabe optionenAus(const AnsichtenVerwaltung& ansichten, const Konfigur
     o.anzeigeOrbitDatum = w.anzeigeOrbitDatum;
     o.minimalSternHelligkeitDarstellung = w.minimalSternHelligkeitDarstellung;
     o.minimalSternHelligkeitName = w.minimalSternHelligkeitName;
+    o.tiefeSterne = w.tiefeSterne;
+    o.tiefeSterneHelligkeit = w.tiefeSterneHelligkeit;
     o.simulationStaendigAnzeigen = k.simulationStaendigAnzeigen;
     o.debugModus = k.debugModus;
     o.darstellung3D = w.darstellung3D;
@@ -56,7 +58,8 @@ void optionenInsDokument(CumlaufrechenwerkDoc& doc, const OptionenEingabe& o) {
 std::string optionenPruefen(const OptionenEingabe& o) {
     auto ausserhalb = [](double w, const Zahlenfeld& f) { return !(w >= f.unten && w <= f.oben); };
     if (ausserhalb(o.minimalSternHelligkeitDarstellung, FELD_HELLIGKEIT_DARSTELLUNG) ||
-        ausserhalb(o.minimalSternHelligkeitName, FELD_HELLIGKEIT_NAME))
+        ausserhalb(o.minimalSternHelligkeitName, FELD_HELLIGKEIT_NAME) ||
+        ausserhalb(o.tiefeSterneHelligkeit, FELD_HELLIGKEIT_TIEFE))
         return "Die Mindesthelligkeit muss zwischen -10 und 25 liegen.";
     if (ausserhalb(o.sanftModeDauer, FELD_SANFTMODUS_DAUER))
         return "Die Dauer des Sanftmodus muss zwischen 1 und 5000 liegen.";
@@ -71,6 +74,8 @@ void optionenAnwenden(AnsichtenVerwaltung& ansichten, Konfiguration& k, int ansi
     w.anzeigeOrbitDatum = o.anzeigeOrbitDatum;
     w.minimalSternHelligkeitDarstellung = o.minimalSternHelligkeitDarstellung;
     w.minimalSternHelligkeitName = o.minimalSternHelligkeitName;
+    w.tiefeSterne = o.tiefeSterne;
+    w.tiefeSterneHelligkeit = o.tiefeSterneHelligkeit;
     k.simulationStaendigAnzeigen = o.simulationStaendigAnzeigen;
     k.debugModus = o.debugModus;
     w.darstellung3D = o.darstellung3D;

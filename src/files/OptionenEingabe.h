@@ -13,6 +13,7 @@ struct Konfiguration;
 
 inline constexpr Zahlenfeld FELD_HELLIGKEIT_DARSTELLUNG{"Mindesthelligkeit zur Darstellung", false, true, -10, 25};
 inline constexpr Zahlenfeld FELD_HELLIGKEIT_NAME{"Mindesthelligkeit zum Schreiben des Namens", false, true, -10, 25};
+inline constexpr Zahlenfeld FELD_HELLIGKEIT_TIEFE{"Grenzhelligkeit der tiefen Sterne", false, true, -10, 25};
 inline constexpr Zahlenfeld FELD_SANFTMODUS_DAUER{"Dauer Sanftmodus", true, true, 1, 5000};
 inline constexpr Zahlenfeld FELD_TEXTUR_FEINHEIT{"Feinheit der Texturen", true, true, 10, 5000};
 
@@ -25,6 +26,8 @@ struct OptionenEingabe {
     // stars and deep-sky objects, magnitudes -10 to 25
     double minimalSternHelligkeitDarstellung = 25;
     double minimalSternHelligkeitName = 25;
+    bool tiefeSterne = false;
+    double tiefeSterneHelligkeit = 10;
     // general
     bool simulationStaendigAnzeigen = false;
     bool debugModus = false;

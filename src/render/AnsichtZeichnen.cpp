@@ -5,6 +5,7 @@
 
 #include "render/Bild.h"
 #include "render/Szene.h"
+#include "render/TiefeSterneLader.h"
 #include "sim/CumlaufrechenwerkDoc.h"
 #include "view/AnsichtenVerwaltung.h"
 #include "view/Beobachtung.h"
@@ -30,6 +31,7 @@ void ansichtAufnehmen(const CumlaufrechenwerkView& v, const AnsichtenVerwaltung&
     }
     a.kette = v.kette;
     a.gepickt = v.gewaehlt;
+    a.tiefGepickt = v.tiefGewaehlt;
     a.fokus = alle.aktiveAnsicht == v.nummer;
     a.abhaengigVon = v.einstellungen.ansichtAbhaengigVon;
     a.rekorderIndex = v.recorder.index;
@@ -75,6 +77,7 @@ Ansichtsbild ansichtZeichnen(CumlaufrechenwerkDoc& doc, AnsichtenVerwaltung& ans
             }
         dokumentAufnehmen(doc, v->einstellungen.anzeigeSpuren, s);
         gesehenAufnehmen(v->kette, s);
+        s.tiefeSterne = tiefeSterneLader().sterne();
         if (!fortschrittZeigen) s.ephemeridenGesamt = 0;
     }
     ergebnis.bild = szeneZeichnen(s, ergebnis.ausgabe, ziel);

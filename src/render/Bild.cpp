@@ -127,6 +127,7 @@ private:
 
 QImage szeneZeichnen(const Szene& s, BildAusgabe& aus, QImage* ziel) {
     aus.treffer.clear();
+    aus.tiefeTreffer.clear();
     aus.hatGepickt = false;
     aus.sammeln = true;
     if (!s.optionen.darstellung3D) {

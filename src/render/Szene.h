@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ class CStern;
 class CHimmelsObjekt;
 class Linie;
 class Bogen;
+class TiefeSterne;
 
 // One body as the frame needs it, copied under the document's lock.
 struct KoerperStand {
@@ -72,6 +74,7 @@ struct AnsichtStand {
     // Horizon mode: aberration and refraction of the sky (the bodies are copied already seen).
     Beobachtungskette kette;
     bool gepickt = false;
+    std::int64_t tiefGepickt = -1;  // the deep star picked in this view, -1 none
     bool fokus = false;
     int abhaengigVon = 0;          // master view drawn in the corner, 0 none
     int rekorderIndex = 0, rekorderAnzahl = 0;
@@ -99,6 +102,9 @@ struct Szene {
     const Besitzliste<Linie>* linien = nullptr;
     const Besitzliste<Bogen>* boegen = nullptr;
     const Besitzliste<AstroObject>* texte = nullptr;
+    // The deep stars when loaded and switched on ("TiefeSterne"); drawing brings the zones it
+    // reads to the frame's date.
+    const TiefeSterne* tiefeSterne = nullptr;
 };
 
 // Copies the document's part of a frame (bodies, traces when wanted, clock, progress, sky

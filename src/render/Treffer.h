@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,15 @@ struct BildAusgabe {
     bool hatGepickt = false;
     GepicktesObjekt gepickt;
     bool sammeln = true;  // only one pass of a stereo frame fills the list
+    // The deep stars drawn, by their index in the deep-star data (they are no document objects).
+    struct TiefTreffer {
+        std::uint32_t index;
+        Bildpunkt punkt;
+    };
+    std::vector<TiefTreffer> tiefeTreffer;
+    void tiefTreffen(std::uint32_t index, Bildpunkt p) {
+        if (sammeln) tiefeTreffer.push_back({index, p});
+    }
     void treffen(const AstroObject* o, TrefferArt art, Bildpunkt p, Bildpunkt ende = {}, int radius = 0,
                  double abstand = 0) {
         if (sammeln) treffer.push_back({o, art, p, ende, radius, abstand});

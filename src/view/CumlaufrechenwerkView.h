@@ -91,6 +91,7 @@ public:
     bool tasteGehalten = false;
     bool ziehenErlaubt = true;  // plain dragging turns the camera
     bool gewaehlt = false;      // an object was picked in this view
+    long long tiefGewaehlt = -1;  // the deep star picked in this view (its index), -1 none
     std::array<bool, 7> statusTexte{};
     const CStern* wartenderStern = nullptr;  // first star of the line tool
 

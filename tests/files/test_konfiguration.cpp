@@ -58,7 +58,8 @@ bool hatZeile(const std::string& text, const std::string& zeile) {
 
 TEST(KonfigSchluessel, TabelleVollstaendigUndEindeutig) {
     const auto& t = konfigSchluessel();
-    EXPECT_EQ(t.size(), 207u);  // the 203 of the format, "MausradZoomUmgekehrt", "AnzeigeDatum", "Aberration", "Refraktion"
+    // the 203 of the format, "MausradZoomUmgekehrt", "AnzeigeDatum", "Aberration", "Refraktion" and the deep stars' two
+    EXPECT_EQ(t.size(), 209u);
     std::set<std::string> namen;
     int anzahl[4] = {0, 0, 0, 0};
     for (const auto& s : t) {

@@ -22,6 +22,7 @@
 #include "BildDatei.h"
 #include "files/Dateien.h"
 #include "render/AnsichtZeichnen.h"
+#include "render/TiefeSterneLader.h"
 #include "render/opengl/TexturZeichner.h"
 #include "script/Uebersetzer.h"
 #include "sim/CumlaufrechenwerkDoc.h"
@@ -274,6 +275,13 @@ private:
 
 }  // namespace
 
+// With "TiefeSterne" on, the deep stars are read before the first picture; a damaged file is
+// reported and the pictures are drawn without them.
+static void tiefeSterneVorbereiten(const Simulation& s, const std::string& programmOrdner, Ausgaben aus) {
+    if (!s.ansichten.werte.tiefeSterne) return;
+    if (const std::string m = tiefeSterneLader().jetztLaden(programmOrdner); !m.empty()) aus.meldung << m << "\n";
+}
+
 int bildAusfuehren(const Aufruf& a, const std::string& programmOrdner, Ausgaben aus) {
     if (!zielPruefen(a.bild.ausgabe, aus)) return AUFRUF_ODER_DATEI;
     guiStarten();
@@ -281,6 +289,7 @@ int bildAusfuehren(const Aufruf& a, const std::string& programmOrdner, Ausgaben 
     int fehlerhaft = 0;
     if (const int st = simulationOeffnen(a, programmOrdner, aus, s.doc, s.ue, &s.ansichten, &fehlerhaft); st != ERFOLG)
         return st;
+    tiefeSterneVorbereiten(s, programmOrdner, aus);
     if (s.doc.uebersetzt)
         if (const int st = ticken(s.doc, a.bis, a.zurueck, aus); st != ERFOLG) return st;
     if (const int st = laufPruefen(s, aus); st != ERFOLG) return st;
@@ -317,6 +326,7 @@ int filmAusfuehren(const Aufruf& a, const std::string& programmOrdner, Ausgaben 
     if (const int st = ganzenLaufPruefen(s.doc, richtung * static_cast<double>(anzahl - 1) * a.bild.alle, a.zurueck, aus);
         st != ERFOLG)
         return st;
+    tiefeSterneVorbereiten(s, programmOrdner, aus);
     std::unique_ptr<Videoausgabe> film;
     std::unique_ptr<Bildfolge> folge;
     if (video)

@@ -324,6 +324,8 @@ die Simulation und kehrt zur Startzeit zurück. Die gezeigte Zeit steht in der S
 in der Ansicht. Mit „Simulation ständig anzeigen“ (Optionen) wird der Text nach jeder Tipppause
 neu übersetzt.</p>
 <p>F1 im Simulationstext öffnet die Seite des Befehls unter dem Textzeiger.</p>
+<p><a href="tiefe-sterne.html">Tiefe Sterne</a>: rund 366&nbsp;000 Sterne bis 10&nbsp;mag, die in engen
+Bildfeldern zum Sternhimmel hinzukommen.</p>
 <h2>Befehle</h2>
 <ul>
 """)
@@ -389,6 +391,40 @@ MAUS = [
 ]
 
 
+TIEFE_STERNE = """<p>Zu den 8874 Sternen des Starthimmels (bis 6,5&nbsp;mag, aus <code>Planetarium.umw</code>)
+kommen die <b>tiefen Sterne</b>: 366&nbsp;048 Sterne der Kataloge Hipparcos und Tycho-2 bis 10,0&nbsp;mag
+aus der Datei <code>TiefeSterne.dat</code> im Programmordner. Sie stehen nicht im Simulationstext.
+Das Programm liest sie nach dem ersten Bild im Hintergrund; sobald sie da sind, zeichnen die Ansichten
+sie mit. Ist die Datei beschädigt, meldet das Ausgabefenster es, und das Programm läuft ohne sie.</p>
+<h2>Wie tief eine Ansicht zeigt</h2>
+<p>Die Grenzhelligkeit folgt dem Bildfeld <i>f</i> (der größere der beiden Öffnungswinkel der Ansicht, in Grad):</p>
+<pre>m(f) = 6,5 + (10,0 &minus; 6,5) &middot; log(90 / f) / log(90 / 5)     für f &gt; 5&deg;
+m(f) = 10,0                                                für f &le; 5&deg;</pre>
+<p>Bei 90&deg; sind das 6,5&nbsp;mag (wie mit bloßem Auge), bei 21&deg; 8,25&nbsp;mag, ab 5&deg; und darunter
+alle Sterne des Katalogs bis 10,0&nbsp;mag. In weiteren Feldern kommt kaum ein tiefer Stern hinzu. Die
+„Grenzhelligkeit der tiefen Sterne“ in den Einstellungen begrenzt <i>m</i> zusätzlich; die
+„Mindesthelligkeit zur Darstellung“ gilt nur für die Sterne des Simulationstexts.</p>
+<p>Die tiefen Sterne werden in Farbe und Größe wie die Sterne des Starthimmels gleicher Helligkeit gezeichnet,
+mit ihrer Eigenbewegung zum gezeigten Datum und, wo der Katalog eine Parallaxe hat, in ihrem Abstand
+(sonst 10<sup>30</sup>&nbsp;m). 3D-Darstellung und Horizontmodus gelten für sie wie für jeden Stern.</p>
+<h2>Einstellungen</h2>
+<table border="1" cellpadding="4" cellspacing="0">
+<tr><td><b>TiefeSterne</b></td><td>true/false: tiefe Sterne zeigen (Einstellungen: „Tiefe Sterne“).
+Ohne Eintrag aus, in der mitgelieferten <code>Umlaufrechenwerk.ini</code> an. Das Kommandozeilenwerkzeug
+zeichnet sie in <code>bild</code> und <code>film</code>, wenn die mit <code>--konfiguration</code>
+gelesene Datei sie einschaltet.</td></tr>
+<tr><td><b>TiefeSterneHelligkeit</b></td><td>&minus;10 bis 25, Vorgabe 10: die schwächsten tiefen Sterne, die
+eine Ansicht zeigt (Einstellungen: „Grenzhelligkeit der tiefen Sterne“).</td></tr>
+</table>
+<h2>Auswählen</h2>
+<p>Ruht die Maus auf einem tiefen Stern (und liegt kein anderes Objekt näher als 10 Pixel), zeigt das
+Eigenschaftenfenster seinen Namen, Ort und seine Helligkeit; die Ansicht schreibt seinen Namen dazu.
+Sterne mit Hipparcos-Nummer heißen „HIP 12345“. Die Quelle nennt für die übrigen (Tycho-2-)Sterne keine
+Katalognummer; sie heißen nach ihrem J2000-Ort, etwa „J013820.8+885849“ für 1h38m20,8s +88&deg;58'49".
+Tiefe Sterne sind keine Objekte des Simulationstexts: Kamera- und Linienbefehle erreichen sie nicht.</p>
+"""
+
+
 def tabelle(titel, zeilen, einleitung):
     s = [KOPF.format(titel=titel), "<p>%s</p>\n" % einleitung,
          "<table border=\"1\" cellpadding=\"4\" cellspacing=\"0\">\n"]
@@ -408,6 +444,8 @@ def main():
             f.write(befehlsseite(*b))
     with open(os.path.join(ziel, "index.html"), "w", encoding="utf-8") as f:
         f.write(uebersicht())
+    with open(os.path.join(ziel, "tiefe-sterne.html"), "w", encoding="utf-8") as f:
+        f.write(KOPF.format(titel="Tiefe Sterne") + TIEFE_STERNE + FUSS)
     with open(os.path.join(ziel, "tastaturbelegung.html"), "w", encoding="utf-8") as f:
         f.write(tabelle("Tastaturbelegung", TASTEN, "Die Buchstaben- und Ziffernblocktasten wirken in der Ansicht mit dem Tastaturfokus, solange sie gedrückt sind, im eigenen Takt unabhängig von der Tastenwiederholung des Systems; "
                 "der geänderte Wert steht unten in der Ansicht und in der Statusleiste. Die Buchstaben gelten nach ihrem Platz "
