@@ -112,6 +112,7 @@ void dokumentSchluessel(std::vector<KonfigSchluessel>& t) {
     KonfigSchluessel textur = eintrag("TexturFeinheit", T::Ganz, D, 1, 5000, gem<&W::texturFeinheit>);
     textur.zehntelZugabe = true;
     t.push_back(textur);
+    t.push_back(eintrag("NachtseitenHelligkeit", T::Ganz, D, 0, 100, gem<&W::nachtseitenHelligkeit>));
     t.push_back(eintrag("Ansichten", T::Ganz, D, 1, 4, gem<&W::ansichten>));
     // Reserved splitter ratios: the main frame keeps its layout elsewhere.
     for (const char* teil : {"RechtsOben", "RechtsUnten", "Gesamt", "Rechts", "Links"}) {
@@ -157,6 +158,7 @@ void ansichtSchluessel(std::vector<KonfigSchluessel>& t) {
     t.push_back(schalter("AnzeigeKopfStehend", V, ans<&A::anzeigeKopfStehend>));
     t.push_back(schalter("KameraZeichnen", V, ans<&A::kameraZeichnen>));
     t.push_back(schalter("KameraZeichnenErlauben", V, ans<&A::kameraZeichnenErlauben>));
+    t.push_back(eintrag("KleinkörperNamen", T::Ganz, V, -1, 1000000000, ans<&A::kleinkoerperNamen>));
     for (int f = 0; f < FARBEN_ANZAHL; ++f) {
         for (int c = 0; c < 3; ++c) {
             t.push_back(eintrag((std::string(FARBTABELLE[f].name) + KANAL[c]).c_str(), T::Ganz, V, 0, 255, ansFarbe,
