@@ -112,12 +112,35 @@ Uhrzeit uhr(const Kalenderdatum& start, double t, int zeitZone) {
     return u;
 }
 
-Kalenderdatum jetztLokal() {
-    const std::time_t t = std::time(nullptr);
-    std::tm tmLokal{};
-    localtime_r(&t, &tmLokal);
-    return ausKalender(tmLokal.tm_year + 1900, tmLokal.tm_mon + 1, tmLokal.tm_mday, tmLokal.tm_hour, tmLokal.tm_min,
-                       tmLokal.tm_sec, true);
+long systemVersatz(long long sekunden) {
+    const std::time_t t = static_cast<std::time_t>(sekunden);
+    std::tm lokal{};
+    if (localtime_r(&t, &lokal) == nullptr) return 0;
+    return lokal.tm_gmtoff;
+}
+
+Systemuhr systemuhrLesen() {
+    const long long t = static_cast<long long>(std::time(nullptr));
+    return {t, systemVersatz(t)};
+}
+
+int zoneAusVersatz(long versatzSekunden) {
+    const long stunden = static_cast<long>(std::floor(versatzSekunden / 3600.0 + 0.5));
+    return static_cast<int>(std::clamp(stunden, -12L, 23L));
+}
+
+Kalenderdatum lokalZeit(const Systemuhr& uhr, int zone) {
+    // JD 2440587.5 is 1970-01-01 0h UT.
+    const double jd = 2440587.5 + static_cast<double>(uhr.sekunden) / 86400.0 + zone / 24.0;
+    return ausJD(jd, gregorianischeJD(jd));
+}
+
+int startZone(const Systemuhr& uhr, bool zoneFest, int festeZone) {
+    return zoneFest ? festeZone : zoneAusVersatz(uhr.versatz);
+}
+
+Kalenderdatum jetztIn(int zone) {
+    return lokalZeit(systemuhrLesen(), zone);
 }
 
 }  // namespace umw

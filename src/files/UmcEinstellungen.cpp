@@ -55,6 +55,7 @@ UmcEinstellungen einstellungenVon(const CumlaufrechenwerkDoc& doc) {
     e.liste = doc.listenEinstellungen;
     e.massenVerhaeltnisse.reserve(doc.koerper.size());
     for (const auto& k : doc.koerper) e.massenVerhaeltnisse.push_back(k->massenVerhaeltnis);
+    e.nachtseitenHelligkeit = doc.nachtseitenHelligkeit;
     return e;
 }
 
@@ -84,6 +85,7 @@ void einstellungenSchreiben(UmcSchreiber& s, const UmcEinstellungen& e) {
     s.i32(e.liste.genauigkeit);
     s.i32(static_cast<std::int32_t>(e.massenVerhaeltnisse.size()));
     for (double m : e.massenVerhaeltnisse) s.f64(m);
+    s.i32(e.nachtseitenHelligkeit);
 }
 
 std::optional<UmcEinstellungen> einstellungenLesen(UmcLeser& l) {
@@ -97,7 +99,7 @@ std::optional<UmcEinstellungen> einstellungenLesen(UmcLeser& l) {
     UmcEinstellungen e;
     e.startDatum.jd = endlichLesen(l, "Startdatum");
     e.startDatum.gregorianisch = l.flag();
-    e.zeitZone = ganzLesen(l, "Zeitzone", 0, 23);
+    e.zeitZone = ganzLesen(l, "Zeitzone", -12, 23);
     e.laufzeit = endlichLesen(l, "vergangene Zeit");
     e.zeitEinheit = endlichLesen(l, "Zeiteinheit");
     e.laengenEinheit = endlichLesen(l, "Längeneinheit");
@@ -126,6 +128,7 @@ std::optional<UmcEinstellungen> einstellungenLesen(UmcLeser& l) {
         if (!(m >= 0)) throw UmcFormatFehler("ungültiger Wert im Feld „Massenverhältnis“");
         e.massenVerhaeltnisse.push_back(m);
     }
+    if (l.rest() >= 4) e.nachtseitenHelligkeit = ganzLesen(l, "Nachtseitenhelligkeit", 0, 100);
     return e;
 }
 
@@ -146,6 +149,7 @@ void einstellungenAnwenden(CumlaufrechenwerkDoc& doc, const UmcEinstellungen& e)
     doc.schrittweite = e.schrittweite;
     doc.spurIntervall = e.spurIntervall;
     doc.listenEinstellungen = e.liste;
+    doc.nachtseitenHelligkeit = e.nachtseitenHelligkeit;
     doc.datenBerechnen();
 }
 

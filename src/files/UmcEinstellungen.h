@@ -32,6 +32,8 @@ struct UmcEinstellungen {
     ListenEinstellungen liste;
     // Per body in file order: the perturbers' mass ratios, which their bodies' records lack.
     std::vector<double> massenVerhaeltnisse;
+    // After the mass ratios, read only when present (files of earlier versions end before it).
+    int nachtseitenHelligkeit = 34;  // percent
 };
 
 inline constexpr std::string_view UMC_EINSTELLUNGEN_MARKE = "Umlaufrechenwerk-Einstellungen 1";

@@ -19,9 +19,6 @@ struct AnsichtsWerte {
     double minimalSternHelligkeitName = 25.0;
     bool openGlErlaubt = true;
     int texturFeinheit = 100;  // percent
-    // Night side of textured bodies in percent of the map's brightness ("NachtseitenHelligkeit").
-    // 34 is what the material's emission and ambient light gave before it was a setting.
-    int nachtseitenHelligkeit = 34;
     bool anzeigeOrbitDatum = false;
     bool orbitAufEkliptik = true;
     int ansichten = 1;  // number of views the window shows

@@ -58,7 +58,8 @@ TEST(ZeitEingabe, ZonenlisteNachTextSortiert) {
     EXPECT_EQ(zonen[23], "MEZ");
     EXPECT_EQ(zoneAusName("MEZ"), 1);
     EXPECT_EQ(zoneAusName("GMT+1200"), 12);
-    EXPECT_EQ(zoneAusName("MOZ"), -1);
+    EXPECT_EQ(zoneAusName("MOZ"), KEINE_ZONE);
+    EXPECT_EQ(zoneAusName("GMT-0500"), -5);
 }
 
 TEST(ZeitEingabe, FuellenAendertNichtsAmDokument) {

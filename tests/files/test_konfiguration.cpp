@@ -58,7 +58,7 @@ bool hatZeile(const std::string& text, const std::string& zeile) {
 
 TEST(KonfigSchluessel, TabelleVollstaendigUndEindeutig) {
     const auto& t = konfigSchluessel();
-    EXPECT_EQ(t.size(), 203u);
+    EXPECT_EQ(t.size(), 206u);  // 203 and KleinkörperNamen, NachtseitenHelligkeit, ZeitZoneFest
     std::set<std::string> namen;
     int anzahl[4] = {0, 0, 0, 0};
     for (const auto& s : t) {
@@ -67,8 +67,8 @@ TEST(KonfigSchluessel, TabelleVollstaendigUndEindeutig) {
         ++anzahl[static_cast<int>(s.bereich)];
     }
     EXPECT_EQ(anzahl[0], 2);                                      // application
-    EXPECT_EQ(anzahl[1], 49);                                     // document, with the five reserved keys
-    EXPECT_EQ(anzahl[2], 88);                                     // per view
+    EXPECT_EQ(anzahl[1], 51);                                     // document, with the five reserved keys
+    EXPECT_EQ(anzahl[2], 89);                                     // per view
     EXPECT_EQ(anzahl[3], 64);                                     // old print colours and the view header
     EXPECT_EQ(konfigSchluesselSuchen("zeitintervall"), nullptr);  // case matters
 

@@ -26,7 +26,7 @@ struct Ansichtsbild {
     double oeffnungH = 0;
 };
 
-Ansichtsbild bildVon(const test::Skript& s) {
+Ansichtsbild bildVon(test::Skript& s) {
     const CumlaufrechenwerkView& v = *s.ue.ansichten().ansicht(1);
     return {v.kameraObjekt,      v.richtungsObjekt,     v.kameraVorn,       v.horizontAktiv, v.einstellungen,
             v.kamera.position, v.kamera.sicht, v.kamera.unten, v.kamera.oeffnungH};
