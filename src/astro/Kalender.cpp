@@ -130,9 +130,14 @@ int zoneAusVersatz(long versatzSekunden) {
 }
 
 Kalenderdatum lokalZeit(const Systemuhr& uhr, int zone) {
-    // JD 2440587.5 is 1970-01-01 0h UT.
-    const double jd = 2440587.5 + static_cast<double>(uhr.sekunden) / 86400.0 + zone / 24.0;
-    return ausJD(jd, gregorianischeJD(jd));
+    // Through the calendar fields, so that the date splits back into whole seconds.
+    const std::time_t t = static_cast<std::time_t>(uhr.sekunden + zone * 3600LL);
+    std::tm f{};
+    if (gmtime_r(&t, &f) == nullptr) {
+        const double jd = 2440587.5 + static_cast<double>(uhr.sekunden) / 86400.0 + zone / 24.0;
+        return ausJD(jd, gregorianischeJD(jd));
+    }
+    return ausKalender(f.tm_year + 1900, f.tm_mon + 1, f.tm_mday, f.tm_hour, f.tm_min, f.tm_sec, true);
 }
 
 int startZone(const Systemuhr& uhr, bool zoneFest, int festeZone) {

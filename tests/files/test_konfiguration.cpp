@@ -94,7 +94,7 @@ TEST(KonfigSchluessel, TabelleVollstaendigUndEindeutig) {
             ++gespeichert;
         }
     }
-    EXPECT_EQ(gespeichert, 2 + 44 + 4 * 88);
+    EXPECT_EQ(gespeichert, 2 + 46 + 4 * 89);
 }
 
 TEST(KonfigSchreiben, AufbauDerStandardDatei) {
@@ -122,13 +122,13 @@ TEST(KonfigSchreiben, AufbauDerStandardDatei) {
     EXPECT_TRUE(t.ends_with("\r\nKameraRecord false\r\nKameraPlay false\r\n"));
     EXPECT_EQ(t.find("Print"), std::string::npos);  // read for old files, never written
 
-    // 4 header lines, 2 + 3 + 49 for the first sections, 3 + 88 per view; every line ends in CR LF.
+    // 4 header lines, 2 + 3 + 51 for the first sections, 3 + 89 per view; every line ends in CR LF.
     std::size_t zeilen = 0, lf = 0;
     for (std::size_t i = 0; i < t.size(); ++i) {
         if (t[i] == '\n') ++lf;
         if (t.compare(i, 2, "\r\n") == 0) ++zeilen;
     }
-    EXPECT_EQ(zeilen, 4u + 2 + 3 + 49 + 4 * 91);
+    EXPECT_EQ(zeilen, 4u + 2 + 3 + 51 + 4 * 92);
     EXPECT_EQ(lf, zeilen);
 }
 

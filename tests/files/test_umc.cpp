@@ -7,6 +7,7 @@
 #include "DateiHilfen.h"
 #include "files/UmcDatei.h"
 #include "files/UmcFormat.h"
+#include "files/UmcEinstellungen.h"
 #include "files/UmcLeser.h"
 #include "sim/CumlaufrechenwerkDoc.h"
 #include "sim/DocHilfen.h"
@@ -334,6 +335,7 @@ TEST_F(Umc, NeuesteFormFeldFuerFeld) {
     r.i32(1).i32(5000).f64(1000).i32(100).f64(1).i32(100);
     r.byte(1).byte(0).byte(0).byte(0).byte(1).i32(1);
     r.i32(1).f64(0);  // the mass ratio of the one body
+    r.i32(34);        // "NachtseitenHelligkeit"
     EXPECT_EQ(umcBytes(doc), r.b);
 }
 
@@ -514,6 +516,13 @@ TEST_F(Umc, AbgeschnitteneDateienScheiternSauber) {
             ASSERT_FALSE(inhalt.einstellungen.has_value()) << n;
             continue;
         }
+        // Cut before the night side's brightness: a file of the form before that field.
+        if (n == voll.size() - 4) {
+            ASSERT_EQ(umcLesen(std::string_view(voll).substr(0, n), inhalt), UmcStatus::Gelesen) << n;
+            ASSERT_TRUE(inhalt.einstellungen.has_value());
+            EXPECT_EQ(inhalt.einstellungen->nachtseitenHelligkeit, 34);
+            continue;
+        }
         ASSERT_THROW(umcLesen(std::string_view(voll).substr(0, n), inhalt), UmcFormatFehler) << n;
     }
 
@@ -683,4 +692,17 @@ TEST_F(Umc, SonnensystemNachDemOeffnenHeliozentrisch) {
     const EphemeridenPunkt& letzter = doc.koerper[2]->ephemeriden->back();
     EXPECT_TRUE(std::isfinite(letzter.x) && std::isfinite(letzter.vy));
     EXPECT_NE(letzter.vx, 0.0);
+}
+
+// The night side's brightness of textured bodies travels with the simulation.
+TEST_F(Umc, NachtseitenHelligkeitImEinstellungsblock) {
+    CumlaufrechenwerkDoc quelle;
+    koerperDazu(quelle, "K");
+    quelle.nachtseitenHelligkeit = 5;
+    UmcInhalt inhalt;
+    ASSERT_EQ(umcLesen(umcBytes(quelle), inhalt), UmcStatus::Gelesen);
+    ASSERT_TRUE(inhalt.einstellungen.has_value());
+    CumlaufrechenwerkDoc ziel;
+    einstellungenAnwenden(ziel, *inhalt.einstellungen);
+    EXPECT_EQ(ziel.nachtseitenHelligkeit, 5);
 }
