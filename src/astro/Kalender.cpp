@@ -129,15 +129,16 @@ int zoneAusVersatz(long versatzSekunden) {
     return static_cast<int>(std::clamp(stunden, -12L, 23L));
 }
 
-Kalenderdatum lokalZeit(const Systemuhr& uhr, int zone) {
-    // Through the calendar fields, so that the date splits back into whole seconds.
+KalenderTeile lokaleTeile(const Systemuhr& uhr, int zone) {
     const std::time_t t = static_cast<std::time_t>(uhr.sekunden + zone * 3600LL);
     std::tm f{};
-    if (gmtime_r(&t, &f) == nullptr) {
-        const double jd = 2440587.5 + static_cast<double>(uhr.sekunden) / 86400.0 + zone / 24.0;
-        return ausJD(jd, gregorianischeJD(jd));
-    }
-    return ausKalender(f.tm_year + 1900, f.tm_mon + 1, f.tm_mday, f.tm_hour, f.tm_min, f.tm_sec, true);
+    if (gmtime_r(&t, &f) == nullptr) return jdZuKalender(ausJD(2440587.5, true));
+    return {f.tm_year + 1900, f.tm_mon + 1, f.tm_mday, f.tm_hour, f.tm_min, static_cast<double>(f.tm_sec)};
+}
+
+Kalenderdatum lokalZeit(const Systemuhr& uhr, int zone) {
+    const KalenderTeile f = lokaleTeile(uhr, zone);
+    return ausKalender(f.jahr, f.monat, f.tag, f.stunde, f.minute, f.sekunde, true);
 }
 
 int startZone(const Systemuhr& uhr, bool zoneFest, int festeZone) {

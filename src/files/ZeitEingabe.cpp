@@ -53,7 +53,7 @@ void jetztEintragen(ZeitEingabe& e, const CumlaufrechenwerkDoc& doc) {
 
 void jetztEintragen(ZeitEingabe& e, const CumlaufrechenwerkDoc& doc, const Systemuhr& uhr) {
     e.zone = startZone(uhr, doc.zeitZoneFest, doc.zeitZoneVorgabe);
-    teileEintragen(e, jdZuKalender(lokalZeit(uhr, e.zone)));
+    teileEintragen(e, lokaleTeile(uhr, e.zone));
     e.jd = ausKalender(e.jahr, e.monat, e.tag, e.stunde, e.minute, e.sekunde, true).jd;
 }
 

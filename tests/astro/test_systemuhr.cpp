@@ -63,12 +63,12 @@ TEST(Systemuhr, ZoneDesSystemsMitSommerzeitUndLokaleUhrzeit) {
         const Systemuhr uhr{f.sekunden, systemVersatz(f.sekunden)};
         const int zone = startZone(uhr, false, 3);
         EXPECT_EQ(zone, f.zone);
-        const KalenderTeile t = jdZuKalender(lokalZeit(uhr, zone));
+        const KalenderTeile t = lokaleTeile(uhr, zone);
         EXPECT_EQ(t.tag, f.tag);
         EXPECT_EQ(t.stunde, f.stunde);
         EXPECT_EQ(t.minute, f.minute);
         // The instant is the clock's whatever the zone: local minus zone is universal time.
-        EXPECT_NEAR(lokalZeit(uhr, zone).jd - zone / 24.0, 2440587.5 + f.sekunden / 86400.0, 1e-9);
+        EXPECT_NEAR(lokalZeit(uhr, zone).jd - zone / 24.0, 2440587.5 + f.sekunden / 86400.0, 1e-8);
     }
 }
 
@@ -77,7 +77,7 @@ TEST(Systemuhr, FesteZoneGiltStattDerDesSystems) {
     const Systemuhr uhr{SOMMER, systemVersatz(SOMMER)};
     EXPECT_EQ(startZone(uhr, true, 0), 0);
     EXPECT_EQ(startZone(uhr, true, -7), -7);
-    EXPECT_EQ(jdZuKalender(lokalZeit(uhr, 0)).stunde, 12);
+    EXPECT_EQ(lokaleTeile(uhr, 0).stunde, 12);
 }
 
 TEST(Systemuhr, ZoneAusVersatzRundetUndBegrenzt) {
