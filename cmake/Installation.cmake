@@ -25,3 +25,16 @@ install(FILES ${CMAKE_SOURCE_DIR}/desktop/umlaufrechenwerk.desktop DESTINATION $
 install(FILES ${CMAKE_SOURCE_DIR}/desktop/umlaufrechenwerk.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(FILES ${CMAKE_SOURCE_DIR}/desktop/umlaufrechenwerk.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# Installed straight into a system (no DESTDIR, as a package build uses), the desktop learns the
+# types at once: file managers and file dialogs name .umw files "Umlaufrechenwerk-Skript".
+install(CODE "
+  if(\"\$ENV{DESTDIR}\" STREQUAL \"\")
+    find_program(umw_mime_db update-mime-database)
+    if(umw_mime_db)
+      execute_process(COMMAND \${umw_mime_db} \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/mime\")
+    endif()
+    find_program(umw_desktop_db update-desktop-database)
+    if(umw_desktop_db)
+      execute_process(COMMAND \${umw_desktop_db} \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\")
+    endif()
+  endif()")

@@ -10,7 +10,8 @@ void beispielLaden(CMainFrame& f, int) {
     if (!f.aenderungenSichern()) return;
     // The example is a new text without a file: "Speichern" must not write it over the user's script.
     f.anwendung().dateien.pfad.clear();
-    f.setWindowTitle(QStringLiteral("Umlaufrechenwerk"));
+    f.anwendung().dateien.vorschlag = "Beispiel.umw";
+    f.titelAktualisieren();
     erzeugtenTextEinsetzen(f, BEISPIEL_SKRIPT, Einsetzen::NeuerText);
 }
 

@@ -24,6 +24,9 @@ constexpr int ROLLEN_MS = 30;
 constexpr int BEWEGUNG_MS = 50;
 constexpr int UEBERGANG_MS = 30;
 constexpr int SCHWEBEN_MS = 300;
+// A release waits this long for the press of an auto-repeat pair, which follows at once; a real
+// release ends the hold this much later.
+constexpr int LOSLASSEN_MS = 30;
 }  // namespace
 
 CAnsichtsfenster::CAnsichtsfenster(int nummer, AnsichtenVerwaltung& ansichten, Zeichner zeichner, QWidget* parent)
@@ -58,6 +61,11 @@ CAnsichtsfenster::CAnsichtsfenster(int nummer, AnsichtenVerwaltung& ansichten, Z
     uebergangTimer_.setInterval(UEBERGANG_MS);
     connect(&uebergangTimer_, &QTimer::timeout, this, [this] {
         if (!doc_ || !recorderTakt(ansicht(), *doc_, ansichten_.werte)) uebergangTimer_.stop();
+    });
+    loslassTimer_.setSingleShot(true);
+    loslassTimer_.setInterval(LOSLASSEN_MS);
+    connect(&loslassTimer_, &QTimer::timeout, this, [this] {
+        if (haeltTaste()) tasteLoslassen();
     });
     schwebeTimer_.setSingleShot(true);
     schwebeTimer_.setInterval(SCHWEBEN_MS);
@@ -264,7 +272,14 @@ void CAnsichtsfenster::keyPressEvent(QKeyEvent* e) {
         return;
     }
     e->accept();
-    // Keys act while held: the system's repeat adds nothing.
+    // Keys act while held on their own timers: the system's repeat adds nothing. A press of the
+    // held key right after its release is the repeat's second half, even when the window system
+    // did not mark the pair as repeated: the hold goes on.
+    if (loslassTimer_.isActive()) {
+        loslassTimer_.stop();
+        if (t == gehalten_) return;
+        tasteLoslassen();  // another key: the release was real
+    }
     if (e->isAutoRepeat() || haeltTaste() || ansicht().tasteGehalten) return;
     tasteGedrueckt(eingabe(), t);
     gehalten_ = t;
@@ -285,10 +300,12 @@ void CAnsichtsfenster::keyReleaseEvent(QKeyEvent* e) {
     }
     e->accept();
     if (e->isAutoRepeat() || t != gehalten_) return;
-    tasteLoslassen();
+    // Auto-repeat sends release and press as a pair; only a release without its press ends the hold.
+    loslassTimer_.start();
 }
 
 void CAnsichtsfenster::tasteLoslassen() {
+    loslassTimer_.stop();
     wertTimer_.stop();
     if (doc_) tasteLosgelassen(eingabe(), gehalten_);
     if (wertTaktMs(gehalten_) > 0) emit wertText(QString());

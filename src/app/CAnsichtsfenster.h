@@ -87,6 +87,7 @@ private:
     QTimer wertTimer_;       // 200 or 250 ms: a letter key held
     QTimer uebergangTimer_;  // 30 ms: smooth transition
     QTimer schwebeTimer_;    // 300 ms once: the mouse rests
+    QTimer loslassTimer_;    // once: a release of the held key not followed by its repeat press
     QImage bild_;
     BildAusgabe ausgabe_;
     Bildorte bildorte_;

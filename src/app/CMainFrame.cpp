@@ -10,13 +10,18 @@
 #include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QTextDocument>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyleFactory>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -78,7 +83,7 @@ CMainFrame::CMainFrame(Optionen optionen) : optionen_(std::move(optionen)) {
     uebersetzer_->programmOrdnerSetzen(app_.programmOrdner);
     doc_->uebersetzerSetzen(uebersetzer_.get());
 
-    setWindowTitle(QStringLiteral("Umlaufrechenwerk"));
+    setWindowTitle(QStringLiteral("Umlaufrechenwerk[*]"));
     setWindowIcon(anwendungsSymbol());
     setObjectName(QStringLiteral("CMainFrame"));
     setAcceptDrops(true);
@@ -116,6 +121,11 @@ CMainFrame::CMainFrame(Optionen optionen) : optionen_(std::move(optionen)) {
     panesErstellen();
     menuesErstellen();
     statusBar()->showMessage(QStringLiteral("Bereit"));
+    // The shown date and time, always in sight: before the sky position under the mouse.
+    zeitAnzeige_ = new QLabel(this);
+    zeitAnzeige_->setObjectName(QStringLiteral("Zeitanzeige"));
+    zeitAnzeige_->setToolTip(QStringLiteral("Gezeigte Zeit der Simulation"));
+    statusBar()->addPermanentWidget(zeitAnzeige_);
     ansichtenVerbinden(*this);
     uebersetzerVerbinden();
 
@@ -187,6 +197,7 @@ void CMainFrame::panesErstellen() {
             [this] { ausgabe_->koordinatenSetzen(dokumentKoordinatenListe(*doc_)); });
     connect(ausgabe_, &COutputWnd::csvSpeichernAngefordert, this, [this] { ephemeridenAlsCsvSpeichern(*this); });
     connect(editor_, &CRichEditViewInPane::hilfeAngefordert, this, &CMainFrame::hilfeZeigen);
+    connect(editor_->document(), &QTextDocument::modificationChanged, this, &QWidget::setWindowModified);
     connect(editor_, &CRichEditViewInPane::editPause, this, [this] {
         if (app_.simulationStaendigAnzeigen()) compilieren();
     });
@@ -244,17 +255,27 @@ void CMainFrame::menuesErstellen() {
             kuerzel << QKeySequence(k, QKeySequence::PortableText);
         a->setShortcuts(kuerzel);
         a->setStatusTip(QString::fromUtf8(b.hinweis));
-        a->setToolTip(ohneMarken(b.text));
+        // "Stop" also resets the run, which its name alone does not say.
+        a->setToolTip(b.id == 32815 ? QStringLiteral("Stop: %1").arg(a->statusTip()) : ohneMarken(b.text));
         a->setCheckable(b.markiert != nullptr);
         if (b.art == Art::Auswahl) looks->addAction(a);
         const int id = b.id;
         connect(a, &QAction::triggered, this, [this, id] { befehlAusfuehren(id); });
-        if (menu)
-            menu->addAction(a);
-        else
-            addAction(a);  // shortcuts of toolbar-only commands work without a menu entry
+        if (menu) menu->addAction(a);
+        // Shortcuts belong to the window as well: a hidden menu bar (night mode) takes its menus'
+        // shortcuts with it, and toolbar-only commands have no menu at all.
+        addAction(a);
         aktionen_[id] = a;
     }
+
+    // Esc leaves night mode, as it leaves full screen elsewhere; only then, so the editor keeps its Esc.
+    nachtEnde_ = new QAction(QStringLiteral("Nachtmodus beenden"), this);
+    nachtEnde_->setShortcut(QKeySequence(Qt::Key_Escape));
+    nachtEnde_->setEnabled(false);
+    connect(nachtEnde_, &QAction::triggered, this, [this] {
+        if (nachtmodus_) befehlAusfuehren(32778);
+    });
+    addAction(nachtEnde_);
 
     symbolleiste_ = addToolBar(QStringLiteral("Standard"));
     symbolleiste_->setObjectName(QStringLiteral("Symbolleiste124"));
@@ -342,6 +363,7 @@ void CMainFrame::ansichtEntfernen() {
 
 void CMainFrame::ansichtenAktualisieren() {
     ansichten_->dokumentAktualisiert(1);
+    if (zeitAnzeige_ != nullptr) zeitAnzeige_->setText(QString::fromStdString(angezeigteZeit(*doc_)));
 }
 
 void CMainFrame::angeforderteAufteilungAnwenden() {
@@ -377,6 +399,8 @@ void CMainFrame::nachtmodusUmschalten() {
         showFullScreen();
     }
     nachtmodus_ = !nachtmodus_;
+    nachtEnde_->setEnabled(nachtmodus_);
+    editor_->nachtmodusSetzen(nachtmodus_);
     ansichtenAktualisieren();
 }
 
@@ -390,15 +414,32 @@ void CMainFrame::hilfeZeigen(int kontext) {
 
 void CMainFrame::infoZeigen() {
     QDialog d(this);
+    d.setObjectName(QStringLiteral("Info"));
     d.setWindowTitle(QStringLiteral("Info über Umlaufrechenwerk"));
     auto* layout = new QVBoxLayout(&d);
     auto* feld = new QLineEdit(QStringLiteral("Umlaufrechenwerk Version %1").arg(QLatin1String(VERSION)), &d);
     feld->setReadOnly(true);
     feld->setMinimumWidth(280);
+    layout->addWidget(feld);
+    layout->addWidget(new QLabel(QStringLiteral("Planetarium und Simulation des Sonnensystems.\n"
+                                                "Benutzt Qt %1 (LGPL 3). Herkunft und Lizenzen der mitgelieferten Daten:")
+                                     .arg(QLatin1String(qVersion())),
+                                 &d));
+    // The data credits as the program folder carries them, so the box and the file never differ.
+    auto* quellen = new QTextBrowser(&d);
+    quellen->setObjectName(QStringLiteral("Quellen"));
+    quellen->setOpenExternalLinks(true);
+    QFile datei(QString::fromStdString(app_.programmOrdner + "/QUELLEN.md"));
+    if (datei.open(QIODevice::ReadOnly))
+        quellen->setMarkdown(QString::fromUtf8(datei.readAll()));
+    else
+        quellen->setPlainText(QStringLiteral("Die Datei QUELLEN.md fehlt im Programmordner (%1).")
+                                  .arg(QDir::toNativeSeparators(QString::fromStdString(app_.programmOrdner))));
+    layout->addWidget(quellen, 1);
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok, &d);
     connect(knoepfe, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    layout->addWidget(feld);
     layout->addWidget(knoepfe);
+    d.resize(820, 600);
     d.exec();
 }
 

@@ -116,6 +116,10 @@ public:
     void skriptTextLaden(const std::string& text);
     // Asks before unsaved edits are replaced; false when the user cancelled.
     bool aenderungenSichern();
+    // The title: the script file's name (none for a new text), "*" while it has unsaved changes.
+    void titelAktualisieren();
+    // A file name proposed in save dialogs: the script's name with another ending, whole.
+    QString namensVorschlag(const QString& anhang) const;
     // Writes the configuration where it belongs; the error text, empty on success.
     std::string konfigurationSichern();
 
@@ -181,6 +185,8 @@ private:
     QDockWidget* ausgabePane_ = nullptr;
     QDockWidget* eigenschaftenPane_ = nullptr;
     QToolBar* symbolleiste_ = nullptr;
+    QAction* nachtEnde_ = nullptr;
+    QLabel* zeitAnzeige_ = nullptr;
     QMenu* zuletztMenue_ = nullptr;
     CHilfeFenster* hilfe_ = nullptr;
     std::map<int, QAction*> aktionen_;

@@ -102,6 +102,22 @@ void CMainFrame::skriptTextLaden(const std::string& text) {
     }
 }
 
+void CMainFrame::titelAktualisieren() {
+    const std::string& pfad = app_.dateien.pfad;
+    // "[*]" is where Qt puts the "*" of an unsaved text.
+    if (pfad.empty())
+        setWindowTitle(QStringLiteral("Umlaufrechenwerk[*]"));
+    else
+        setWindowTitle(QStringLiteral("%1[*] – Umlaufrechenwerk").arg(QFileInfo(QString::fromStdString(pfad)).fileName()));
+    setWindowModified(editor_->document()->isModified());
+}
+
+QString CMainFrame::namensVorschlag(const QString& anhang) const {
+    QString stamm = QFileInfo(QString::fromStdString(app_.dateien.vorschlag)).completeBaseName();
+    if (stamm.isEmpty()) stamm = QStringLiteral("Umlaufrechenwerk");
+    return stamm + anhang;
+}
+
 bool CMainFrame::aenderungenSichern() {
     if (!editor_->document()->isModified()) return true;
     switch (frage(MELDUNG_SPEICHERN)) {
@@ -127,7 +143,7 @@ void CMainFrame::oeffnen() {
     if (!aenderungenSichern()) return;
     const speichernoeffnen& d = app_.dateien;
     const QString pfad = dateiWahl({false, QString::fromStdString(d.titelOeffnen),
-                                    QString::fromStdString(d.vorgeschlagenerName()),
+                                    QString::fromStdString(d.vorschlag),
                                     {QString::fromStdString(d.filter()), ALLE_DATEIEN},
                                     QString::fromStdString(d.endung)});
     if (!pfad.isEmpty()) skriptDateiOeffnen(pfad);
@@ -143,7 +159,7 @@ bool CMainFrame::skriptDateiOeffnen(const QString& pfad) {
     }
     app_.dateien.gewaehlt(QFileInfo(pfad).absoluteFilePath().toStdString());
     zuletztGeoeffnetMerken(pfad);
-    setWindowTitle(QStringLiteral("%1 – Umlaufrechenwerk").arg(QFileInfo(pfad).fileName()));
+    titelAktualisieren();
     skriptTextLaden(text);
     return true;
 }
@@ -163,7 +179,7 @@ bool CMainFrame::speichern() {
 bool CMainFrame::speichernUnter() {
     const speichernoeffnen& d = app_.dateien;
     const QString pfad = dateiWahl({true, QString::fromStdString(d.titelSpeichern),
-                                    QString::fromStdString(d.vorgeschlagenerName()),
+                                    QString::fromStdString(d.vorschlag),
                                     {QString::fromStdString(d.filter()), ALLE_DATEIEN}, QString::fromStdString(d.endung)});
     if (pfad.isEmpty()) return false;
     const std::string fehler = skripttextSchreiben(pfad.toStdString(), editor_->text());
@@ -173,19 +189,25 @@ bool CMainFrame::speichernUnter() {
     }
     app_.dateien.gewaehlt(QFileInfo(pfad).absoluteFilePath().toStdString());
     zuletztGeoeffnetMerken(pfad);
-    setWindowTitle(QStringLiteral("%1 – Umlaufrechenwerk").arg(QFileInfo(pfad).fileName()));
+    titelAktualisieren();
     editor_->document()->setModified(false);
     return true;
 }
 
 void CMainFrame::umcOeffnen() {
-    stop();
     const QString pfad =
         dateiWahl({false, QString::fromUtf8(UMC_TITEL_OEFFNEN), {}, {QString::fromUtf8(UMC_FILTER)}, {}});
     if (!pfad.isEmpty()) umcDateiOeffnen(pfad);
 }
 
 bool CMainFrame::umcDateiOeffnen(const QString& pfad) {
+    // Checked before the run is stopped: stopping empties the simulation, and a file that cannot
+    // be read in full must cost it nothing.
+    if (const UmcErgebnis p = umcPruefen(pfad.toStdString()); !p.meldung.empty()) {
+        fehlerMelden(QString::fromStdString(p.meldung));
+        return false;
+    }
+    stop();
     simTimer_.stop();
     const UmcErgebnis e = [&] {
         const Beschaeftigt waechter(*doc_);
@@ -205,7 +227,7 @@ void CMainFrame::umcSpeichern() {
         return;
     }
     const QString pfad = dateiWahl({true, QString::fromUtf8(UMC_TITEL_SPEICHERN),
-                                    QString::fromStdString(umcNamenVorschlag(DOKUMENTTITEL)),
+                                    namensVorschlag(QStringLiteral(".umc")),
                                     {QString::fromUtf8(UMC_FILTER), ALLE_DATEIEN}, QStringLiteral("umc")});
     if (pfad.isEmpty()) return;
     const std::string fehler = [&] {
@@ -230,9 +252,9 @@ void CMainFrame::konfigurationOeffnen() {
 
 void CMainFrame::konfigurationSpeichern() {
     const Beschaeftigt waechter(*doc_);
-    const QString pfad = dateiWahl({true, QStringLiteral("konfiguration speichern unter"),
-                                    QString::fromStdString(namenVorschlag(DOKUMENTTITEL, ".ini")),
-                                    {QStringLiteral("konfiguration (*.ini)"), ALLE_DATEIEN}, QStringLiteral("ini")});
+    const QString pfad = dateiWahl({true, QStringLiteral("Konfiguration speichern unter"),
+                                    namensVorschlag(QStringLiteral(".ini")),
+                                    {QStringLiteral("Konfiguration (*.ini)"), ALLE_DATEIEN}, QStringLiteral("ini")});
     if (!pfad.isEmpty()) {
         konfigurationAusDokument(*doc_, app_.konfiguration);
         const std::string fehler = konfigurationSchreiben(pfad.toStdString(), app_.konfiguration, *ansichten_);
@@ -243,10 +265,7 @@ void CMainFrame::konfigurationSpeichern() {
 bool CMainFrame::dateiOeffnen(const QString& pfad) {
     const QString endung = QFileInfo(pfad).suffix().toLower();
     if (endung == QLatin1String("umw")) return aenderungenSichern() && skriptDateiOeffnen(pfad);
-    if (endung == QLatin1String("umc")) {
-        stop();
-        return umcDateiOeffnen(pfad);
-    }
+    if (endung == QLatin1String("umc")) return umcDateiOeffnen(pfad);
     if (endung == QLatin1String("ini")) {
         const std::string fehler =
             konfigurationFuerDokumentLesen(pfad.toStdString(), app_.konfiguration, *ansichten_, *doc_);
@@ -256,7 +275,7 @@ bool CMainFrame::dateiOeffnen(const QString& pfad) {
         return fehler.empty();
     }
     fehlerMelden(QStringLiteral("„%1“ lässt sich nicht öffnen: unbekannter Dateityp.\n\n"
-                                "Geöffnet werden Simulationstexte (*.umw), übersetzte Simulationen (*.umc) "
+                                "Geöffnet werden Umlaufrechenwerk-Skripte (*.umw), übersetzte Simulationen (*.umc) "
                                 "und Konfigurationen (*.ini).")
                      .arg(QDir::toNativeSeparators(pfad)));
     return false;

@@ -38,6 +38,8 @@ CNeuOrt::CNeuOrt(Warnung warnen, QWidget* parent) : QDialog(parent), warnen_(std
         f->setMaxLength(30);
         f->setMinimumWidth(260);
     }
+    // Wide enough for the whole title in the frame the window manager draws around it.
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 160);
     QDialogButtonBox* knoepfe = okAbbrechen(this);
     connect(knoepfe, &QDialogButtonBox::accepted, this, &CNeuOrt::accept);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);

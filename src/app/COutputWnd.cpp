@@ -1,7 +1,10 @@
 #include "app/COutputWnd.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QListWidget>
 #include <QMenu>
 #include <QTabWidget>
@@ -21,6 +24,37 @@ QListWidget* neueListe(QWidget* eltern) {
 }
 }  // namespace
 
+QStringList spaltenAusrichten(const std::vector<std::string>& zeilen) {
+    QList<QStringList> zellen;
+    zellen.reserve(static_cast<qsizetype>(zeilen.size()));
+    std::vector<qsizetype> breiten;
+    for (const std::string& z : zeilen) {
+        QStringList c = QString::fromStdString(z).split(QLatin1Char('\t'));
+        // A label and its value (one tab) is no table row.
+        if (c.size() > 2)
+            for (qsizetype i = 0; i < c.size(); ++i) {
+                if (static_cast<std::size_t>(i) >= breiten.size()) breiten.push_back(0);
+                breiten[i] = std::max(breiten[i], c[i].size());
+            }
+        zellen << c;
+    }
+    QStringList aus;
+    aus.reserve(zellen.size());
+    for (const QStringList& c : zellen) {
+        if (c.size() <= 2) {
+            aus << c.join(QLatin1Char(' '));
+            continue;
+        }
+        QString zeile;
+        for (qsizetype i = 0; i < c.size(); ++i) {
+            zeile += c[i];
+            if (i + 1 < c.size()) zeile += QString(breiten[i] - c[i].size() + 2, QLatin1Char(' '));
+        }
+        aus << zeile;
+    }
+    return aus;
+}
+
 COutputWnd::COutputWnd(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -31,6 +65,8 @@ COutputWnd::COutputWnd(QWidget* parent) : QWidget(parent) {
     koordinatenListe_ = neueListe(register__);
     register__->addTab(fehlerListe_, QStringLiteral("Fehler"));
     register__->addTab(koordinatenListe_, QStringLiteral("Ephemeriden"));
+    // Columns padded with blanks line up with their headers only in a font of fixed width.
+    koordinatenListe_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     layout->addWidget(register__);
 
     // Beside the tabs, shown with the listing it saves.
@@ -83,23 +119,32 @@ void COutputWnd::koordinatenZeigen() {
 void COutputWnd::koordinatenSetzen(const std::vector<std::string>& zeilen) {
     QListWidget* l = koordinatenListe_;
     const int n = static_cast<int>(zeilen.size());
+    const QStringList gezeigt = spaltenAusrichten(zeilen);
+    // Shown aligned; copied with the tabs, which a spreadsheet splits into cells.
+    const auto setzen = [&](QListWidgetItem* item, int i) {
+        if (item->text() != gezeigt[i]) item->setText(gezeigt[i]);
+        item->setData(Qt::UserRole, QString::fromStdString(zeilen[i]));
+    };
     // Rewriting the items in place keeps the scroll position and the selection while it runs.
     if (l->count() != n) {
         l->clear();
-        for (const std::string& z : zeilen) l->addItem(QString::fromStdString(z));
+        for (int i = 0; i < n; ++i) {
+            auto* item = new QListWidgetItem(l);
+            setzen(item, i);
+        }
         return;
     }
-    for (int i = 0; i < n; ++i) {
-        const QString t = QString::fromStdString(zeilen[i]);
-        if (l->item(i)->text() != t) l->item(i)->setText(t);
-    }
+    for (int i = 0; i < n; ++i) setzen(l->item(i), i);
 }
 
 void COutputWnd::kopieren(QListWidget* liste) {
     QStringList zeilen;
     const bool auswahl = !liste->selectedItems().isEmpty();
     for (int i = 0; i < liste->count(); ++i)
-        if (!auswahl || liste->item(i)->isSelected()) zeilen << liste->item(i)->text();
+        if (!auswahl || liste->item(i)->isSelected()) {
+            const QVariant roh = liste->item(i)->data(Qt::UserRole);
+            zeilen << (roh.isValid() ? roh.toString() : liste->item(i)->text());
+        }
     QApplication::clipboard()->setText(zeilen.join(QLatin1Char('\n')) + (zeilen.isEmpty() ? "" : "\n"));
 }
 

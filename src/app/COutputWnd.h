@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <optional>
 #include <string>
@@ -11,6 +12,11 @@ class QListWidget;
 class QTabWidget;
 
 namespace umw::app {
+
+// The listing's lines for a font of fixed width: the tab-separated cells of the table rows
+// (two tabs or more) padded to their column's widest cell plus two blanks; the single tab of
+// a label and its value becomes a blank.
+QStringList spaltenAusrichten(const std::vector<std::string>& zeilen);
 
 // The output pane: tab "Fehler" with the translator's lines (an error line keeps its record),
 // tab "Ephemeriden" with the coordinate listing.

@@ -87,7 +87,7 @@ CPropertiesWnd::CPropertiesWnd(QWidget* parent) : QWidget(parent) {
 
     raster_ = new QTreeWidget(this);
     raster_->setColumnCount(2);
-    raster_->setHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
+    raster_->setHeaderLabels({QStringLiteral("Eigenschaft"), QStringLiteral("Wert")});
     raster_->setRootIsDecorated(true);
     raster_->setAlternatingRowColors(true);
     raster_->setUniformRowHeights(true);

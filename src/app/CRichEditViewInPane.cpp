@@ -23,15 +23,12 @@ std::vector<Farbbereich> inQtPositionen(const std::vector<Bereich>& bereiche, co
 }  // namespace
 
 CRichEditViewInPane::CRichEditViewInPane(QWidget* parent) : QPlainTextEdit(parent) {
-    QPalette p = palette();
-    p.setColor(QPalette::Text, QColor(30, 30, 30));
-    p.setColor(QPalette::Base, QColor(255, 255, 255));
-    setPalette(p);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setTabChangesFocus(false);
     // Connected before the highlighter exists, so the ranges have moved when it recolours a block.
     connect(document(), &QTextDocument::contentsChange, this, &CRichEditViewInPane::textGeaendert);
     faerber_ = new Syntaxfaerber(document());
+    nachtmodusSetzen(false);
     editTimer_.setSingleShot(true);
     editTimer_.setInterval(EDIT_TIMER_MS);
     connect(&editTimer_, &QTimer::timeout, this, [this] {
@@ -39,6 +36,20 @@ CRichEditViewInPane::CRichEditViewInPane(QWidget* parent) : QPlainTextEdit(paren
         emit editPause();
     });
     connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &CRichEditViewInPane::scrollAktion);
+}
+
+void CRichEditViewInPane::nachtmodusSetzen(bool an) {
+    nacht_ = an;
+    // Only the roles set here are the editor's own; the rest follows the program's look.
+    QPalette p;
+    p.setColor(QPalette::Text, an ? QColor(170, 40, 40) : QColor(30, 30, 30));
+    p.setColor(QPalette::Base, an ? QColor(0, 0, 0) : QColor(255, 255, 255));
+    if (an) {
+        p.setColor(QPalette::Highlight, QColor(90, 20, 20));
+        p.setColor(QPalette::HighlightedText, QColor(230, 90, 90));
+    }
+    setPalette(p);
+    faerber_->nachtSetzen(an);
 }
 
 std::string CRichEditViewInPane::text() const {

@@ -39,6 +39,9 @@ public:
     // Set once the application has started: the extra scroll line is off before.
     void gestartetSetzen(bool g) { gestartet_ = g; }
     Syntaxfaerber& faerber() { return *faerber_; }
+    // Night mode: dark red on black like the views; off: dark text on white.
+    void nachtmodusSetzen(bool an);
+    bool nachtmodus() const { return nacht_; }
 
 signals:
     void editPause();
@@ -56,6 +59,7 @@ private:
     Syntaxfaerber* faerber_ = nullptr;
     QTimer editTimer_;
     bool gestartet_ = false;
+    bool nacht_ = false;
 };
 
 }  // namespace umw::app

@@ -52,6 +52,8 @@ public:
         feinheit_ = feldMitText(allgemein, "texturFeinheit", "% Feinheit der Texturen", zahlText(o_.texturFeinheit, true));
         nachtseite_ = feldMitText(allgemein, "nachtseitenHelligkeit", "% Helligkeit der Nachtseite",
                                   zahlText(o_.nachtseitenHelligkeit, true));
+        schalter(allgemein, "Mausrad zoomt umgekehrt (nach vorn verkleinern)", "mausradZoomUmgekehrt",
+                 o_.mausradZoomUmgekehrt);
         links->addStretch();
         // Each number only while its switch is on.
         const auto koppeln = [](QCheckBox* c, QLineEdit* e) {
@@ -80,6 +82,7 @@ public:
                  o_.kameraZeichnenErlauben);
         schalter(ansichtGruppe, "Ansicht spiegelverkehrt anzeigen", "anzeigeSpiegelVerkehrt", o_.anzeigeSpiegelVerkehrt);
         schalter(ansichtGruppe, "Ansicht kopfstehend anzeigen", "anzeigeKopfStehend", o_.anzeigeKopfStehend);
+        schalter(ansichtGruppe, "Datum und Uhrzeit anzeigen", "anzeigeDatum", o_.anzeigeDatum);
         rechts->addStretch();
         inhalt()->addLayout(spalten);
     }

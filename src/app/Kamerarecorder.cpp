@@ -14,7 +14,7 @@ namespace umw::app {
 
 namespace {
 
-const QStringList FILTER{QStringLiteral("Kamerapositionen (*.txt)"), QStringLiteral("Alle Dateien (*.*)")};
+const QStringList FILTER{QStringLiteral("Kamerapositionen (*.txt)"), QStringLiteral("Alle Dateien (*)")};
 
 // A file dialog while the document counts as busy: its timer ticks do nothing meanwhile.
 QString dateiWaehlen(CMainFrame& f, const DateiDialog& d) {
@@ -28,9 +28,7 @@ void speichern(CMainFrame& f, CumlaufrechenwerkView& v) {
                   QStringLiteral("Keine Kamerapositionen zum Speichern vorhanden."));
         return;
     }
-    const std::string titel = DOKUMENTTITEL;
-    const QString vorschlag =
-        QString::fromStdString(namenVorschlag(titel.substr(0, titel.find('.')) + "_KameraPosition", ".txt"));
+    const QString vorschlag = f.namensVorschlag(QStringLiteral("_KameraPosition.txt"));
     const QString pfad = dateiWaehlen(
         f, {true, QStringLiteral("Kamerapositionen der aktuellen Ansicht speichern unter"), vorschlag, FILTER,
             QStringLiteral("txt")});

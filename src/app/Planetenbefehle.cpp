@@ -27,6 +27,8 @@ void planetenbefehleErzeugen(CMainFrame& f, int) {
     QObject::connect(&d, &CPlanetenBefehl::hilfeAngefordert, &f,
                      [&f] { f.hilfeZeigen(befehlsNummer(std::string_view("Planet")) - 1); });
     if (d.exec() != QDialog::Accepted) return;
+    // Replacing the script asks first, as "Neu" and "Öffnen" do; appending loses nothing.
+    if (d.ersetzen() && !f.aenderungenSichern()) return;
     const std::string text = d.ersetzen() ? d.text() : planetBefehleAnhaengen(f.editor().text(), d.text());
     erzeugtenTextEinsetzen(f, text, Einsetzen::Bearbeitung);
 }

@@ -5,7 +5,7 @@
 namespace umw::app {
 
 namespace {
-const QColor FEHLER_HINTERGRUND(200, 200, 200);
+
 
 void verschiebeAlle(std::vector<Farbbereich>& bereiche, int pos, int entfernt, int hinzu) {
     const int delta = hinzu - entfernt;
@@ -24,10 +24,17 @@ void verschiebeAlle(std::vector<Farbbereich>& bereiche, int pos, int entfernt, i
 }  // namespace
 
 Syntaxfaerber::Syntaxfaerber(QTextDocument* dokument) : QSyntaxHighlighter(dokument) {
-    kommentar_.setForeground(QColor(0, 150, 0));
-    befehlswort_.setForeground(QColor(0, 0, 250));
-    fehlerText_.setForeground(QColor(255, 0, 0));
-    fehlerText_.setBackground(QColor(255, 255, 255));
+    nachtSetzen(false);
+}
+
+void Syntaxfaerber::nachtSetzen(bool nacht) {
+    // At night only shades of red on black, as the views show, so the eyes stay dark-adapted.
+    kommentar_.setForeground(nacht ? QColor(110, 30, 30) : QColor(0, 150, 0));
+    befehlswort_.setForeground(nacht ? QColor(230, 70, 50) : QColor(0, 0, 250));
+    fehlerText_.setForeground(nacht ? QColor(255, 40, 40) : QColor(255, 0, 0));
+    fehlerText_.setBackground(nacht ? QColor(60, 0, 0) : QColor(255, 255, 255));
+    fehlerHintergrund_ = nacht ? QColor(45, 10, 10) : QColor(200, 200, 200);
+    rehighlight();
 }
 
 void Syntaxfaerber::syntaxSetzen(std::vector<Farbbereich> kommentare, std::vector<Farbbereich> befehle) {
@@ -81,7 +88,7 @@ void Syntaxfaerber::highlightBlock(const QString& text) {
         const int bis = std::min(fehlerBefehl_[i].ende, block + laenge) - block;
         for (int k = von; k < bis; ++k) {
             QTextCharFormat f = format(k);
-            f.setBackground(FEHLER_HINTERGRUND);
+            f.setBackground(fehlerHintergrund_);
             setFormat(k, 1, f);
         }
     }

@@ -23,6 +23,8 @@ public:
     void syntaxSetzen(std::vector<Farbbereich> kommentare, std::vector<Farbbereich> befehle);
     void fehlerHinzufuegen(Farbbereich parameter, Farbbereich befehl);
     void fehlerLoeschen();
+    // Night mode: the colours in shades of red for a black background.
+    void nachtSetzen(bool nacht);
     // Moves the ranges after an edit (position, removed, added characters).
     void verschieben(int position, int entfernt, int hinzugefuegt);
 
@@ -42,6 +44,7 @@ private:
     QTextCharFormat kommentar_;
     QTextCharFormat befehlswort_;
     QTextCharFormat fehlerText_;
+    QColor fehlerHintergrund_;
 };
 
 }  // namespace umw::app

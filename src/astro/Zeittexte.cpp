@@ -76,6 +76,7 @@ std::string dauerText(double tage) {
     if (!std::isfinite(tage)) return UNGUELTIG;
     double n = 0;
     double f = std::fabs(std::modf(tage, &n));
+    if (n == 0) n = 0;  // modf keeps the sign of a count below one day: no "-0 Tag(e)", the hours carry it
     int stunden = static_cast<int>(f * 24.0);
     f -= stunden / 24.0;
     int minuten = static_cast<int>(f * 1440.0);
@@ -146,7 +147,7 @@ std::string stundenText(double grad, int genauigkeit) {
 }
 
 std::string zahlText(double wert, bool voll) {
-    return formatiert(voll ? "%.20G" : "%.5G", wert);
+    return formatiert(voll ? "%.20G" : "%.5G", wert == 0 ? 0.0 : wert);  // no "-0"
 }
 
 }  // namespace umw

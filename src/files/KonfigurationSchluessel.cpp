@@ -160,6 +160,7 @@ void ansichtSchluessel(std::vector<KonfigSchluessel>& t) {
     t.push_back(schalter("KameraZeichnen", V, ans<&A::kameraZeichnen>));
     t.push_back(schalter("KameraZeichnenErlauben", V, ans<&A::kameraZeichnenErlauben>));
     t.push_back(eintrag("KleinkörperNamen", T::Ganz, V, -1, 1000000000, ans<&A::kleinkoerperNamen>));
+    t.push_back(schalter("AnzeigeDatum", V, ans<&A::anzeigeDatum>));
     for (int f = 0; f < FARBEN_ANZAHL; ++f) {
         for (int c = 0; c < 3; ++c) {
             t.push_back(eintrag((std::string(FARBTABELLE[f].name) + KANAL[c]).c_str(), T::Ganz, V, 0, 255, ansFarbe,
@@ -175,6 +176,7 @@ std::vector<KonfigSchluessel> tabelleBauen() {
     t.reserve(203);
     t.push_back(schalter("SimulationStändigAnzeigen", B::Applikation, dok<&K::simulationStaendigAnzeigen>));
     t.push_back(schalter("DebugModus", B::Applikation, dok<&K::debugModus>));
+    t.push_back(schalter("MausradZoomUmgekehrt", B::Applikation, gem<&W::mausradZoomUmgekehrt>));
     dokumentSchluessel(t);
     ansichtSchluessel(t);
     // Colour keys of a former print set: files of older versions carry them.

@@ -21,6 +21,7 @@ OptionenEingabe optionenAus(const AnsichtenVerwaltung& ansichten, const Konfigur
     o.openGlErlaubt = w.openGlErlaubt;
     o.texturFeinheit = w.texturFeinheit;
     o.nachtseitenHelligkeit = k.nachtseitenHelligkeit;
+    o.mausradZoomUmgekehrt = w.mausradZoomUmgekehrt;
     o.alleAnsichten = alleAnsichten;
     if (const CumlaufrechenwerkView* v = ansichten.ansicht(ansicht)) {
         const AnsichtEinstellungen& e = v->einstellungen;
@@ -37,6 +38,7 @@ OptionenEingabe optionenAus(const AnsichtenVerwaltung& ansichten, const Konfigur
         o.kameraZeichnenErlauben = e.kameraZeichnenErlauben;
         o.anzeigeSpiegelVerkehrt = e.anzeigeSpiegelVerkehrt;
         o.anzeigeKopfStehend = e.anzeigeKopfStehend;
+        o.anzeigeDatum = e.anzeigeDatum;
     }
     return o;
 }
@@ -69,6 +71,7 @@ void optionenAnwenden(AnsichtenVerwaltung& ansichten, Konfiguration& k, int ansi
     w.openGlErlaubt = o.openGlErlaubt;
     w.texturFeinheit = o.texturFeinheit;
     k.nachtseitenHelligkeit = o.nachtseitenHelligkeit;
+    w.mausradZoomUmgekehrt = o.mausradZoomUmgekehrt;
     ansichten.fuerAnsichten(ansicht, o.alleAnsichten, [&o](CumlaufrechenwerkView& v) {
         AnsichtEinstellungen& e = v.einstellungen;
         e.anzeigeSternBilder = o.anzeigeSternBilder;
@@ -84,6 +87,7 @@ void optionenAnwenden(AnsichtenVerwaltung& ansichten, Konfiguration& k, int ansi
         e.kameraZeichnenErlauben = o.kameraZeichnenErlauben;
         e.anzeigeSpiegelVerkehrt = o.anzeigeSpiegelVerkehrt;
         e.anzeigeKopfStehend = o.anzeigeKopfStehend;
+        e.anzeigeDatum = o.anzeigeDatum;
         if (o.immerAutoBild) {
             v.kameraObjekt.clear();
             v.richtungsObjekt.clear();

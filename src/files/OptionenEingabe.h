@@ -34,12 +34,13 @@ struct OptionenEingabe {
     bool openGlErlaubt = true;
     int texturFeinheit = 100;  // 10 to 5000
     int nachtseitenHelligkeit = 34;  // 0 to 100 %
+    bool mausradZoomUmgekehrt = false;
     bool alleAnsichten = true;  // "Gilt für alle Ansichten"
     // display of the view
     bool anzeigeSternBilder = true, anzeigeSternBildGrenzen = true, anzeigeSpuren = true, anzeigeEkKoor = false,
          anzeigeHimmelsKoor = true, anzeigeHoKoor = true, anzeigePlanetDaten = false, immerAutoBild = false,
          anzeigeNamen = true, kameraZeichnen = false, kameraZeichnenErlauben = true, anzeigeSpiegelVerkehrt = false,
-         anzeigeKopfStehend = false;
+         anzeigeKopfStehend = false, anzeigeDatum = false;
 };
 
 OptionenEingabe optionenAus(const AnsichtenVerwaltung& ansichten, const Konfiguration& k, bool alleAnsichten,

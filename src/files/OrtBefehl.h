@@ -14,7 +14,11 @@ class CumlaufrechenwerkDoc;
 inline constexpr const char* MELDUNG_KEINE_ERDE = "Erde ist nicht im Quelltext definiert";
 inline constexpr const char* MELDUNG_KEIN_FOKUS =
     "Zur Eingabe eines Ortes muss eine der 4 Simulationsansichten den Focus haben";
-inline constexpr const char* MELDUNG_ERDE_NICHT_KAMERA = "Erde ist nicht Kameraplanet";
+inline constexpr const char* MELDUNG_ERDE_NICHT_KAMERA =
+    "Erde ist nicht Kameraplanet der aktiven Ansicht.\n\n"
+    "Der Beobachtungsort gilt für einen Beobachter auf der Erde. Bitte zuerst die Erde als Kamerastandpunkt "
+    "wählen: Ansicht > Kameraobjekte auswählen (F8), Kamerastandpunkt „Erde“, oder im Simulationstext "
+    "„KameraPlanet, Erde, HorizontModus, 1;“ (die Zahl ist die Ansicht).";
 
 struct OrtVorgabe {
     std::string warnung;  // non-empty: the command stops here

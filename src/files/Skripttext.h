@@ -25,9 +25,9 @@ struct speichernoeffnen {
     std::string pfad;  // current script file; empty until a dialog chose one
     std::string titelOeffnen = "Simulationstext öffnen";
     std::string titelSpeichern = "Simulationstext speichern unter";
-    std::string beschreibung = "Simulation";
+    std::string beschreibung = "Umlaufrechenwerk-Skript";  // as the installed MIME type names it
 
-    // "Simulation (*.umw)"
+    // "Umlaufrechenwerk-Skript (*.umw)"
     std::string filter() const { return beschreibung + " (*." + endung + ")"; }
     std::string muster() const { return "*." + endung; }
     // Name proposed in the dialogs.

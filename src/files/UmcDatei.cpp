@@ -65,8 +65,10 @@ void uebernehmen(CumlaufrechenwerkDoc& doc, UmcInhalt& inhalt) {
     }
 }
 
-// Reads bytes that came from pfad into the document (appending).
-UmcErgebnis bytesInDokument(CumlaufrechenwerkDoc& doc, const std::string& pfad, const std::string& bytes) {
+// Reads bytes that came from pfad into the document: appending, or in place of its content
+// (ersetzen). Only a file read in full touches the document: a damaged or foreign one leaves it as it was.
+UmcErgebnis bytesInDokument(CumlaufrechenwerkDoc& doc, const std::string& pfad, const std::string& bytes,
+                            bool ersetzen) {
     UmcErgebnis e;
     e.geoeffnet = true;
     if (bytes.empty()) return e;
@@ -82,6 +84,7 @@ UmcErgebnis bytesInDokument(CumlaufrechenwerkDoc& doc, const std::string& pfad, 
             case UmcStatus::Gelesen:
                 break;
         }
+        if (ersetzen) doc.inhaltLoeschen();
         uebernehmen(doc, inhalt);
         e.einstellungen = std::move(inhalt.einstellungen);
     } catch (const UmcFormatFehler& f) {
@@ -96,20 +99,35 @@ UmcErgebnis bytesInDokument(CumlaufrechenwerkDoc& doc, const std::string& pfad, 
 
 }  // namespace
 
+UmcErgebnis umcPruefen(const std::string& pfad) {
+    std::string bytes;
+    UmcErgebnis e;
+    e.meldung = dateiLesen(pfad, bytes);
+    if (!e.meldung.empty()) return e;
+    if (bytes.empty()) {
+        e.meldung = "Datei „" + pfad + "“ ist beschädigt oder unvollständig: " + UMC_DATEIENDE;
+        return e;
+    }
+    // Read into a document of its own, which takes the same paths as the real open.
+    CumlaufrechenwerkDoc probe;
+    e = bytesInDokument(probe, pfad, bytes, true);
+    e.einstellungen.reset();
+    return e;
+}
+
 UmcErgebnis uebersetzteSimulationLesen(CumlaufrechenwerkDoc& doc, const std::string& pfad) {
     std::string bytes;
     UmcErgebnis e;
     e.meldung = dateiLesen(pfad, bytes);
-    // A file that cannot be read costs the current simulation nothing.
+    // A file that cannot be read, or not in full, costs the current simulation nothing.
     if (!e.meldung.empty()) return e;
-    doc.inhaltLoeschen();
     // Opened, an empty file is as damaged as one cut after its first bytes (only the merge-load
     // reads nothing from it).
     if (bytes.empty()) {
         e.meldung = "Datei „" + pfad + "“ ist beschädigt oder unvollständig: " + UMC_DATEIENDE;
         return e;
     }
-    e = bytesInDokument(doc, pfad, bytes);
+    e = bytesInDokument(doc, pfad, bytes, true);
     if (e.einstellungen) einstellungenAnwenden(doc, *e.einstellungen);
     return e;
 }
@@ -144,7 +162,8 @@ bool laufNachOeffnenVorbereiten(CumlaufrechenwerkDoc& doc) {
 UmcErgebnis uebersetzteSimulationOeffnen(CumlaufrechenwerkDoc& doc, const std::string& pfad, Konfiguration& k,
                                          AnsichtenVerwaltung& ansichten, const std::string& programmOrdner) {
     UmcErgebnis e = uebersetzteSimulationLesen(doc, pfad);
-    if (!e.geoeffnet) return e;
+    // Nothing read (a foreign or newer file): the simulation stays as it was.
+    if (!e.geoeffnet || !e.meldung.empty()) return e;
     if (!programmOrdner.empty()) {
         const std::string ini = (std::filesystem::path(programmOrdner) / KONFIGURATIONSDATEI).string();
         (void)konfigurationFuerDokumentLesen(ini, k, ansichten, doc);
@@ -160,7 +179,7 @@ UmcErgebnis uebersetzteSimulationDazuLaden(CumlaufrechenwerkDoc& doc, const std:
     UmcErgebnis e;
     e.meldung = dateiLesen(pfad, bytes);
     if (!e.meldung.empty()) return e;
-    return bytesInDokument(doc, pfad, bytes);
+    return bytesInDokument(doc, pfad, bytes, false);
 }
 
 std::string dokumentSpeichern(const CumlaufrechenwerkDoc& doc, const std::string& pfad) {

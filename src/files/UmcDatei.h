@@ -30,10 +30,15 @@ struct UmcErgebnis {
 // The open of a translated simulation: reads the file, empties the document, then takes the
 // file's objects. Objects go into their lists and the derived lists, steering targets are
 // resolved by name, and a file with bodies marks the document translated. A file that cannot
-// be read leaves the document as it was; a damaged file leaves it empty. The file's clock and
+// be read, a damaged, foreign or newer one leaves the document as it was. The file's clock and
 // settings (start date, zone, units, run and listing settings) become the document's.
 // Prepares no run: see laufNachOeffnenVorbereiten.
 UmcErgebnis uebersetzteSimulationLesen(CumlaufrechenwerkDoc& doc, const std::string& pfad);
+
+// Whether uebersetzteSimulationLesen would take the file, without touching any document: the
+// same geoeffnet and meldung (empty when the file reads in full). The window asks first, so a
+// file it cannot read does not stop and empty the running simulation.
+UmcErgebnis umcPruefen(const std::string& pfad);
 
 // Makes a document that was read from a file runnable as after a translation: every
 // integrated body gets a state list, the force law follows from the bodies (heliocentric when

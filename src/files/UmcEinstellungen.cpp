@@ -33,6 +33,18 @@ int ganzLesen(UmcLeser& l, const char* feld, int unten, int oben) {
     return v;
 }
 
+// Reads the marker when it comes next. Looked at on a copy: bytes without the marker stay
+// unread, as a reader of the older form leaves them.
+bool markeFolgt(UmcLeser& l, std::string_view marke) {
+    UmcLeser probe = l;
+    if (probe.rest() < 4 + marke.size()) return false;
+    if (probe.i32() != static_cast<std::int32_t>(marke.size())) return false;
+    probe = l;
+    if (probe.text8() != marke) return false;
+    l = probe;
+    return true;
+}
+
 }  // namespace
 
 UmcEinstellungen einstellungenVon(const CumlaufrechenwerkDoc& doc) {
@@ -55,6 +67,8 @@ UmcEinstellungen einstellungenVon(const CumlaufrechenwerkDoc& doc) {
     e.liste = doc.listenEinstellungen;
     e.massenVerhaeltnisse.reserve(doc.koerper.size());
     for (const auto& k : doc.koerper) e.massenVerhaeltnisse.push_back(k->massenVerhaeltnis);
+    e.texturen.reserve(doc.koerper.size());
+    for (const auto& k : doc.koerper) e.texturen.push_back(k->hatTextur ? k->texturNummer : KEINE_TEXTUR);
     e.nachtseitenHelligkeit = doc.nachtseitenHelligkeit;
     return e;
 }
@@ -85,17 +99,15 @@ void einstellungenSchreiben(UmcSchreiber& s, const UmcEinstellungen& e) {
     s.i32(e.liste.genauigkeit);
     s.i32(static_cast<std::int32_t>(e.massenVerhaeltnisse.size()));
     for (double m : e.massenVerhaeltnisse) s.f64(m);
+    s.text8(UMC_TEXTUREN_MARKE);
+    s.i32(static_cast<std::int32_t>(e.texturen.size()));
+    for (int t : e.texturen) s.i32(t);
+    s.text8(UMC_DARSTELLUNG_MARKE);
     s.i32(e.nachtseitenHelligkeit);
 }
 
 std::optional<UmcEinstellungen> einstellungenLesen(UmcLeser& l) {
-    // Looked at on a copy: bytes without the marker stay unread, as a reader of the older form leaves them.
-    UmcLeser probe = l;
-    if (probe.rest() < 4 + UMC_EINSTELLUNGEN_MARKE.size()) return std::nullopt;
-    if (probe.i32() != static_cast<std::int32_t>(UMC_EINSTELLUNGEN_MARKE.size())) return std::nullopt;
-    probe = l;
-    if (probe.text8() != UMC_EINSTELLUNGEN_MARKE) return std::nullopt;
-    l = probe;
+    if (!markeFolgt(l, UMC_EINSTELLUNGEN_MARKE)) return std::nullopt;
     UmcEinstellungen e;
     e.startDatum.jd = endlichLesen(l, "Startdatum");
     e.startDatum.gregorianisch = l.flag();
@@ -128,7 +140,15 @@ std::optional<UmcEinstellungen> einstellungenLesen(UmcLeser& l) {
         if (!(m >= 0)) throw UmcFormatFehler("ungültiger Wert im Feld „Massenverhältnis“");
         e.massenVerhaeltnisse.push_back(m);
     }
-    if (l.rest() > 0) e.nachtseitenHelligkeit = ganzLesen(l, "Nachtseitenhelligkeit", 0, 100);
+    if (markeFolgt(l, UMC_TEXTUREN_MARKE)) {
+        const std::int32_t t = l.i32();
+        if (t < 0 || static_cast<std::uint64_t>(t) * 4 > l.rest())
+            throw UmcFormatFehler("die Anzahl der Texturen passt nicht zur Dateigröße");
+        e.texturen.reserve(static_cast<std::size_t>(t));
+        for (std::int32_t i = 0; i < t; ++i) e.texturen.push_back(ganzLesen(l, "Textur", KEINE_TEXTUR, 1000000));
+    }
+    if (markeFolgt(l, UMC_DARSTELLUNG_MARKE))
+        e.nachtseitenHelligkeit = ganzLesen(l, "Nachtseitenhelligkeit", 0, 100);
     return e;
 }
 

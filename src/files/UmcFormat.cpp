@@ -348,6 +348,13 @@ UmcStatus umcLesen(std::string_view bytes, UmcInhalt& inhalt) {
         for (std::size_t i = 0; i < inhalt.koerper.size(); ++i)
             inhalt.koerper[i]->massenVerhaeltnis = inhalt.einstellungen->massenVerhaeltnisse[i];
     }
+    if (inhalt.einstellungen && inhalt.einstellungen->texturen.size() == inhalt.koerper.size()) {
+        for (std::size_t i = 0; i < inhalt.koerper.size(); ++i) {
+            const int t = inhalt.einstellungen->texturen[i];
+            inhalt.koerper[i]->hatTextur = t != KEINE_TEXTUR;
+            inhalt.koerper[i]->texturNummer = t != KEINE_TEXTUR ? t : 0;
+        }
+    }
     return UmcStatus::Gelesen;
 }
 

@@ -38,6 +38,7 @@ void durchgang(QImage& bild, const Szene& s, const Kamera& kamera, const Palette
     p.setPen(pal.beschriftung);
     kameraDatenZeichnen(l, s, kamera);
     statusTexteZeichnen(l, s);
+    datumZeichnen(l, s);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "sim/CumlaufrechenwerkDoc.h"
+#include "sim/DokumentListe.h"
 
 namespace umw {
 
@@ -59,6 +60,7 @@ void dokumentAufnehmen(CumlaufrechenwerkDoc& doc, bool mitSpuren, Szene& szene) 
     }
     szene.jd = doc.weltDatum.jd;
     szene.zeitSchritt = doc.zeitSchritt;
+    szene.datum = angezeigteZeit(doc);
     szene.ephemeridenGesamt = 0;
     if (doc.rechnetNoch()) {
         szene.ephemeridenGesamt = doc.fortschrittGesamt();

@@ -89,6 +89,7 @@ struct Szene {
     std::vector<AndereKamera> andereKameras;
     double jd = 0;              // universal Julian Date of the shown instant
     double zeitSchritt = 1;
+    std::string datum;  // the shown local time as text
     // "Berechne Ephemeride..." progress, view 1 only; total 0 = not computing
     long long ephemeridenFertig = 0, ephemeridenZweiter = 0, ephemeridenGesamt = 0;
     const Besitzliste<CStern>* sterne = nullptr;

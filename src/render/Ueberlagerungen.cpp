@@ -46,32 +46,41 @@ void eckmarkenZeichnen(Leinwand& l, const Szene& s) {
     p.save();
     p.setPen(Qt::NoPen);
     const QColor gelb(255, 255, 0);
-    if (a.fokus) p.fillRect(QRect(0, 0, 8, 8), QColor(255, 0, 0));
+    // One row each, nothing above the top edge: the marks, the camera's objects, the progress.
+    const int h = l.textHoehe();
+    const int mitte = (h - 8) / 2;  // the 8-pixel squares centred on the first row
+    if (a.fokus) p.fillRect(QRect(0, mitte, 8, 8), QColor(255, 0, 0));
     if (a.abhaengigVon != 0) {
-        p.fillRect(QRect(16, 0, 8, 8), gelb);
+        p.fillRect(QRect(16, mitte, 8, 8), gelb);
         p.setPen(gelb);
-        l.text(28, -2, formatiert("%i", a.abhaengigVon));
+        l.text(28, 0, formatiert("%i", a.abhaengigVon));
     }
     if (a.rekorderAnzahl > 0) {
         p.setPen(a.rekorderNimmtAuf ? QColor(255, 0, 0) : QColor(255, 255, 255));
-        l.text(48, -2, formatiert("%i / %i", a.rekorderIndex, a.rekorderAnzahl));
-    }
-    if (a.nummer == 1 && s.ephemeridenGesamt > 0) {
-        const double gesamt = static_cast<double>(s.ephemeridenGesamt);
-        p.setPen(QColor(0, 0, 255));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRect(40, 0, 100, 8));
-        p.setPen(Qt::NoPen);
-        p.fillRect(QRect(40, 0, static_cast<int>(100 * s.ephemeridenFertig / gesamt), 8), QColor(50, 50, 255));
-        p.fillRect(QRect(40, 0, static_cast<int>(100 * s.ephemeridenZweiter / gesamt), 8), QColor(90, 90, 255));
-        p.setPen(QColor(50, 50, 255));
-        l.text(90, 10, QStringLiteral("Berechne Ephemeride..."));
+        l.text(48, 0, formatiert("%i / %i", a.rekorderIndex, a.rekorderAnzahl));
     }
     p.setPen(QColor(70, 100, 255));
-    if (!a.kameraRichtungsPlanet.empty()) l.text(25, 10, "Richtung: " + a.kameraRichtungsPlanet);
-    if (a.kameraVorn) l.text(25, 10, QStringLiteral("KameraVorn"));
-    if (!a.kameraPlanet.empty()) l.text(25, 25, "Position:  " + a.kameraPlanet);
+    if (!a.kameraRichtungsPlanet.empty()) l.text(25, h, "Richtung: " + a.kameraRichtungsPlanet);
+    if (a.kameraVorn) l.text(25, h, QStringLiteral("KameraVorn"));
+    if (!a.kameraPlanet.empty()) l.text(25, 2 * h, "Position:  " + a.kameraPlanet);
+    if (a.nummer == 1 && s.ephemeridenGesamt > 0) {
+        const double gesamt = static_cast<double>(s.ephemeridenGesamt);
+        const int y = 3 * h + 2 + mitte;
+        p.setPen(QColor(0, 0, 255));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRect(25, y, 100, 8));
+        p.setPen(Qt::NoPen);
+        p.fillRect(QRect(25, y, static_cast<int>(100 * s.ephemeridenFertig / gesamt), 8), QColor(50, 50, 255));
+        p.fillRect(QRect(25, y, static_cast<int>(100 * s.ephemeridenZweiter / gesamt), 8), QColor(90, 90, 255));
+        p.setPen(QColor(50, 50, 255));
+        l.text(132, 3 * h + 2, QStringLiteral("Berechne Ephemeride..."));
+    }
     p.restore();
+}
+
+void datumZeichnen(Leinwand& l, const Szene& s) {
+    if (!s.ansicht.einstellungen.anzeigeDatum || s.datum.empty()) return;
+    l.text(4, l.hoehe() - l.textHoehe() - 2, s.datum);
 }
 
 void kameraDatenZeichnen(Leinwand& l, const Szene& s, const Kamera& kamera) {

@@ -14,6 +14,8 @@ void eckmarkenZeichnen(Leinwand& l, const Szene& s);
 void kameraDatenZeichnen(Leinwand& l, const Szene& s, const Kamera& kamera);
 // The values of held keys at the bottom centre.
 void statusTexteZeichnen(Leinwand& l, const Szene& s);
+// The shown date and time in the bottom-left corner (with "AnzeigeDatum").
+void datumZeichnen(Leinwand& l, const Szene& s);
 
 // Width and line height of the data rows: 17 digits of the label font.
 void datenMasse(Leinwand& l, int& w, int& h);

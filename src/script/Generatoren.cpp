@@ -17,8 +17,10 @@ const char* const BEISPIEL_SKRIPT =
 
 std::string planetBefehl(const massekoerper& k) {
     const double masse = k.masse > 1e-5 ? k.masse : 1.0;
-    return formatiert("Planet,%s, %.16g, %.16g, %.16g, %.16g, %.16g, %.16g, %.16g;\r\n", k.name.c_str(), k.x, k.y,
-                      k.z, k.vx, k.vy, k.vz, masse);
+    // A body at rest negated ("Impulse negieren") has -0 components: written as 0.
+    const auto n = [](double v) { return v == 0 ? 0.0 : v; };
+    return formatiert("Planet,%s, %.16g, %.16g, %.16g, %.16g, %.16g, %.16g, %.16g;\r\n", k.name.c_str(), n(k.x), n(k.y),
+                      n(k.z), n(k.vx), n(k.vy), n(k.vz), masse);
 }
 
 std::string planetBefehl(const CumlaufrechenwerkDoc& doc, const std::string& name, std::string& meldung) {

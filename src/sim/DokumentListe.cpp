@@ -1,6 +1,7 @@
 #include "sim/DokumentListe.h"
 
 #include "astro/Geozentrisch.h"
+#include "astro/Zeittexte.h"
 #include "sim/CumlaufrechenwerkDoc.h"
 #include "sim/Koordinatenliste.h"
 
@@ -18,6 +19,14 @@ std::vector<std::string> dokumentKoordinatenListe(CumlaufrechenwerkDoc& doc) {
         doc.listenEinstellungen.geozentrisch ? erdeImSimulationssystem(doc.weltDatum.jd) : vektor(0, 0, 0);
     return koordinatenListe(doc.listenEinstellungen, einheiten, doc.startDatum, doc.laufzeit, doc.zeitZone,
                             doc.gezeichneteKoerper, erdOrt);
+}
+
+std::string angezeigteZeit(const CumlaufrechenwerkDoc& doc) {
+    std::string t = datumText(doc.lokalDatum, false);
+    const std::string zone = zeitZonenName(doc.zeitZone);
+    if (!zone.empty()) t += " " + zone;
+    if (doc.laeuft && doc.laufModus == LAUF_ECHTZEIT) t += " (Echtzeit)";
+    return t;
 }
 
 }  // namespace umw

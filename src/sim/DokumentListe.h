@@ -12,4 +12,8 @@ class CumlaufrechenwerkDoc;
 // lokalDatum and weltDatum up to laufzeit first.
 std::vector<std::string> dokumentKoordinatenListe(CumlaufrechenwerkDoc& doc);
 
+// The shown local date and time with its zone, "13.12.2026 18:30:00 MEZ", followed by
+// " (Echtzeit)" while the run follows the clock.
+std::string angezeigteZeit(const CumlaufrechenwerkDoc& doc);
+
 }  // namespace umw

@@ -106,6 +106,7 @@ struct AnsichtEinstellungen {
     bool anzeigeKopfStehend = false;
     bool kameraZeichnen = false;
     bool kameraZeichnenErlauben = true;
+    bool anzeigeDatum = false;  // the shown date and time in the bottom-left corner
     std::array<Farbe, FARBEN_ANZAHL> farben = standardFarben();
     bool kameraRecord = false;
     bool kameraPlay = false;

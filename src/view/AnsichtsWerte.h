@@ -22,6 +22,7 @@ struct AnsichtsWerte {
     bool anzeigeOrbitDatum = false;
     bool orbitAufEkliptik = true;
     int ansichten = 1;  // number of views the window shows
+    bool mausradZoomUmgekehrt = false;  // wheel turned up zooms out, as in former versions
 
     // Steps of a smooth transition of weight k (10 menu turns, 50 horizon switch, ...).
     int sanftSchritte(int k) const { return sanftModeDauer * k / 100; }

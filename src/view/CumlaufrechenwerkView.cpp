@@ -55,7 +55,10 @@ void CumlaufrechenwerkView::bindungenLoesen(Loesen modus) {
 }
 
 void CumlaufrechenwerkView::zuruecksetzen() {
+    // The shown date is the user's choice, as the colours are: a script's reset keeps it.
+    const bool datum = einstellungen.anzeigeDatum;
     einstellungen.zuruecksetzen();
+    einstellungen.anzeigeDatum = datum;
     kameraVorn = false;
     horizontAktiv = false;
     gewaehlt = false;

@@ -12,6 +12,18 @@ namespace umw {
 
 namespace {
 
+// The angular projection shows at most a half sphere: beyond 180 degrees the grid folds over
+// itself. Zooming out stops there (a script may still set wider fields).
+constexpr double GROESSTE_OEFFNUNG = PI;
+double zoomBegrenzt(const Kamera& k, double f) {
+    // The vertical field follows the horizontal one by the picture's shape at every frame.
+    const double form =
+        k.breite > 0 && k.hoehe > 0 ? static_cast<double>(k.hoehe) / k.breite : k.oeffnungV / k.oeffnungH;
+    const double groesste = k.oeffnungH * std::max(1.0, form);
+    if (f > 1 && groesste * f > GROESSTE_OEFFNUNG) return std::max(1.0, GROESSTE_OEFFNUNG / groesste);
+    return f;
+}
+
 void uebergang(Eingabe e, int gewicht, bool sofort) {
     e.ansicht.uebergangStarten(e.ansichten.werte, gewicht, sofort);
 }
@@ -225,7 +237,10 @@ void bewegungsTakt(Eingabe e) {
         b.vertikalTempo += b.vertikalZuwachs;
         if (!gebunden) bewegen(k, k.unten, b.vertikalTempo);
     }
-    if (b.zoom != 0) k.oeffnungSkalieren(b.zoom, b.zoom);
+    if (b.zoom != 0) {
+        const double f = zoomBegrenzt(k, b.zoom);
+        k.oeffnungSkalieren(f, f);
+    }
     v.neuZeichnenAnfordern();
 }
 
@@ -280,7 +295,9 @@ void mausrad(Eingabe e, int delta, bool shift, bool strg) {
     v.neuZeichnenAnfordern();
     if (!shift && !strg) {
         uebergang(e, 5, true);
-        const double f = 1 + delta / 500.0;
+        // Wheel turned away from the user (positive delta) zooms in, as maps and planetariums do.
+        const int zoomDelta = e.ansichten.werte.mausradZoomUmgekehrt ? delta : -delta;
+        const double f = zoomBegrenzt(k, std::max(0.1, 1 + zoomDelta / 500.0));
         k.oeffnungSanftSetzen(k.oeffnungH * f, k.oeffnungV * f);
         return;
     }
@@ -342,7 +359,7 @@ void navigationDrehen(Eingabe e, int rechts, int hoch) {
 void zoomen(Eingabe e, bool plus) {
     Kamera& k = e.ansicht.kamera;
     uebergang(e, 10, false);
-    const double f = plus ? 1.25 : 0.8;
+    const double f = zoomBegrenzt(k, plus ? 1.25 : 0.8);
     k.oeffnungSanftSetzen(k.oeffnungH * f, k.oeffnungV * f);
     e.ansicht.neuZeichnenAnfordern();
 }

@@ -22,6 +22,7 @@ private slots:
     void doppelklickZeigtFehler();
     void kopierenUndLoeschen();
     void koordinatenNurWennSichtbar();
+    void ephemeridenSpaltenStehenUnterIhrenKoepfen();
 };
 
 void TestAusgabe::doppelklickZeigtFehler() {
@@ -87,6 +88,28 @@ void TestAusgabe::koordinatenNurWennSichtbar() {
     const QString vorher = alles();
     // A step waits for the integration thread instead of blocking: try until it has got there.
     QTRY_VERIFY_WITH_TIMEOUT((r.f->schrittVor(), alles() != vorher), 5000);
+}
+
+// Every cell of a table row starts where its header starts; labelled lines keep their text.
+void TestAusgabe::ephemeridenSpaltenStehenUnterIhrenKoepfen() {
+    const QStringList z = spaltenAusrichten({"Startzeit: 01.01.2000\t 12:00:00", "Name\tX (m)\tY (m)\tMasse (kg)",
+                                             "Sonne\t0\t-1.2345E+11\t2E+30", "Erde\t1.496E+11\t0\t6E+24"});
+    QCOMPARE(z[0], QStringLiteral("Startzeit: 01.01.2000  12:00:00"));
+    QCOMPARE(z[1], QStringLiteral("Name   X (m)      Y (m)        Masse (kg)"));
+    QCOMPARE(z[2], QStringLiteral("Sonne  0          -1.2345E+11  2E+30"));
+    QCOMPARE(z[3].indexOf(QStringLiteral("6E+24")), z[1].indexOf(QStringLiteral("Masse")));
+
+    // In the window: a fixed-width font, and copying still gives the tabs.
+    TestRahmen r;
+    r.f->skriptTextLaden("Planet,Sonne,0,0,0,0,0,0,3e7;\nPlanet,Erde,0,0,50,0.005,0,0,530000;\n");
+    QVERIFY(r.f->compilieren());
+    r.f->ausgabe().koordinatenZeigen();
+    QListWidget* k = r.f->ausgabe().koordinatenListe();
+    QVERIFY(k->count() > 6);
+    QVERIFY(QFontInfo(k->font()).fixedPitch());
+    QVERIFY(!k->item(k->count() - 1)->text().contains(QLatin1Char('\t')));
+    r.f->ausgabe().kopieren(k);
+    QVERIFY(QApplication::clipboard()->text().contains(QLatin1Char('\t')));
 }
 
 QTEST_MAIN(TestAusgabe)

@@ -121,8 +121,8 @@ void TestEigenschaften::zeigtGepicktenKoerper() {
     QVERIFY(uebersetzt(r));
     CPropertiesWnd* p = pane(r);
     QVERIFY(p != nullptr);
-    QCOMPARE(p->raster()->headerItem()->text(0), QStringLiteral("Property"));
-    QCOMPARE(p->raster()->headerItem()->text(1), QStringLiteral("Value"));
+    QCOMPARE(p->raster()->headerItem()->text(0), QStringLiteral("Eigenschaft"));
+    QCOMPARE(p->raster()->headerItem()->text(1), QStringLiteral("Wert"));
     QCOMPARE(p->beschreibung()->text(), QStringLiteral("Kein Objekt ausgewählt"));
 
     picken(r, "Erde");

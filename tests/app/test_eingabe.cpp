@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QStatusBar>
 #include <QtTest>
@@ -8,6 +9,7 @@
 #include "app/CSplit.h"
 #include "app/Rahmen.h"
 #include "app/Tastenzuordnung.h"
+#include "model/Konstanten.h"
 #include "sim/CumlaufrechenwerkDoc.h"
 #include "view/AnsichtenVerwaltung.h"
 
@@ -60,6 +62,7 @@ private slots:
     void ziehenDrehtDieKamera();
     void mausradZoomt();
     void gehaltenesQAendertDenAugenabstand();
+    void wiederholungDesSystemsUnterbrichtNicht();
     void umschaltZiehenKopiertInAndereAnsicht();
     void recorderMenue();
     void navigationsMenue();
@@ -130,9 +133,24 @@ void TestEingabe::mausradZoomt() {
     const Kamera& k = r.f->ansichten().ansicht(1)->kamera;
     const double vorher = k.oeffnungH;
     const int bilder = a->gezeichneteBilder();
+    // Turned away from the user the wheel zooms in, as maps do.
     rad(a, 120, Qt::NoModifier);
-    QTRY_VERIFY(!k.uebergangLaeuft && std::abs(k.oeffnungH - vorher * 1.24) < 1e-9);
+    QTRY_VERIFY(!k.uebergangLaeuft && std::abs(k.oeffnungH - vorher * 0.76) < 1e-9);
     QTRY_VERIFY(a->gezeichneteBilder() > bilder);
+    // The option keeps the former direction.
+    r.f->ansichten().werte.mausradZoomUmgekehrt = true;
+    rad(a, 120, Qt::NoModifier);
+    QTRY_VERIFY(!k.uebergangLaeuft && std::abs(k.oeffnungH - vorher * 0.76 * 1.24) < 1e-9);
+    r.f->ansichten().werte.mausradZoomUmgekehrt = false;
+    // Zooming out stops at a half sphere: the wider of both fields at 180 degrees, the ratio kept.
+    r.f->ansichten().ansicht(1)->kamera.oeffnungSetzen(3.0, 2.0);
+    for (int i = 0; i < 3; ++i) {
+        rad(a, -120, Qt::NoModifier);
+        QTRY_VERIFY(!k.uebergangLaeuft);
+    }
+    // The vertical field follows the view's shape at the next frame.
+    const double form = double(k.hoehe) / k.breite;
+    QVERIFY2(std::abs(k.oeffnungH * std::max(1.0, form) - PI) < 1e-9, qPrintable(QString::number(k.oeffnungH)));
 
     // Ctrl+Shift moves the camera away from the origin by (1 + 120/300).
     const double abstand = betrag(k.position);
@@ -157,9 +175,9 @@ void TestEingabe::gehaltenesQAendertDenAugenabstand() {
     QApplication::sendEvent(a, &wiederholtLos);
     QTRY_VERIFY(faktor > 0.4 * 1.05 * 1.05 - 1e-12);
     QTest::keyRelease(a, Qt::Key_Q);
+    QTRY_COMPARE(r.f->statusBar()->currentMessage(), QStringLiteral("Bereit"));
     const double takte = std::log(faktor / 0.4) / std::log(1.05);
     QVERIFY2(std::abs(takte - std::round(takte)) < 1e-9, qPrintable(QString::number(takte)));
-    QCOMPARE(r.f->statusBar()->currentMessage(), QStringLiteral("Bereit"));
     QVERIFY(!r.f->ansichten().ansicht(1)->statusTexte[0]);
     const double danach = faktor;
     QTest::qWait(450);
@@ -175,6 +193,45 @@ void TestEingabe::gehaltenesQAendertDenAugenabstand() {
     const double halt = k.position.z;
     QTest::qWait(150);
     QCOMPARE(k.position.z, halt);
+}
+
+// The window system's auto-repeat sends release/press pairs, not always marked as repeated: they
+// must not end the hold, so a held key acts on its own timer as long as it is down.
+void TestEingabe::wiederholungDesSystemsUnterbrichtNicht() {
+    TestRahmen r;
+    CAnsichtsfenster* a = gezeichnet(r, 1);
+    QVERIFY(a);
+    a->setFocus();
+    const auto halten = [a](Qt::Key taste, Qt::KeyboardModifiers m, const QString& text, int ms) {
+        QKeyEvent druck(QEvent::KeyPress, taste, m, text);
+        QApplication::sendEvent(a, &druck);
+        QElapsedTimer uhr;
+        uhr.start();
+        while (uhr.elapsed() < ms) {
+            QTest::qWait(35);
+            QKeyEvent los(QEvent::KeyRelease, taste, m, text);
+            QApplication::sendEvent(a, &los);
+            QKeyEvent wieder(QEvent::KeyPress, taste, m, text);
+            QApplication::sendEvent(a, &wieder);
+        }
+        QKeyEvent los(QEvent::KeyRelease, taste, m, text);
+        QApplication::sendEvent(a, &los);
+    };
+    // Q held 1.1 s: about five 200 ms ticks (a release ending the hold left at most one).
+    const double& faktor = r.f->ansichten().werte.augenAbstandsFaktor;
+    halten(Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"), 1100);
+    QTRY_COMPARE(r.f->statusBar()->currentMessage(), QStringLiteral("Bereit"));
+    const double takte = std::log(faktor / 0.4) / std::log(1.05);
+    QVERIFY2(std::round(takte) >= 4 && std::round(takte) <= 6, qPrintable(QString::number(takte)));
+    const double danach = faktor;
+    QTest::qWait(300);
+    QCOMPARE(faktor, danach);
+
+    // Keypad 9 held 0.6 s zooms every 50 ms (the restarted timer never fired before).
+    const Kamera& k = r.f->ansichten().ansicht(1)->kamera;
+    const double vorher = k.oeffnungH;
+    halten(Qt::Key_9, Qt::KeypadModifier, QStringLiteral("9"), 600);
+    QVERIFY2(k.oeffnungH < vorher * std::pow(0.95, 6), qPrintable(QString::number(k.oeffnungH / vorher)));
 }
 
 void TestEingabe::umschaltZiehenKopiertInAndereAnsicht() {

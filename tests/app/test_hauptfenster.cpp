@@ -1,5 +1,8 @@
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWindow>
 #include <QSettings>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,7 +20,9 @@
 #include "app/KonfigurationsOrt.h"
 #include "app/Rahmen.h"
 #include "files/UmcDatei.h"
+#include "model/massekoerper.h"
 #include "sim/CumlaufrechenwerkDoc.h"
+#include "sim/DokumentListe.h"
 
 using namespace umw;
 using namespace umw::app;
@@ -56,6 +61,10 @@ private slots:
     void beendenSchreibtKonfiguration();
     void befehlszeilenDateien();
     void darstellungenUndNachtmodus();
+    void nachtmodusTastenUndEditor();
+    void zeitInStatusleisteUndTitelMitStern();
+    void umcFehlschlagBehaeltSimulationUndTexturen();
+    void infoZeigtVersionUndQuellen();
     void hilfeseitenVorhanden();
 };
 
@@ -126,6 +135,10 @@ void TestHauptfenster::kuerzelEindeutigUndSymbolleiste() {
         if (!a->isSeparator()) QVERIFY2(!a->icon().isNull(), qPrintable(a->text()));
     QCOMPARE(r.f->aktion(32810)->toolTip(), QStringLiteral("Compilieren"));
     QCOMPARE(r.f->aktion(32810)->statusTip(), QStringLiteral("Übersetzt die Simulation"));
+    // "Stop" says that it goes back to the start.
+    const QString stop = QStringLiteral("Beendet die Simulation und kehrt zur Startzeit zurück");
+    QCOMPARE(r.f->aktion(32815)->statusTip(), stop);
+    QVERIFY(r.f->aktion(32815)->toolTip().contains(stop));
 }
 
 void TestHauptfenster::layouts_data() {
@@ -450,6 +463,124 @@ void TestHauptfenster::darstellungenUndNachtmodus() {
     QVERIFY(!r.f->nachtmodus());
     QCOMPARE(QApplication::palette().color(QPalette::Button), vorher.color(QPalette::Button));
     QVERIFY(r.f->menuBar()->isVisible());
+}
+
+// Night mode hides the menu bar; its shortcuts, F9 and Esc must still reach the window.
+void TestHauptfenster::nachtmodusTastenUndEditor() {
+    TestRahmen r;
+    r.f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(r.f.get()));
+    QWidget* w = r.f.get();
+    QTest::keyClick(w, Qt::Key_F9);
+    QVERIFY(r.f->nachtmodus());
+    QVERIFY(!r.f->menuBar()->isVisible());
+    // The editor turns dark red on black like the views.
+    const QPalette p = r.f->editor().palette();
+    QCOMPARE(p.color(QPalette::Base), QColor(Qt::black));
+    QVERIFY(p.color(QPalette::Text).red() > 3 * p.color(QPalette::Text).green());
+    // A shortcut of a hidden menu ("Ansicht hinzufügen", Umschalt+F6).
+    QCOMPARE(r.f->ansichtenAnzahl(), 1);
+    QTest::keyClick(w, Qt::Key_F6, Qt::ShiftModifier);
+    QCOMPARE(r.f->ansichtenAnzahl(), 2);
+    // F9 leaves, and so does Esc.
+    QTest::keyClick(w, Qt::Key_F9);
+    QVERIFY(!r.f->nachtmodus());
+    QVERIFY(r.f->menuBar()->isVisible());
+    QCOMPARE(r.f->editor().palette().color(QPalette::Base), QColor(Qt::white));
+    QTest::keyClick(w, Qt::Key_F9);
+    QVERIFY(r.f->nachtmodus());
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(!r.f->nachtmodus());
+    QVERIFY(r.f->menuBar()->isVisible());
+    // Outside night mode Esc belongs to the widgets again.
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(!r.f->nachtmodus());
+}
+
+void TestHauptfenster::zeitInStatusleisteUndTitelMitStern() {
+    TestRahmen r;
+    const QString pfad = r.datei(QStringLiteral("mein.umw"), SKRIPT);
+    QVERIFY(r.f->skriptDateiOeffnen(pfad));
+    QVERIFY(r.f->compilieren());
+    auto* zeit = r.f->findChild<QLabel*>(QStringLiteral("Zeitanzeige"));
+    QVERIFY(zeit != nullptr && zeit->isVisible());
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d"))
+                 .match(zeit->text())
+                 .hasMatch(),
+             qPrintable(zeit->text()));
+    QVERIFY(!zeit->text().contains(QStringLiteral("Echtzeit")));
+    r.f->befehlAusfuehren(32861);
+    QVERIFY2(zeit->text().endsWith(QStringLiteral(" (Echtzeit)")), qPrintable(zeit->text()));
+    r.f->befehlAusfuehren(32860);
+    QTRY_COMPARE(zeit->text(), QString::fromStdString(angezeigteZeit(r.f->doc())));
+    QVERIFY(!zeit->text().contains(QStringLiteral("Echtzeit")));
+    r.f->befehlAusfuehren(32815);
+
+    // The title names the file and marks unsaved changes.
+    QWindow* fenster = r.f->windowHandle();
+    QCOMPARE(fenster->title(), QStringLiteral("mein.umw – Umlaufrechenwerk"));
+    r.f->editor().appendPlainText(QStringLiteral("// neu"));
+    QCOMPARE(fenster->title(), QStringLiteral("mein.umw* – Umlaufrechenwerk"));
+    QVERIFY(r.f->speichern());
+    QCOMPARE(fenster->title(), QStringLiteral("mein.umw – Umlaufrechenwerk"));
+    // Proposed names come from the script's whole name.
+    QCOMPARE(r.f->namensVorschlag(QStringLiteral(".umc")), QStringLiteral("mein.umc"));
+    r.gewaehlteDatei = r.ordner.filePath(QStringLiteral("Mars Reise.umw"));
+    QVERIFY(r.f->speichernUnter());
+    QCOMPARE(r.f->namensVorschlag(QStringLiteral(".ini")), QStringLiteral("Mars Reise.ini"));
+}
+
+// A .umc that cannot be read in full leaves the simulation as it was; a saved theory body keeps
+// its surface map when the file is opened again.
+void TestHauptfenster::umcFehlschlagBehaeltSimulationUndTexturen() {
+    TestRahmen r;
+    r.f->skriptTextLaden("SonnenSystem, Sonne;\nSonnenSystem, Erde;\nSonnenSystem, Mond;\n");
+    QVERIFY(r.f->compilieren());
+    QCOMPARE(r.f->doc().koerper.size(), std::size_t(3));
+    const massekoerper* mond = r.f->doc().koerperNamens("Mond");
+    QVERIFY(mond != nullptr && mond->hatTextur);
+    const int mondKarte = mond->texturNummer;
+    const QString umc = r.ordner.filePath(QStringLiteral("s.umc"));
+    r.gewaehlteDatei = umc;
+    r.f->umcSpeichern();
+    QVERIFY(r.meldungen.isEmpty());
+    QFile f(umc);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray voll = f.readAll();
+
+    TestRahmen r2;
+    r2.f->skriptTextLaden(SKRIPT);
+    QVERIFY(r2.f->compilieren());
+    for (const QByteArray& kaputt : {voll.left(voll.size() / 2), QByteArray("kein Archiv"), QByteArray()}) {
+        r2.gewaehlteDatei = r2.datei(QStringLiteral("kaputt.umc"), kaputt);
+        r2.f->umcOeffnen();
+        QCOMPARE(r2.meldungen.size(), 1);
+        r2.meldungen.clear();
+        QCOMPARE(r2.f->doc().koerper.size(), std::size_t(2));
+        QVERIFY(r2.f->doc().koerperNamens("Erde") != nullptr);
+    }
+    r2.gewaehlteDatei = umc;
+    r2.f->umcOeffnen();
+    QVERIFY(r2.meldungen.isEmpty());
+    const massekoerper* wieder = r2.f->doc().koerperNamens("Mond");
+    QVERIFY(wieder != nullptr);
+    QVERIFY(wieder->hatTextur);
+    QCOMPARE(wieder->texturNummer, mondKarte);
+}
+
+void TestHauptfenster::infoZeigtVersionUndQuellen() {
+    TestRahmen r(QStringLiteral(UMW_PROGRAMMORDNER));
+    QString version, quellen;
+    imDialog<QDialog>([&](QDialog& d) {
+        version = d.findChild<QLineEdit*>()->text();
+        quellen = d.findChild<QTextBrowser*>(QStringLiteral("Quellen"))->toPlainText();
+        d.accept();
+    });
+    r.f->befehlAusfuehren(57664);
+    QCOMPARE(version, QStringLiteral("Umlaufrechenwerk Version %1").arg(QLatin1String(VERSION)));
+    // The data credits of the program folder's QUELLEN.md, licences included.
+    QVERIFY(quellen.contains(QStringLiteral("Herkunft der mitgelieferten Daten")));
+    QVERIFY(quellen.contains(QStringLiteral("BSD-3-Clause")));
 }
 
 void TestHauptfenster::hilfeseitenVorhanden() {

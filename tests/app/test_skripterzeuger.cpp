@@ -49,6 +49,8 @@ private slots:
     void planetenbefehleNurUebersetztUndGestoppt();
     void planetenbefehleAnhaengenMitZusammenhang();
     void planetenbefehleErsetzenUndInitZweimal();
+    void planetenbefehleFragenVorDemErsetzen_data();
+    void planetenbefehleFragenVorDemErsetzen();
     void linienUebernehmenUndZuruecksetzen();
 };
 
@@ -183,6 +185,44 @@ void TestSkripterzeuger::planetenbefehleErsetzenUndInitZweimal() {
     QVERIFY(r.f->compilieren());
     QCOMPARE(r.f->ausgabe().fehlerListe()->count(), 1);
     QCOMPARE(r.f->doc().koerperNamens("Ceres")->masse, 1.0);
+}
+
+void TestSkripterzeuger::planetenbefehleFragenVorDemErsetzen_data() {
+    QTest::addColumn<bool>("geaendert");
+    QTest::addColumn<bool>("ersetzen");
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<int>("fragen");
+    QTest::addColumn<bool>("ersetzt");
+    QTest::newRow("ungesichert, abbrechen") << true << true << int(QMessageBox::Cancel) << 1 << false;
+    QTest::newRow("ungesichert, verwerfen") << true << true << int(QMessageBox::No) << 1 << true;
+    QTest::newRow("gesichert") << false << true << int(QMessageBox::Cancel) << 0 << true;
+    QTest::newRow("anhaengen verliert nichts") << true << false << int(QMessageBox::Cancel) << 0 << false;
+}
+
+// Replacing an edited script asks as "Neu" and "Öffnen" do; cancelled, the text and its note stay.
+void TestSkripterzeuger::planetenbefehleFragenVorDemErsetzen() {
+    QFETCH(bool, geaendert);
+    QFETCH(bool, ersetzen);
+    QFETCH(int, antwort);
+    QFETCH(int, fragen);
+    QFETCH(bool, ersetzt);
+    TestRahmen r;
+    r.f->skriptTextLaden(SKRIPT);
+    if (geaendert) r.f->editor().appendPlainText(QStringLiteral("// meine Notiz"));
+    QVERIFY(r.f->compilieren());
+    r.antwort = static_cast<QMessageBox::StandardButton>(antwort);
+    imDialog<CPlanetenBefehl>([&](CPlanetenBefehl& d) {
+        d.auswahl()->setCurrentText(QStringLiteral("Erde"));
+        d.ersetzenFeld()->setChecked(ersetzen);
+        for (QPushButton* b : d.findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Planetbefehl erzeugen")) b->click();
+        d.accept();
+    });
+    r.f->befehlAusfuehren(PLANETENBEFEHLE);
+    QCOMPARE(r.fragen.size(), fragen);
+    const QString text = QString::fromStdString(r.f->editor().text());
+    QCOMPARE(!text.contains(QStringLiteral("Planet,Sonne")), ersetzt);
+    QCOMPARE(text.contains(QStringLiteral("// meine Notiz")), geaendert && !ersetzt);
 }
 
 void TestSkripterzeuger::linienUebernehmenUndZuruecksetzen() {

@@ -48,9 +48,10 @@ TEST(Zeittexte, Dauer) {
     const std::pair<double, const char*> faelle[] = {
         {0.0, "0 Tag(e) \t 00:00:00"},
         {1.5, "1 Tag(e) \t 12:00:00"},
-        // the minus is in the day count, or in the sign text when the day count is zero
+        // the minus is in the day count, or in the sign text when the day count is zero (never "-0")
         {-1.5, "-1 Tag(e) \t 12:00:00"},
-        {-0.25, "-0 Tag(e) \t-06:00:00"},
+        {-0.25, "0 Tag(e) \t-06:00:00"},
+        {-0.0, "0 Tag(e) \t 00:00:00"},
         {1.9999999, "2 Tag(e) \t 00:00:00"},
         {-1.9999999, "-2 Tag(e) \t 00:00:00"},
         {-0.9999999, "-1 Tag(e) \t 00:00:00"},
@@ -131,7 +132,8 @@ TEST(Zeittexte, Zahlen) {
     EXPECT_EQ(zahlText(1.2345678901234567, true), "1.2345678901234566904");
     EXPECT_EQ(zahlText(1e-7, false), "1E-07");
     EXPECT_EQ(zahlText(123456789.0, false), "1.2346E+08");
-    EXPECT_EQ(zahlText(-0.0, false), "-0");
+    EXPECT_EQ(zahlText(-0.0, false), "0");
+    EXPECT_EQ(zahlText(-0.0, true), "0");
     EXPECT_EQ(zahlText(5.9722e24, true), "5.9722000000000002244E+24");
 }
 

@@ -58,7 +58,8 @@ bool hatZeile(const std::string& text, const std::string& zeile) {
 
 TEST(KonfigSchluessel, TabelleVollstaendigUndEindeutig) {
     const auto& t = konfigSchluessel();
-    EXPECT_EQ(t.size(), 206u);  // 203 and KleinkörperNamen, NachtseitenHelligkeit, ZeitZoneFest
+    EXPECT_EQ(t.size(), 208u);  // the 203 of the format and "MausradZoomUmgekehrt", "AnzeigeDatum",
+                                // "KleinkörperNamen", "NachtseitenHelligkeit", "ZeitZoneFest"
     std::set<std::string> namen;
     int anzahl[4] = {0, 0, 0, 0};
     for (const auto& s : t) {
@@ -66,9 +67,9 @@ TEST(KonfigSchluessel, TabelleVollstaendigUndEindeutig) {
         EXPECT_EQ(konfigSchluesselSuchen(s.name), &s);
         ++anzahl[static_cast<int>(s.bereich)];
     }
-    EXPECT_EQ(anzahl[0], 2);                                      // application
+    EXPECT_EQ(anzahl[0], 3);                                      // application
     EXPECT_EQ(anzahl[1], 51);                                     // document, with the five reserved keys
-    EXPECT_EQ(anzahl[2], 89);                                     // per view
+    EXPECT_EQ(anzahl[2], 90);                                     // per view
     EXPECT_EQ(anzahl[3], 64);                                     // old print colours and the view header
     EXPECT_EQ(konfigSchluesselSuchen("zeitintervall"), nullptr);  // case matters
 
@@ -94,7 +95,7 @@ TEST(KonfigSchluessel, TabelleVollstaendigUndEindeutig) {
             ++gespeichert;
         }
     }
-    EXPECT_EQ(gespeichert, 2 + 46 + 4 * 89);
+    EXPECT_EQ(gespeichert, 3 + 46 + 4 * 90);
 }
 
 TEST(KonfigSchreiben, AufbauDerStandardDatei) {
@@ -105,7 +106,8 @@ TEST(KonfigSchreiben, AufbauDerStandardDatei) {
 
     const std::string t = textDekodieren(bytes);
     EXPECT_EQ(t.rfind("[Konfigurationsdatei Umlaufrechenwerk.exe]\r\n\r\n[Applikationsweite Einstellungen]\r\n\r\n"
-                      "SimulationStändigAnzeigen false\r\nDebugModus false\r\n\r\n[Dokumentweite Einstellungen]\r\n\r\n"
+                      "SimulationStändigAnzeigen false\r\nDebugModus false\r\nMausradZoomUmgekehrt false\r\n\r\n"
+                      "[Dokumentweite Einstellungen]\r\n\r\n"
                       "ZeitIntervall 1.000000\r\nZwischenRechnungen 100\r\nKarthesisch true\r\n",
                       0),
               0u);
@@ -122,13 +124,13 @@ TEST(KonfigSchreiben, AufbauDerStandardDatei) {
     EXPECT_TRUE(t.ends_with("\r\nKameraRecord false\r\nKameraPlay false\r\n"));
     EXPECT_EQ(t.find("Print"), std::string::npos);  // read for old files, never written
 
-    // 4 header lines, 2 + 3 + 51 for the first sections, 3 + 89 per view; every line ends in CR LF.
+    // 4 header lines, 2 + 4 + 51 for the first sections, 3 + 90 per view; every line ends in CR LF.
     std::size_t zeilen = 0, lf = 0;
     for (std::size_t i = 0; i < t.size(); ++i) {
         if (t[i] == '\n') ++lf;
         if (t.compare(i, 2, "\r\n") == 0) ++zeilen;
     }
-    EXPECT_EQ(zeilen, 4u + 2 + 3 + 51 + 4 * 92);
+    EXPECT_EQ(zeilen, 4u + 2 + 4 + 51 + 4 * 93);
     EXPECT_EQ(lf, zeilen);
 }
 

@@ -80,7 +80,7 @@ TEST_F(SkripttextDatei, Utf16WirdAbgelehnt) {
 
 TEST(Skripttext, DialogTexte) {
     speichernoeffnen s;
-    EXPECT_EQ(s.filter(), "Simulation (*.umw)");
+    EXPECT_EQ(s.filter(), "Umlaufrechenwerk-Skript (*.umw)");
     EXPECT_EQ(s.muster(), "*.umw");
     s.vorschlag = "Mein Planetarium.umw";
     EXPECT_EQ(s.vorgeschlagenerName(), "Mein");

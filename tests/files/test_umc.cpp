@@ -335,7 +335,8 @@ TEST_F(Umc, NeuesteFormFeldFuerFeld) {
     r.i32(1).i32(5000).f64(1000).i32(100).f64(1).i32(100);
     r.byte(1).byte(0).byte(0).byte(0).byte(1).i32(1);
     r.i32(1).f64(0);  // the mass ratio of the one body
-    r.i32(34);        // "NachtseitenHelligkeit"
+    r.text8("Umlaufrechenwerk-Texturen 1").i32(1).i32(KEINE_TEXTUR);  // behind the ratios, for newer readers
+    r.text8("Umlaufrechenwerk-Darstellung 1").i32(34);  // "NachtseitenHelligkeit"
     EXPECT_EQ(umcBytes(doc), r.b);
 }
 
@@ -501,14 +502,19 @@ TEST_F(Umc, DazuLadenHaengtAnUndLeereDateiLiestNichts) {
     }
 }
 
-// Every shortened form of a valid file is refused as damaged; the open then leaves an empty
-// document and the merge-load an unchanged one.
+// Every shortened form of a valid file is refused as damaged; the open and the merge-load then
+// leave the document as it was.
 TEST_F(Umc, AbgeschnitteneDateienScheiternSauber) {
     CumlaufrechenwerkDoc quelle;
     volleSimulation(quelle);
     const std::string voll = umcBytes(quelle);
     // Cut before the settings' marker is complete, the file is one of the form without them.
     const std::size_t objekteEnde = voll.find("Umlaufrechenwerk-Einstellungen 1") - 4;
+    // Likewise the textures behind the mass ratios: cut before their marker, the settings are whole.
+    const std::size_t texturenAnfang = voll.find(UMC_TEXTUREN_MARKE) - 4;
+    ASSERT_GT(texturenAnfang, objekteEnde);
+    const std::size_t darstellungAnfang = voll.find(UMC_DARSTELLUNG_MARKE) - 4;
+    ASSERT_GT(darstellungAnfang, texturenAnfang);
     for (std::size_t n = 1; n < voll.size(); ++n) {
         UmcInhalt inhalt;
         if (n >= objekteEnde && n < objekteEnde + 4 + 32) {
@@ -516,11 +522,16 @@ TEST_F(Umc, AbgeschnitteneDateienScheiternSauber) {
             ASSERT_FALSE(inhalt.einstellungen.has_value()) << n;
             continue;
         }
-        // Cut before the night side's brightness: a file of the form before that field.
-        if (n == voll.size() - 4) {
+        if (n >= texturenAnfang && n < texturenAnfang + 4 + UMC_TEXTUREN_MARKE.size()) {
             ASSERT_EQ(umcLesen(std::string_view(voll).substr(0, n), inhalt), UmcStatus::Gelesen) << n;
-            ASSERT_TRUE(inhalt.einstellungen.has_value());
-            EXPECT_EQ(inhalt.einstellungen->nachtseitenHelligkeit, 34);
+            ASSERT_TRUE(inhalt.einstellungen.has_value() && inhalt.einstellungen->texturen.empty()) << n;
+            continue;
+        }
+        // Cut in the marker of the night side's brightness: a file of the form before it.
+        if (n >= darstellungAnfang && n < darstellungAnfang + 4 + UMC_DARSTELLUNG_MARKE.size()) {
+            ASSERT_EQ(umcLesen(std::string_view(voll).substr(0, n), inhalt), UmcStatus::Gelesen) << n;
+            ASSERT_TRUE(inhalt.einstellungen.has_value()) << n;
+            EXPECT_EQ(inhalt.einstellungen->nachtseitenHelligkeit, 34) << n;
             continue;
         }
         ASSERT_THROW(umcLesen(std::string_view(voll).substr(0, n), inhalt), UmcFormatFehler) << n;
@@ -531,20 +542,22 @@ TEST_F(Umc, AbgeschnitteneDateienScheiternSauber) {
     for (std::size_t n : {std::size_t{3}, std::size_t{60}, voll.size() / 2, voll.size() - 1}) {
         schreiben(pfad("t.umc"), voll.substr(0, n));
         volleSimulation(doc);
+        const std::size_t vorher = objekte(doc);
         const UmcErgebnis e = uebersetzteSimulationLesen(doc, pfad("t.umc"));
         EXPECT_FALSE(e.geoeffnet) << n;
         EXPECT_NE(e.meldung.find("beschädigt oder unvollständig"), std::string::npos) << n;
-        EXPECT_EQ(objekte(doc), 0u) << n;
+        EXPECT_EQ(objekte(doc), vorher) << n;
         EXPECT_FALSE(uebersetzteSimulationDazuLaden(dazu, pfad("t.umc")).geoeffnet) << n;
         EXPECT_EQ(dazu.koerper.size(), 1u) << n;
     }
     // Opened, an empty file is damaged as well (the merge-load reads nothing from it).
     schreiben(pfad("t.umc"), "");
     volleSimulation(doc);
+    const std::size_t vorher = objekte(doc);
     const UmcErgebnis leer = uebersetzteSimulationLesen(doc, pfad("t.umc"));
     EXPECT_FALSE(leer.geoeffnet);
     EXPECT_NE(leer.meldung.find("beschädigt oder unvollständig: die Datei endet"), std::string::npos);
-    EXPECT_EQ(objekte(doc), 0u);
+    EXPECT_EQ(objekte(doc), vorher);
 }
 
 TEST_F(Umc, UnsinnigeAnzahlenUndWerteScheitern) {
@@ -664,6 +677,41 @@ TEST_F(Umc, GeoeffneteSimulationLaeuft) {
 
 // Theory bodies choose the heliocentric law; the perturbers' mass ratios, which the file does not
 // keep, follow from the masses, so the integrated bodies stay finite.
+// The surface maps of theory bodies survive a save and an open (the Moon stays the Moon); a file
+// of the form without them leaves every body without one.
+TEST_F(Umc, TexturenBleibenErhalten) {
+    CumlaufrechenwerkDoc quelle;
+    massekoerper& mond = koerperDazu(quelle, "Mond");
+    mond.bewegungsArt = BEWEGUNG_THEORIE;
+    mond.hatTextur = true;
+    mond.texturNummer = 0;  // a valid number, not "none"
+    massekoerper& mars = koerperDazu(quelle, "Mars");
+    mars.bewegungsArt = BEWEGUNG_THEORIE;
+    mars.hatTextur = true;
+    mars.texturNummer = 153;
+    koerperDazu(quelle, "Sonde");
+    ASSERT_EQ(dokumentSpeichern(quelle, pfad("t.umc")), "");
+
+    CumlaufrechenwerkDoc doc;
+    ASSERT_TRUE(uebersetzteSimulationLesen(doc, pfad("t.umc")).geoeffnet);
+    ASSERT_EQ(doc.koerper.size(), 3u);
+    EXPECT_TRUE(doc.koerper[0]->hatTextur);
+    EXPECT_EQ(doc.koerper[0]->texturNummer, 0);
+    EXPECT_TRUE(doc.koerper[1]->hatTextur);
+    EXPECT_EQ(doc.koerper[1]->texturNummer, 153);
+    EXPECT_FALSE(doc.koerper[2]->hatTextur);
+
+    // Without the block (a file of the previous form) the bodies are read, without maps.
+    const std::string voll = lesen(pfad("t.umc"));
+    schreiben(pfad("alt.umc"), voll.substr(0, voll.find(UMC_TEXTUREN_MARKE) - 4));
+    CumlaufrechenwerkDoc alt;
+    const UmcErgebnis e = uebersetzteSimulationLesen(alt, pfad("alt.umc"));
+    ASSERT_TRUE(e.geoeffnet);
+    EXPECT_EQ(e.meldung, "");
+    ASSERT_EQ(alt.koerper.size(), 3u);
+    EXPECT_FALSE(alt.koerper[1]->hatTextur);
+}
+
 TEST_F(Umc, SonnensystemNachDemOeffnenHeliozentrisch) {
     CumlaufrechenwerkDoc quelle;
     massekoerper& sonne = koerperDazu(quelle, "Sonne");

@@ -131,7 +131,7 @@ TEST(Koerperdurchgang, SzeneMitEinemKoerperZeigtNurHimmel) {
     t.s.ansicht.einstellungen.anzeigeHimmelsKoor = true;
     const QImage b = t.zeichnen();
     EXPECT_EQ(zaehlen(b, farbe(FUELLUNG)), 0);
-    EXPECT_EQ(pixel(b, 2, 2), SCHWARZ);  // no focus mark
+    EXPECT_EQ(zaehlen(b.copy(0, 0, 10, 24), qRgb(255, 0, 0)), 0);  // no focus mark
     EXPECT_GT(zaehlen(b, farbe(FARBTABELLE[FARBE_AEQUATORIAL_GITTER].standard)), 100);
     bool stern = false;
     for (const Treffer& tr : t.aus.treffer) stern = stern || tr.art == TrefferArt::Stern;
@@ -140,7 +140,7 @@ TEST(Koerperdurchgang, SzeneMitEinemKoerperZeigtNurHimmel) {
     t.zweiterKoerper();
     const QImage mit = t.zeichnen();
     EXPECT_GT(zaehlen(mit, farbe(FUELLUNG)), 0);
-    EXPECT_EQ(pixel(mit, 2, 2), qRgb(255, 0, 0));
+    EXPECT_EQ(zaehlen(mit.copy(0, 0, 10, 24), qRgb(255, 0, 0)), 64);  // the 8 x 8 focus mark
 }
 
 TEST(Koerperdurchgang, SpurenNurWennAngezeigt) {
@@ -226,6 +226,49 @@ TEST(Koerperdurchgang, KleinkoerperNamenNurDerSonnennaechsten) {
                 EXPECT_EQ(n, 0);
         }
     }
+}
+
+// The corner marks each in a row of their own, none above the top edge: recorder count, then the
+// camera's objects, then the ephemeris progress; the shown date bottom left only when switched on.
+TEST(Ueberlagerungen, EckmarkenUntereinanderUndDatumNurMitSchalter) {
+    TestSzene t;
+    t.koerper("Nah", {0, 0, 1e9}, 1);
+    t.zweiterKoerper();
+    t.s.ansicht.nummer = 1;
+    t.s.ansicht.rekorderAnzahl = 12;
+    t.s.ansicht.rekorderIndex = 3;
+    t.s.ansicht.kameraRichtungsPlanet = "Mars";
+    t.s.ephemeridenGesamt = 100;
+    t.s.ephemeridenFertig = 50;
+    t.s.datum = "13.12.2026 18:30:00 MEZ";
+    const QImage ohne = t.zeichnen();
+    EXPECT_EQ(nichtSchwarz(ohne, 0, 340, 200, 400), 0);
+    t.s.ansicht.einstellungen.anzeigeDatum = true;
+    const QImage b = t.zeichnen();
+    EXPECT_GT(nichtSchwarz(b, 0, 370, 200, 400), 40);
+    // Rows in which a colour appears (text may be antialiased: near the colour).
+    const auto zeilen = [&b](QRgb c) {
+        int oben = 1000, unten = -1;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 300; ++x) {
+                const QRgb p = b.pixel(x, y);
+                if (std::abs(qRed(p) - qRed(c)) <= 20 && std::abs(qGreen(p) - qGreen(c)) <= 20 &&
+                    std::abs(qBlue(p) - qBlue(c)) <= 20) {
+                    oben = std::min(oben, y);
+                    unten = std::max(unten, y);
+                }
+            }
+        return std::pair{oben, unten};
+    };
+    const auto rekorder = zeilen(qRgb(255, 255, 255));
+    const auto richtung = zeilen(qRgb(70, 100, 255));
+    const auto balken = zeilen(qRgb(0, 0, 255));
+    ASSERT_GE(rekorder.first, 0);
+    ASSERT_GE(richtung.second, 0);
+    ASSERT_GE(balken.second, 0);
+    EXPECT_GT(rekorder.first, 0);  // not cut by the top edge
+    EXPECT_LT(rekorder.second, richtung.first);
+    EXPECT_LT(richtung.second, balken.first);
 }
 
 TEST(Stereo, RotUndGruenErgebenGelb) {

@@ -39,6 +39,9 @@ TEST(Generatoren, PlanetbefehlGibtDenZustandWiederUndMasseNullWirdEins) {
     EXPECT_NE(ceres.find(", 1;\r\n"), std::string::npos) << ceres;
     EXPECT_EQ(planetBefehl(quelle.doc, "Vesta", meldung), "");
     EXPECT_EQ(meldung, MELDUNG_KEIN_KOERPER);
+    // A body at rest with its impulses negated: no "-0".
+    massekoerper ruhend("Sonne", 0, 0, 0, -0.0, -0.0, -0.0, 2e30, 7e8);
+    EXPECT_EQ(planetBefehl(ruhend), "Planet,Sonne, 0, 0, 0, 0, 0, 0, 2e+30;\r\n");
 
     const massekoerper* c = quelle.doc.koerper.back().get();
     test::Skript ziel;

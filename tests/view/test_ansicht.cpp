@@ -72,6 +72,7 @@ TEST(Ansicht, ZuruecksetzenBehaeltAbhaengigkeitRecorderSchalterUndFarben) {
     a.kameraRecord = true;
     a.kameraPlay = true;
     a.farben[FARBE_SPUREN] = {10, 200, 30};
+    a.anzeigeDatum = true;
     v.kamera.position = {1, 2, 3};
     v.kamera.oeffnungSetzen(0.1, 0.1);
     v.recorder.posen.resize(4);
@@ -97,6 +98,7 @@ TEST(Ansicht, ZuruecksetzenBehaeltAbhaengigkeitRecorderSchalterUndFarben) {
     EXPECT_EQ(v.recorder.index, 0);
     EXPECT_EQ(v.nummer, 3);
     // kept
+    EXPECT_TRUE(a.anzeigeDatum);
     EXPECT_EQ(a.ansichtAbhaengigVon, 2);
     EXPECT_EQ(a.dreheVertikal, 0.5);
     EXPECT_FALSE(a.sichtZumUrsprung);

@@ -132,11 +132,23 @@ TEST(Navigation, MausradInAbhaengigerAnsichtAendertNurDieWinkel) {
     EXPECT_EQ(b.v.kamera.position.z, p.z);
     EXPECT_EQ(b.v.kameraObjekt, "");
 
-    // Plain wheel: zoom; an independent view orbits the origin.
+    // Plain wheel: turned away from the user it zooms in, the option keeps the former direction;
+    // an independent view orbits the origin.
     Bedienung c;
     c.ansichten.werte.sanftModeErlaubt = false;
     mausrad(c.e, 120, false, false);
-    EXPECT_NEAR(c.v.kamera.oeffnungH, 1.24, 1e-12);
+    EXPECT_NEAR(c.v.kamera.oeffnungH, 0.76, 1e-12);
+    c.ansichten.werte.mausradZoomUmgekehrt = true;
+    mausrad(c.e, 120, false, false);
+    EXPECT_NEAR(c.v.kamera.oeffnungH, 0.76 * 1.24, 1e-12);
+    // Zooming out stops at 180 degrees, by wheel, keypad and menu alike.
+    c.v.kamera.oeffnungSetzen(3.0, 1.5);
+    mausrad(c.e, 120, false, false);
+    EXPECT_NEAR(c.v.kamera.oeffnungH, PI, 1e-12);
+    EXPECT_NEAR(c.v.kamera.oeffnungV, PI / 2, 1e-12);
+    zoomen(c.e, true);
+    EXPECT_NEAR(c.v.kamera.oeffnungH, PI, 1e-12);
+    c.ansichten.werte.mausradZoomUmgekehrt = false;
     mausrad(c.e, 600, true, false);  // one radian
     EXPECT_NEAR(betrag(c.v.kamera.position), 500, 1e-9);
     EXPECT_NEAR(std::acos(-c.v.kamera.position.z / 500), 1.0, 1e-9);

@@ -286,8 +286,9 @@ Kommas getrennt, am Ende ein Semikolon. <code>//</code> beginnt einen Kommentar 
 werden (zum Beispiel <code>13°24'0"</code>).</p>
 <p><b>Compilieren</b> (Symbolleiste) übersetzt den Text; Fehler erscheinen im Ausgabefenster unter
 „Fehler“ – ein Doppelklick zeigt die Stelle im Text. <b>Vorwärts</b>, <b>Zurück</b> und
-<b>Vorwärts in Echtzeit</b> im Menü „Planeten“ lassen die Simulation laufen, <b>Stop</b> (F5) setzt sie
-auf den Anfang zurück. Mit „Simulation ständig anzeigen“ (Optionen) wird der Text nach jeder Tipppause
+<b>Vorwärts in Echtzeit</b> im Menü „Planeten“ lassen die Simulation laufen, <b>Stop</b> (F5) beendet
+die Simulation und kehrt zur Startzeit zurück. Die gezeigte Zeit steht in der Statusleiste und, mit „Datum und Uhrzeit anzeigen“ (Optionen),
+in der Ansicht. Mit „Simulation ständig anzeigen“ (Optionen) wird der Text nach jeder Tipppause
 neu übersetzt.</p>
 <p>F1 im Simulationstext öffnet die Seite des Befehls unter dem Textzeiger.</p>
 <h2>Zeit und Zeitzone</h2>
@@ -329,9 +330,9 @@ TASTEN = [
     ("Ziffernblock 9 / 3", "vergrößern / verkleinern, solange gedrückt"),
     ("Ziffernblock 0", "Kamera um 180° drehen"),
     ("Ziffernblock 5", "alle Bewegungen anhalten"),
-    ("F5", "Stop"),
+    ("F5", "Stop: beendet die Simulation und kehrt zur Startzeit zurück"),
     ("F8", "Kameraobjekte auswählen"),
-    ("F9", "Vollbild Nachtmodus"),
+    ("F9", "Vollbild Nachtmodus ein / aus (Esc beendet ihn auch)"),
     ("F10 / F11", "Optionen / Anzeigefilter"),
     ("Strg+1 … Strg+9", "Aufteilung der Ansichten (Menü Fenster)"),
     ("Strg+Q / Strg+W", "Zeilen aus- / einkommentieren"),
@@ -358,7 +359,7 @@ MAUS = [
     ("Umschalt + rechte Taste", "in Flugrichtung blicken"),
     ("Strg + rechte Taste", "automatische Ansicht"),
     ("Strg+Umschalt + rechte Taste", "Bahn des Körpers unter dem Zeiger ein- oder ausblenden; auf leerem Himmel alle Bahnen aus"),
-    ("Mausrad", "vergrößern / verkleinern"),
+    ("Mausrad", "nach vorn drehen vergrößert, zu sich hin verkleinert (umgekehrt mit „Mausrad zoomt umgekehrt“ in den Optionen); höchstens 180° Blickfeld"),
     ("Umschalt / Strg + Mausrad", "senkrecht / waagrecht um das Ziel kreisen"),
     ("Strg+Umschalt + Mausrad", "Abstand zum Ziel ändern"),
     ("Maus bewegen", "Himmelsposition unter dem Zeiger in der Statusleiste: Lg Rektaszension, Br Deklination; "
@@ -387,7 +388,7 @@ def main():
     with open(os.path.join(ziel, "index.html"), "w", encoding="utf-8") as f:
         f.write(uebersicht())
     with open(os.path.join(ziel, "tastaturbelegung.html"), "w", encoding="utf-8") as f:
-        f.write(tabelle("Tastaturbelegung", TASTEN, "Die Buchstaben- und Ziffernblocktasten wirken in der Ansicht mit dem Tastaturfokus, solange sie gedrückt sind; "
+        f.write(tabelle("Tastaturbelegung", TASTEN, "Die Buchstaben- und Ziffernblocktasten wirken in der Ansicht mit dem Tastaturfokus, solange sie gedrückt sind, im eigenen Takt unabhängig von der Tastenwiederholung des Systems; "
                 "der geänderte Wert steht unten in der Ansicht und in der Statusleiste. Die Buchstaben gelten nach ihrem Platz "
                 "auf einer deutschen Tastatur: auf einer US-Tastatur wirkt die Taste rechts neben T (Y) als Z. "
                 "Der Ziffernblock wirkt mit und ohne Num-Taste."))
