@@ -12,6 +12,7 @@
 #include "app/CSplit.h"
 #include "app/KonfigurationsOrt.h"
 #include "files/Dateien.h"
+#include "astro/Kalender.h"
 #include "files/KonfigurationDokument.h"
 #include "files/UmcDatei.h"
 #include "script/Uebersetzer.h"
@@ -46,6 +47,9 @@ void CMainFrame::starten(const QStringList& dateien) {
         const std::string fehler = konfigurationFuerDokumentLesen(ort.lesen, app_.konfiguration, *ansichten_, *doc_);
         if (!fehler.empty()) statusMeldung(QString::fromStdString(fehler).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     }
+    // The sky of the start shows the computer's clock in the zone the system reports for now
+    // (summer time included), unless the configuration fixes a zone ("ZeitZoneFest").
+    doc_->startZoneSetzen(startZone(systemuhrLesen(), doc_->zeitZoneFest, doc_->zeitZoneVorgabe));
     konfigurationAnwenden();
     layoutSetzen(layoutFuerAnzahl(ansichtenAnzahl()));
 

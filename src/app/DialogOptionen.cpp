@@ -13,6 +13,7 @@
 #include "app/Dialoge.h"
 #include "app/EinstellungsDialog.h"
 #include "files/OptionenEingabe.h"
+#include "sim/CumlaufrechenwerkDoc.h"
 #include "view/AnsichtenVerwaltung.h"
 
 namespace umw::app {
@@ -26,6 +27,7 @@ public:
     COrbitDialog(CMainFrame& f, int ansicht)
         : EinstellungsDialog(f, QStringLiteral("Einstellungen")), ansicht_(ansicht),
           o_(optionenAus(f.ansichten(), f.anwendung().konfiguration, f.anwendung().alleAnsichten, ansicht)) {
+        o_.nachtseitenHelligkeit = f.doc().nachtseitenHelligkeit;  // the document's, also after a .umc
         auto* spalten = new QHBoxLayout;
         auto* links = new QVBoxLayout;
         spalten->addLayout(links);
@@ -51,6 +53,8 @@ public:
         sanftDauer_ = feldMitText(allgemein, "sanftModeDauer", "% Dauer Sanftmodus", zahlText(o_.sanftModeDauer, true));
         QCheckBox* gl = schalter(allgemein, "Texturen mit OpenGl  verwenden", "openGlErlaubt", o_.openGlErlaubt);
         feinheit_ = feldMitText(allgemein, "texturFeinheit", "% Feinheit der Texturen", zahlText(o_.texturFeinheit, true));
+        nachtseite_ = feldMitText(allgemein, "nachtseitenHelligkeit", "% Helligkeit der Nachtseite",
+                                  zahlText(o_.nachtseitenHelligkeit, true));
         schalter(allgemein, "Mausrad zoomt umgekehrt (nach vorn verkleinern)", "mausradZoomUmgekehrt",
                  o_.mausradZoomUmgekehrt);
         optionenAusDokument(f.doc(), o_);
@@ -66,6 +70,7 @@ public:
         koppeln(tief, helligkeitTief_);
         koppeln(sanft, sanftDauer_);
         koppeln(gl, feinheit_);
+        koppeln(gl, nachtseite_);
 
         auto* rechts = new QVBoxLayout;
         spalten->addLayout(rechts);
@@ -125,7 +130,8 @@ private:
             !lesen(helligkeitName_, FELD_HELLIGKEIT_NAME, o_.minimalSternHelligkeitName) ||
             (helligkeitTief_->isEnabled() && !lesen(helligkeitTief_, FELD_HELLIGKEIT_TIEFE, o_.tiefeSterneHelligkeit)) ||
             (sanftDauer_->isEnabled() && !lesen(sanftDauer_, FELD_SANFTMODUS_DAUER, o_.sanftModeDauer)) ||
-            (feinheit_->isEnabled() && !lesen(feinheit_, FELD_TEXTUR_FEINHEIT, o_.texturFeinheit)))
+            (feinheit_->isEnabled() && !lesen(feinheit_, FELD_TEXTUR_FEINHEIT, o_.texturFeinheit)) ||
+            (nachtseite_->isEnabled() && !lesen(nachtseite_, FELD_NACHTSEITE, o_.nachtseitenHelligkeit)))
             return false;
         for (const auto& [c, wert] : schalter_) *wert = c->isChecked();
         if (const std::string m = optionenPruefen(o_); !m.empty()) {
@@ -134,6 +140,7 @@ private:
         }
         optionenAnwenden(f_.ansichten(), f_.anwendung().konfiguration, ansicht_, o_);
         optionenInsDokument(f_.doc(), o_);
+        f_.doc().nachtseitenHelligkeit = o_.nachtseitenHelligkeit;
         f_.anwendung().alleAnsichten = o_.alleAnsichten;
         return true;
     }
@@ -141,7 +148,7 @@ private:
     int ansicht_;
     OptionenEingabe o_;
     std::vector<std::pair<QCheckBox*, bool*>> schalter_;
-    QLineEdit *helligkeit_, *helligkeitName_, *helligkeitTief_, *sanftDauer_, *feinheit_;
+    QLineEdit *helligkeit_, *helligkeitName_, *helligkeitTief_, *sanftDauer_, *feinheit_, *nachtseite_;
 };
 
 }  // namespace

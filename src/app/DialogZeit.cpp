@@ -10,6 +10,7 @@
 #include "app/CMainFrame.h"
 #include "app/Dialoge.h"
 #include "app/EinstellungsDialog.h"
+#include "astro/Kalender.h"
 #include "astro/Zeittexte.h"
 #include "files/ZeitEingabe.h"
 #include "sim/Beschaeftigt.h"
@@ -70,6 +71,12 @@ public:
             QStringLiteral("Berücksichtigen Sie die Sommerzeit, indem Sie die Zeitzone um 1 erhöhen."), zoneGruppe);
         hinweis->setWordWrap(true);
         zoneSpalte->addWidget(hinweis);
+        auto* start = new QLabel(QStringLiteral("Beim Start und für „Jetzt“: ") +
+                                     QString::fromStdString(startZoneText(f.doc(), systemuhrLesen())),
+                                 zoneGruppe);
+        start->setObjectName(QStringLiteral("startZone"));
+        start->setWordWrap(true);
+        zoneSpalte->addWidget(start);
         inhalt()->addWidget(zoneGruppe);
 
         eingabe_ = zeitEingabeAus(f.doc());
@@ -79,8 +86,9 @@ public:
         artUmschalten(false);
         connect(jdEingeben_, &QCheckBox::toggled, this, [this](bool an) { artUmschalten(an); });
         connect(jetzt, &QPushButton::clicked, this, [this] {
-            jetztEintragen(eingabe_);
+            jetztEintragen(eingabe_, f_.doc());
             felderFuellen();
+            zone_->setCurrentText(QString::fromStdString(zeitZonenName(eingabe_.zone)));
             jd_->setText(QString::number(eingabe_.jd, 'f', 6));
         });
     }

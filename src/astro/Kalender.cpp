@@ -112,12 +112,41 @@ Uhrzeit uhr(const Kalenderdatum& start, double t, int zeitZone) {
     return u;
 }
 
-Kalenderdatum jetztLokal() {
-    const std::time_t t = std::time(nullptr);
-    std::tm tmLokal{};
-    localtime_r(&t, &tmLokal);
-    return ausKalender(tmLokal.tm_year + 1900, tmLokal.tm_mon + 1, tmLokal.tm_mday, tmLokal.tm_hour, tmLokal.tm_min,
-                       tmLokal.tm_sec, true);
+long systemVersatz(long long sekunden) {
+    const std::time_t t = static_cast<std::time_t>(sekunden);
+    std::tm lokal{};
+    if (localtime_r(&t, &lokal) == nullptr) return 0;
+    return lokal.tm_gmtoff;
+}
+
+Systemuhr systemuhrLesen() {
+    const long long t = static_cast<long long>(std::time(nullptr));
+    return {t, systemVersatz(t)};
+}
+
+int zoneAusVersatz(long versatzSekunden) {
+    const long stunden = static_cast<long>(std::floor(versatzSekunden / 3600.0 + 0.5));
+    return static_cast<int>(std::clamp(stunden, -12L, 23L));
+}
+
+KalenderTeile lokaleTeile(const Systemuhr& uhr, int zone) {
+    const std::time_t t = static_cast<std::time_t>(uhr.sekunden + zone * 3600LL);
+    std::tm f{};
+    if (gmtime_r(&t, &f) == nullptr) return jdZuKalender(ausJD(2440587.5, true));
+    return {f.tm_year + 1900, f.tm_mon + 1, f.tm_mday, f.tm_hour, f.tm_min, static_cast<double>(f.tm_sec)};
+}
+
+Kalenderdatum lokalZeit(const Systemuhr& uhr, int zone) {
+    const KalenderTeile f = lokaleTeile(uhr, zone);
+    return ausKalender(f.jahr, f.monat, f.tag, f.stunde, f.minute, f.sekunde, true);
+}
+
+int startZone(const Systemuhr& uhr, bool zoneFest, int festeZone) {
+    return zoneFest ? festeZone : zoneAusVersatz(uhr.versatz);
+}
+
+Kalenderdatum jetztIn(int zone) {
+    return lokalZeit(systemuhrLesen(), zone);
 }
 
 }  // namespace umw

@@ -44,7 +44,26 @@ struct Uhrzeit {
 };
 Uhrzeit uhr(const Kalenderdatum& start, double t, int zeitZone);
 
-// The computer clock's current local date and time.
-Kalenderdatum jetztLokal();
+// The computer's clock: the instant in universal time (seconds since 1970) and the offset of the
+// system's local zone at that instant (seconds ahead of universal time, summer time included).
+struct Systemuhr {
+    long long sekunden = 0;
+    long versatz = 0;
+};
+// The offset of the system's zone (TZ, /etc/localtime) at an instant, summer time included.
+long systemVersatz(long long sekunden);
+// Reads the clock and the zone the system reports for now.
+Systemuhr systemuhrLesen();
+// The zone (whole hours, -12..23) nearest an offset; offsets of half hours round up (India +5:30
+// becomes 6), beyond the range they are clamped.
+int zoneAusVersatz(long versatzSekunden);
+// The instant of the clock as a local date in zone hours, and its calendar fields (whole seconds;
+// splitting the Julian Date again may give 12:59:59.99 for 13:00).
+Kalenderdatum lokalZeit(const Systemuhr& uhr, int zone);
+KalenderTeile lokaleTeile(const Systemuhr& uhr, int zone);
+// The start-up zone: the fixed one when the options fix it, else the system's for the instant.
+int startZone(const Systemuhr& uhr, bool zoneFest, int festeZone);
+// The computer clock's current instant as a local date in the given zone.
+Kalenderdatum jetztIn(int zone);
 
 }  // namespace umw

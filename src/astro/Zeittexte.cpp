@@ -56,6 +56,7 @@ std::string zeitZonenName(int zone) {
             return "MESZ";
         default:
             if (zone >= 3 && zone < ZEITZONEN) return formatiert("GMT+%.2i00", zone);
+            if (zone < 0 && zone >= ZEITZONE_MIN) return formatiert("GMT-%.2i00", -zone);
             return {};
     }
 }

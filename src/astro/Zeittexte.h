@@ -7,9 +7,12 @@
 // Text forms of dates, durations, angles and numbers as the windows and the listing show them (UTF-8).
 namespace umw {
 
-// Time zones 0..23: hours by which local time is ahead of universal time.
-inline constexpr int ZEITZONEN = 24;
-// "GMT", "MEZ", "MESZ", "GMT+0300" ... "GMT+2300"; empty for any other value.
+// Time zones -12..23: hours by which local time is ahead of universal time. 0 to 23 are the
+// zones of old files; -12 to -1 are the zones west of Greenwich (a computer in New York is at -5,
+// where 19 would show the right instant but the next day's date).
+inline constexpr int ZEITZONE_MIN = -12;
+inline constexpr int ZEITZONEN = 24;  // one past the largest zone
+// "GMT", "MEZ", "MESZ", "GMT+0300" ... "GMT+2300", "GMT-0100" ... "GMT-1200"; empty for any other value.
 std::string zeitZonenName(int zone);
 
 // "dd.mm.yyyy hh:mm:ss", rounded to the nearest second; with a tab after the date when mitTab.

@@ -36,6 +36,10 @@ struct Konfiguration {
     double standpunktLaenge = vorgabe::STANDPUNKT_LAENGE;  // degrees
     double standpunktBreite = vorgabe::STANDPUNKT_BREITE;
     int zeitZone = vorgabe::ZEIT_ZONE;  // hours from GMT
+    // "ZeitZoneFest": true fixes the start-up zone to "ZeitZone"; false (the default, and files
+    // without the key) takes the zone the system reports, summer time included.
+    bool zeitZoneFest = false;
+    int nachtseitenHelligkeit = 34;  // percent, textured bodies' night side
     bool anzeigeEquinDat = ListenEinstellungen{}.datumsAequinoktium;
     bool anzeigeEkliptik = ListenEinstellungen{}.ekliptikal;
     bool anzeigeGeoZentrisch = ListenEinstellungen{}.geozentrisch;

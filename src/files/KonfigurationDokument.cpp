@@ -18,7 +18,10 @@ void konfigurationAusDokument(const CumlaufrechenwerkDoc& doc, Konfiguration& k)
     k.verfahren = doc.verfahren;
     k.standpunktLaenge = doc.standPunktLaenge;
     k.standpunktBreite = doc.standPunktBreite;
-    k.zeitZone = doc.zeitZone;
+    // A fixed zone stays what the options fixed, whatever zone a script set since.
+    k.zeitZone = doc.zeitZoneFest ? doc.zeitZoneVorgabe : doc.zeitZone;
+    k.zeitZoneFest = doc.zeitZoneFest;
+    k.nachtseitenHelligkeit = doc.nachtseitenHelligkeit;
     k.punkteJeLauf = doc.punkteJeLauf;
     k.rechenschritteJePunkt = doc.rechenschritteJePunkt;
     k.rechenschritt = doc.rechenschritt;
@@ -48,6 +51,9 @@ void konfigurationInsDokument(const Konfiguration& k, CumlaufrechenwerkDoc& doc)
     doc.standPunktLaenge = k.standpunktLaenge;
     doc.standPunktBreite = k.standpunktBreite;
     doc.zeitZone = k.zeitZone;
+    doc.zeitZoneFest = k.zeitZoneFest;
+    doc.nachtseitenHelligkeit = k.nachtseitenHelligkeit;
+    if (k.zeitZoneFest) doc.zeitZoneVorgabe = k.zeitZone;
     doc.punkteJeLauf = k.punkteJeLauf;
     doc.rechenschritteJePunkt = k.rechenschritteJePunkt;
     doc.rechenschritt = k.rechenschritt;

@@ -85,7 +85,8 @@ void dokumentSchluessel(std::vector<KonfigSchluessel>& t) {
     t.push_back(schalter("SexagesimalAnzeige", D, dok<&K::sexagesimalAnzeige>));
     t.push_back(eintrag("StandPunktLänge", T::Reell, D, 0, 360, dok<&K::standpunktLaenge>));
     t.push_back(eintrag("StandPunktBreite", T::Reell, D, -90, 90, dok<&K::standpunktBreite>));
-    t.push_back(eintrag("ZeitZone", T::Ganz, D, 0, 23, dok<&K::zeitZone>));
+    t.push_back(eintrag("ZeitZone", T::Ganz, D, -12, 23, dok<&K::zeitZone>));
+    t.push_back(schalter("ZeitZoneFest", D, dok<&K::zeitZoneFest>));
     t.push_back(schalter("AnzeigeEquinDat", D, dok<&K::anzeigeEquinDat>));
     t.push_back(schalter("AnzeigeEkliptik", D, dok<&K::anzeigeEkliptik>));
     t.push_back(schalter("AnzeigeGeoZentrisch", D, dok<&K::anzeigeGeoZentrisch>));
@@ -114,6 +115,7 @@ void dokumentSchluessel(std::vector<KonfigSchluessel>& t) {
     KonfigSchluessel textur = eintrag("TexturFeinheit", T::Ganz, D, 1, 5000, gem<&W::texturFeinheit>);
     textur.zehntelZugabe = true;
     t.push_back(textur);
+    t.push_back(eintrag("NachtseitenHelligkeit", T::Ganz, D, 0, 100, dok<&K::nachtseitenHelligkeit>));
     t.push_back(eintrag("Ansichten", T::Ganz, D, 1, 4, gem<&W::ansichten>));
     // Reserved splitter ratios: the main frame keeps its layout elsewhere.
     for (const char* teil : {"RechtsOben", "RechtsUnten", "Gesamt", "Rechts", "Links"}) {
@@ -161,6 +163,7 @@ void ansichtSchluessel(std::vector<KonfigSchluessel>& t) {
     t.push_back(schalter("AnzeigeKopfStehend", V, ans<&A::anzeigeKopfStehend>));
     t.push_back(schalter("KameraZeichnen", V, ans<&A::kameraZeichnen>));
     t.push_back(schalter("KameraZeichnenErlauben", V, ans<&A::kameraZeichnenErlauben>));
+    t.push_back(eintrag("KleinkörperNamen", T::Ganz, V, -1, 1000000000, ans<&A::kleinkoerperNamen>));
     t.push_back(schalter("AnzeigeDatum", V, ans<&A::anzeigeDatum>));
     for (int f = 0; f < FARBEN_ANZAHL; ++f) {
         for (int c = 0; c < 3; ++c) {

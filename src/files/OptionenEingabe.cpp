@@ -23,6 +23,7 @@ OptionenEingabe optionenAus(const AnsichtenVerwaltung& ansichten, const Konfigur
     o.sanftModeDauer = w.sanftModeDauer;
     o.openGlErlaubt = w.openGlErlaubt;
     o.texturFeinheit = w.texturFeinheit;
+    o.nachtseitenHelligkeit = k.nachtseitenHelligkeit;
     o.mausradZoomUmgekehrt = w.mausradZoomUmgekehrt;
     o.alleAnsichten = alleAnsichten;
     if (const CumlaufrechenwerkView* v = ansichten.ansicht(ansicht)) {
@@ -65,6 +66,8 @@ std::string optionenPruefen(const OptionenEingabe& o) {
         return "Die Dauer des Sanftmodus muss zwischen 1 und 5000 liegen.";
     if (ausserhalb(o.texturFeinheit, FELD_TEXTUR_FEINHEIT))
         return "Die Feinheit der Texturen muss zwischen 10 und 5000 liegen.";
+    if (ausserhalb(o.nachtseitenHelligkeit, FELD_NACHTSEITE))
+        return "Die Helligkeit der Nachtseite muss zwischen 0 und 100 liegen.";
     return "";
 }
 
@@ -83,6 +86,7 @@ void optionenAnwenden(AnsichtenVerwaltung& ansichten, Konfiguration& k, int ansi
     w.sanftModeDauer = o.sanftModeDauer;
     w.openGlErlaubt = o.openGlErlaubt;
     w.texturFeinheit = o.texturFeinheit;
+    k.nachtseitenHelligkeit = o.nachtseitenHelligkeit;
     w.mausradZoomUmgekehrt = o.mausradZoomUmgekehrt;
     ansichten.fuerAnsichten(ansicht, o.alleAnsichten, [&o](CumlaufrechenwerkView& v) {
         AnsichtEinstellungen& e = v.einstellungen;

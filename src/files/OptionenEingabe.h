@@ -16,6 +16,7 @@ inline constexpr Zahlenfeld FELD_HELLIGKEIT_NAME{"Mindesthelligkeit zum Schreibe
 inline constexpr Zahlenfeld FELD_HELLIGKEIT_TIEFE{"Grenzhelligkeit der tiefen Sterne", false, true, -10, 25};
 inline constexpr Zahlenfeld FELD_SANFTMODUS_DAUER{"Dauer Sanftmodus", true, true, 1, 5000};
 inline constexpr Zahlenfeld FELD_TEXTUR_FEINHEIT{"Feinheit der Texturen", true, true, 10, 5000};
+inline constexpr Zahlenfeld FELD_NACHTSEITE{"Helligkeit der Nachtseite", true, true, 0, 100};
 
 // The options dialog ("Einstellungen") as a plain record: filled from the shared view values,
 // the application options and one view; applied to that view or to all four.
@@ -36,6 +37,7 @@ struct OptionenEingabe {
     int sanftModeDauer = 100;  // 1 to 5000
     bool openGlErlaubt = true;
     int texturFeinheit = 100;  // 10 to 5000
+    int nachtseitenHelligkeit = 34;  // 0 to 100 %
     bool mausradZoomUmgekehrt = false;
     bool alleAnsichten = true;  // "Gilt für alle Ansichten"
     bool aberration = true, refraktion = true;  // the document's: the sky seen in horizon mode

@@ -92,6 +92,7 @@ UmcEinstellungen einstellungenVon(const CumlaufrechenwerkDoc& doc) {
     for (const auto& k : doc.koerper) e.massenVerhaeltnisse.push_back(k->massenVerhaeltnis);
     e.texturen.reserve(doc.koerper.size());
     for (const auto& k : doc.koerper) e.texturen.push_back(k->hatTextur ? k->texturNummer : KEINE_TEXTUR);
+    e.nachtseitenHelligkeit = doc.nachtseitenHelligkeit;
     return e;
 }
 
@@ -127,25 +128,20 @@ void einstellungenSchreiben(UmcSchreiber& s, const UmcEinstellungen& e) {
     s.text8(UMC_BEOBACHTUNG_MARKE);
     s.flag(e.aberration);
     s.flag(e.refraktion);
+    s.text8(UMC_DARSTELLUNG_MARKE);
+    s.i32(e.nachtseitenHelligkeit);
 }
 
 namespace {
 
 // The block of aberration and refraction after the settings: absent in older files; other bytes
-// there stay unread; a block cut short (also inside its marker) is damage.
+// there stay unread; cut inside its marker the file is one of the form before it, cut behind
+// the marker it is damage.
 void beobachtungLesen(UmcLeser& l, UmcEinstellungen& e) {
-    UmcSchreiber s;
-    s.text8(UMC_BEOBACHTUNG_MARKE);
-    const std::string kopf = s.nehmen();
-    UmcLeser probe = l;
-    const std::size_t n = std::min(probe.rest(), kopf.size());
-    std::string anfang;
-    for (std::size_t i = 0; i < n; ++i) anfang.push_back(static_cast<char>(probe.byte()));
-    if (n == 0 || anfang != kopf.substr(0, n)) return;
-    if (n < kopf.size() || probe.rest() < 2) throw UmcFormatFehler("der Block „Beobachtung“ ist abgeschnitten");
-    e.aberration = probe.flag();
-    e.refraktion = probe.flag();
-    l = probe;
+    if (!markeFolgt(l, UMC_BEOBACHTUNG_MARKE)) return;
+    if (l.rest() < 2) throw UmcFormatFehler("der Block „Beobachtung“ ist abgeschnitten");
+    e.aberration = l.flag();
+    e.refraktion = l.flag();
 }
 
 }  // namespace
@@ -155,7 +151,7 @@ std::optional<UmcEinstellungen> einstellungenLesen(UmcLeser& l) {
     UmcEinstellungen e;
     e.startDatum.jd = bereichLesen(l, "Startdatum", JD_UNTEN, JD_OBEN);
     e.startDatum.gregorianisch = l.flag();
-    e.zeitZone = ganzLesen(l, "Zeitzone", 0, 23);
+    e.zeitZone = ganzLesen(l, "Zeitzone", -12, 23);
     e.laufzeit = bereichLesen(l, "vergangene Zeit", -LAUFZEIT_HOECHSTENS, LAUFZEIT_HOECHSTENS);
     e.zeitEinheit = endlichLesen(l, "Zeiteinheit");
     e.laengenEinheit = endlichLesen(l, "Längeneinheit");
@@ -192,6 +188,8 @@ std::optional<UmcEinstellungen> einstellungenLesen(UmcLeser& l) {
         for (std::int32_t i = 0; i < t; ++i) e.texturen.push_back(ganzLesen(l, "Textur", KEINE_TEXTUR, 1000000));
     }
     beobachtungLesen(l, e);
+    if (markeFolgt(l, UMC_DARSTELLUNG_MARKE))
+        e.nachtseitenHelligkeit = ganzLesen(l, "Nachtseitenhelligkeit", 0, 100);
     return e;
 }
 
@@ -214,6 +212,7 @@ void einstellungenAnwenden(CumlaufrechenwerkDoc& doc, const UmcEinstellungen& e)
     doc.listenEinstellungen = e.liste;
     doc.aberration = e.aberration;
     doc.refraktion = e.refraktion;
+    doc.nachtseitenHelligkeit = e.nachtseitenHelligkeit;
     doc.datenBerechnen();
 }
 

@@ -36,10 +36,13 @@ struct UmcEinstellungen {
     // Per body in file order: the surface map's number, KEINE_TEXTUR for none. Behind a marker of
     // its own after the mass ratios, which readers of the block without it leave unread.
     std::vector<int> texturen;
+    // "NachtseitenHelligkeit" in percent, behind a marker of its own after the textures.
+    int nachtseitenHelligkeit = 34;
 };
 
 inline constexpr int KEINE_TEXTUR = -1;
 inline constexpr std::string_view UMC_TEXTUREN_MARKE = "Umlaufrechenwerk-Texturen 1";
+inline constexpr std::string_view UMC_DARSTELLUNG_MARKE = "Umlaufrechenwerk-Darstellung 1";
 
 inline constexpr std::string_view UMC_EINSTELLUNGEN_MARKE = "Umlaufrechenwerk-Einstellungen 1";
 inline constexpr std::string_view UMC_BEOBACHTUNG_MARKE = "Umlaufrechenwerk-Beobachtung 1";

@@ -47,16 +47,26 @@ ZeitEingabe zeitEingabeAus(CumlaufrechenwerkDoc& doc) {
     return e;
 }
 
-void jetztEintragen(ZeitEingabe& e) {
-    teileEintragen(e, jdZuKalender(jetztLokal()));
+void jetztEintragen(ZeitEingabe& e, const CumlaufrechenwerkDoc& doc) {
+    jetztEintragen(e, doc, systemuhrLesen());
+}
+
+void jetztEintragen(ZeitEingabe& e, const CumlaufrechenwerkDoc& doc, const Systemuhr& uhr) {
+    e.zone = startZone(uhr, doc.zeitZoneFest, doc.zeitZoneVorgabe);
+    teileEintragen(e, lokaleTeile(uhr, e.zone));
     e.jd = ausKalender(e.jahr, e.monat, e.tag, e.stunde, e.minute, e.sekunde, true).jd;
+}
+
+std::string startZoneText(const CumlaufrechenwerkDoc& doc, const Systemuhr& uhr) {
+    const int zone = startZone(uhr, doc.zeitZoneFest, doc.zeitZoneVorgabe);
+    return zeitZonenName(zone) + (doc.zeitZoneFest ? " (feste Zeitzone der Optionen)" : " (Zeitzone des Rechners)");
 }
 
 std::string zeitPruefen(const ZeitEingabe& e) {
     for (const std::string& m :
          {bereich(FELD_TAG, e.tag), bereich(FELD_MONAT, e.monat), bereich(FELD_JAHR, e.jahr),
           bereich(FELD_STUNDE, e.stunde), bereich(FELD_MINUTE, e.minute), bereich(FELD_SEKUNDE, e.sekunde),
-          bereich("Zeitzone", e.zone, 0, ZEITZONEN - 1), e.jdEingeben ? bereich(FELD_JD, e.jd) : std::string()})
+          bereich("Zeitzone", e.zone, ZEITZONE_MIN, ZEITZONEN - 1), e.jdEingeben ? bereich(FELD_JD, e.jd) : std::string()})
         if (!m.empty()) return m;
     const bool g = gregorianischesDatum(1, 1, e.jahr);
     if (e.monat == 2 && e.tag >= (schaltjahr(e.jahr, g) ? 30 : 29)) return MELDUNG_DATUM_FEHLERHAFT;
@@ -77,15 +87,15 @@ void zeitAnwenden(CumlaufrechenwerkDoc& doc, const ZeitEingabe& e) {
 
 std::vector<std::string> zonenListe() {
     std::vector<std::string> n;
-    for (int z = 0; z < ZEITZONEN; ++z) n.push_back(zeitZonenName(z));
+    for (int z = ZEITZONE_MIN; z < ZEITZONEN; ++z) n.push_back(zeitZonenName(z));
     std::sort(n.begin(), n.end());
     return n;
 }
 
 int zoneAusName(const std::string& name) {
-    for (int z = 0; z < ZEITZONEN; ++z)
+    for (int z = ZEITZONE_MIN; z < ZEITZONEN; ++z)
         if (zeitZonenName(z) == name) return z;
-    return -1;
+    return KEINE_ZONE;
 }
 
 }  // namespace umw

@@ -69,6 +69,7 @@ Ansichtsbild ansichtZeichnen(CumlaufrechenwerkDoc& doc, AnsichtenVerwaltung& ans
         ansichtAufnehmen(*v, ansichten, s.ansicht);
         static_cast<AnsichtsWerte&>(s.optionen) = ansichten.werte;
         s.optionen.sexagesimalAnzeige = doc.listenEinstellungen.sexagesimal;
+        s.optionen.nachtseitenHelligkeit = doc.nachtseitenHelligkeit;
         if (v->einstellungen.kameraZeichnen)
             for (int n = 1; n <= ANSICHTEN_ANZAHL; ++n) {
                 const CumlaufrechenwerkView* andere = ansichten.ansicht(n);

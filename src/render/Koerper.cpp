@@ -38,6 +38,27 @@ vektor sonnenOrt(const Szene& s) {
     return {0, 0, 0};
 }
 
+// Bodies on orbital elements farther from the Sun than this are not named: the n nearest are
+// ("KleinkörperNamen"; -1 all).
+double kleinkoerperNamenGrenze(const Szene& s, const vektor& sonne) {
+    const int n = s.ansicht.einstellungen.kleinkoerperNamen;
+    if (n < 0) return std::numeric_limits<double>::infinity();
+    std::vector<double> abstaende;
+    for (const KoerperStand& k : s.koerper)
+        if (k.bewegungsArt == BEWEGUNG_ELEMENTE && k.sichtbar && k.nameSichtbar)
+            abstaende.push_back(betrag(k.ort.x - sonne.x, k.ort.y - sonne.y, k.ort.z - sonne.z));
+    if (static_cast<std::size_t>(n) >= abstaende.size()) return std::numeric_limits<double>::infinity();
+    if (n == 0) return -1;
+    std::nth_element(abstaende.begin(), abstaende.begin() + (n - 1), abstaende.end());
+    return abstaende[n - 1];
+}
+
+bool nameGezeigt(const KoerperStand& k, const vektor& sonne, double grenze) {
+    if (!k.nameSichtbar) return false;
+    if (k.bewegungsArt != BEWEGUNG_ELEMENTE || grenze == std::numeric_limits<double>::infinity()) return true;
+    return betrag(k.ort.x - sonne.x, k.ort.y - sonne.y, k.ort.z - sonne.z) <= grenze;
+}
+
 void datenZeilen(Leinwand& l, const KoerperStand& k, int x, int y) {
     int w, h;
     datenMasse(l, w, h);
@@ -177,6 +198,7 @@ void koerperDurchgang(Leinwand& l, const Szene& s, const Kamera& kamera, const P
     const bool texturen = s.optionen.openGlErlaubt;
     const QColor auge = durchgang == 1 ? alsQColor(s.optionen.links3D) : alsQColor(s.optionen.rechts3D);
     const vektor sonne = sonnenOrt(s);
+    const double namenGrenze = kleinkoerperNamenGrenze(s, sonne);
     const double groesse = szenenGroesse(s, kamera.position) / 10;
     const QRgb spurFarbe = pal.spur.color().rgb();
     const QRgb punktFarbe = pal.umrandung.color().rgb();
@@ -212,14 +234,15 @@ void koerperDurchgang(Leinwand& l, const Szene& s, const Kamera& kamera, const P
             if (r > 1) {
                 if (texturen && k.hatTextur) {
                     texturKoerperZeichnen({p, l.bild(), x, y, r, kamera, durchgang, auge, k, sonne, s.jd,
-                                           s.optionen.texturFeinheit, pal.fuellung, pal.umrandung});
+                                           s.optionen.texturFeinheit, pal.fuellung, pal.umrandung,
+                                           s.optionen.nachtseitenHelligkeit});
                 } else {
                     p.drawEllipse(QRect(x - r, y - r, 2 * r, 2 * r));
                 }
             } else {
                 l.punkt(x, y, punktFarbe);
             }
-            if (namen && k.nameSichtbar) {
+            if (namen && nameGezeigt(k, sonne, namenGrenze)) {
                 p.setPen(pal.beschriftung);
                 l.text(x, y, k.motorAn ? k.name + ">>" : k.name, Anker::Mitte);
                 p.setPen(pal.umrandung);

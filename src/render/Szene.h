@@ -50,6 +50,7 @@ struct SpurStand {
 struct DarstellungsOptionen : AnsichtsWerte {
     bool sexagesimalAnzeige = true;
     int bildschirmPunkteProZoll = 96;  // gives the stereo eye distance in pixels
+    int nachtseitenHelligkeit = 34;    // the document's "NachtseitenHelligkeit", percent
 };
 
 // The camera of another view, for drawing it.

@@ -16,7 +16,8 @@ void texturKoerperZeichnen(const TexturAuftrag& a) {
     kamera.gespiegelt = a.kamera.vorzeichenH < 0;
     kamera.kopfstehend = a.kamera.vorzeichenV < 0;
     const Augenfarbe auge{a.augenFarbe.red(), a.augenFarbe.green(), a.augenFarbe.blue()};
-    const TexturDarstellung darstellung{a.jd, a.durchgang, auge, auge, a.texturFeinheit, a.sonne};
+    const TexturDarstellung darstellung{a.jd,     a.durchgang, auge, auge, a.texturFeinheit,
+                                        a.sonne, a.nachtseitenHelligkeit / 100.0};
     const int l = a.mitteX - a.radius, o = a.mitteY - a.radius, d = 2 * a.radius;
     if (texturZeichner().zeichnen(a.ziel, l, o, d, d, koerper, kamera, darstellung)) return;
     // No OpenGL: the plain disc, so the body never leaves a hole.

@@ -24,6 +24,7 @@ struct TexturAuftrag {
     int texturFeinheit;          // percent
     QColor fuellung;             // the plain disc, when no texture can be drawn
     QPen umrandung;
+    int nachtseitenHelligkeit = 34;  // percent of the map's brightness on the unlit side
 };
 
 // The body pass calls this for a body with a texture when textures are allowed. Draws the

@@ -51,24 +51,25 @@ KugelNetz kugelNetz(KugelZellen z) {
     netz.orte.reserve(9 * dreiecke);
     netz.normalen.reserve(9 * dreiecke);
     netz.karte.reserve(6 * dreiecke);
-    auto eckeAnfuegen = [&](double lambda, double theta, const Punkt& n) {
+    // The normal of a corner is the sphere's own there: the light then varies smoothly across a
+    // cell and the terminator lies where the Sun's direction puts it, not on a cell edge.
+    auto eckeAnfuegen = [&](double lambda, double theta) {
         const Punkt p = ecke(lambda, theta);
         netz.orte.insert(netz.orte.end(), {float(p.x), float(p.y), float(p.z)});
-        netz.normalen.insert(netz.normalen.end(), {float(n.x), float(n.y), float(n.z)});
+        netz.normalen.insert(netz.normalen.end(), {float(p.x), float(p.y), float(p.z)});
         netz.karte.insert(netz.karte.end(), {float(lambda / (2 * PI) - 0.5), float(1 - (theta + PI / 2) / PI)});
     };
     // Corners in the order a, b, c as (longitude, latitude); emitted a, c, b so that the outside
-    // is the front face. The normal (c - a) x (c - b) points inward for that order.
+    // is the front face. (c - a) x (c - b) points inward for that order; a triangle without area
+    // (at the poles) is left out.
     auto dreieck = [&](double la, double ta, double lb, double tb, double lc, double tc) {
         const Punkt a = ecke(la, ta), b = ecke(lb, tb), c = ecke(lc, tc);
         const Punkt u{c.x - a.x, c.y - a.y, c.z - a.z}, v{c.x - b.x, c.y - b.y, c.z - b.z};
         const Punkt n{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
-        const double laenge = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
-        if (laenge < 1e-12) return;  // the collapsed triangles at the poles cover nothing
-        const Punkt aussen{-n.x / laenge, -n.y / laenge, -n.z / laenge};
-        eckeAnfuegen(la, ta, aussen);
-        eckeAnfuegen(lc, tc, aussen);
-        eckeAnfuegen(lb, tb, aussen);
+        if (std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z) < 1e-12) return;
+        eckeAnfuegen(la, ta);
+        eckeAnfuegen(lc, tc);
+        eckeAnfuegen(lb, tb);
     };
     for (int i = 0; i < z.laengen; ++i) {
         const double l0 = i * dLambda, l1 = (i + 1) * dLambda;

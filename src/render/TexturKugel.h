@@ -14,7 +14,7 @@ struct KugelZellen {
 KugelZellen kugelZellen(int texturFeinheit);
 
 // The unit sphere as a triangle list, two triangles per cell, wound counter-clockwise seen from
-// outside, each with one flat normal pointing outward. Per vertex: position, normal, texture
+// outside, each corner with the sphere's outward normal. Per vertex: position, normal, texture
 // coordinate (s, t); t = 0 is the north pole, the first row of the map; s = 0.5 the prime meridian.
 struct KugelNetz {
     std::vector<float> orte;      // 3 per vertex

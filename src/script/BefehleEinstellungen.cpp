@@ -239,7 +239,7 @@ bool einstellungsBefehl(int nummer, Uebersetzung& u) {
             startDatum(u);
             return true;
         case befehl::ZeitZone: {
-            const int zone = u.ganzzahl(1, 0, 23);
+            const int zone = u.ganzzahl(1, -12, 23);  // -12..-1: zones west of Greenwich
             if (u.fehlerGesetzt()) return true;
             doc.zeitZone = zone;
             doc.datenBerechnen();

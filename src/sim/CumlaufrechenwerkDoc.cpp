@@ -34,7 +34,7 @@ bool zustaendeFest(const Laufblock& b, double t) {
 }  // namespace
 
 CumlaufrechenwerkDoc::CumlaufrechenwerkDoc() {
-    startDatum = jetztLokal();
+    startDatum = jetztIn(zeitZone);
     datenBerechnen();
 }
 
@@ -49,13 +49,22 @@ void CumlaufrechenwerkDoc::uebersetzungsVorgabenSetzen() {
     karthesisch = vorgabe::KARTHESISCH;
     motorGasGeschwindigkeit = vorgabe::MOTOR_GAS_GESCHWINDIGKEIT;
     verfahren = vorgabe::VERFAHREN;
-    zeitZone = vorgabe::ZEIT_ZONE;
+    // The start keeps its universal instant ("now" stays now) in the zone of the start-up.
+    startDatum.jd += (zeitZoneVorgabe - zeitZone) / 24.0;
+    zeitZone = zeitZoneVorgabe;
     standPunktLaenge = vorgabe::STANDPUNKT_LAENGE;
     standPunktBreite = vorgabe::STANDPUNKT_BREITE;
     heliozentrisch = vorgabe::HELIOZENTRISCH;
     punkteJeLauf = vorgabe::PUNKTE_JE_LAUF;
     rechenschritt = vorgabe::RECHENSCHRITT;
     rechenschritteJePunkt = vorgabe::RECHENSCHRITTE_JE_PUNKT;
+    datenBerechnen();
+}
+
+void CumlaufrechenwerkDoc::startZoneSetzen(int zone) {
+    zeitZoneVorgabe = zone;
+    startDatum.jd += (zone - zeitZone) / 24.0;
+    zeitZone = zone;
     datenBerechnen();
 }
 
@@ -181,7 +190,8 @@ void CumlaufrechenwerkDoc::standardsZuruecksetzen() {
     weiterSumme = 0;
     laeuft = false;
     uebersetzt = false;
-    startDatum = jetztLokal();
+    // The computer's clock in universal time, shown in the zone in force.
+    startDatum = jetztIn(zeitZone);
     spurZaehler = 0;
     zeitEinheit = laengenEinheit = geschwEinheit = vorgabe::EINHEIT_FAKTOR;
     zeitEinheitName = vorgabe::ZEIT_EINHEIT;

@@ -84,6 +84,13 @@ public:
     Kalenderdatum lokalDatum{};
     Kalenderdatum weltDatum{};  // theories and element orbits are evaluated at its JD
     int zeitZone = vorgabe::ZEIT_ZONE;
+    // The zone a translation starts in and "now" is shown in: the system's zone at start-up
+    // (the window sets it) or the one the options fix ("ZeitZoneFest", "ZeitZone").
+    int zeitZoneVorgabe = vorgabe::ZEIT_ZONE;
+    bool zeitZoneFest = false;
+    // Night side of textured bodies in percent of the map's brightness ("NachtseitenHelligkeit");
+    // 34 is what the material's fixed emission (0.2) and ambient light (0.2 x 0.7) gave.
+    int nachtseitenHelligkeit = 34;
     double standPunktLaenge = vorgabe::STANDPUNKT_LAENGE;  // degrees
     double standPunktBreite = vorgabe::STANDPUNKT_BREITE;
     bool heliozentrisch = vorgabe::HELIOZENTRISCH;
@@ -136,6 +143,9 @@ public:
 
     // The values a translation starts from (called by the translator before every translation).
     void uebersetzungsVorgabenSetzen();
+    // The start-up zone (the system's or the fixed one): translations start in it, and the
+    // shown zone becomes it now, the universal instant kept.
+    void startZoneSetzen(int zone);
     // lokalDatum and weltDatum for the current laufzeit.
     void datenBerechnen();
     // "Zeit eingeben...": the shown time jumps to the local date.

@@ -110,6 +110,9 @@ struct AnsichtEinstellungen {
     std::array<Farbe, FARBEN_ANZAHL> farben = standardFarben();
     bool kameraRecord = false;
     bool kameraPlay = false;
+    // Names of bodies on orbital elements (comets, minor planets, satellites): only the n nearest
+    // the Sun ("KleinkörperNamen"); -1 all. A thousand comet labels hide each other.
+    int kleinkoerperNamen = -1;
 
     // Reset of a view ("KameraReset"): the dependence and the recorder switches keep their values.
     void zuruecksetzen() {

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -188,12 +189,14 @@ void TestEinstellungsdialoge::zeitZonenlisteUndWechsel() {
     const double weltStart = doc.startDatum.jd - 1.0 / 24;
     QVERIFY(imDialog(r, ZEIT, [&](QDialog* d) {
         auto* zone = feld<QComboBox>(d, "zone");
-        QCOMPARE(zone->count(), 24);
+        QCOMPARE(zone->count(), 36);
         QCOMPARE(zone->itemText(0), QStringLiteral("GMT"));
         QCOMPARE(zone->itemText(1), QStringLiteral("GMT+0300"));
         QCOMPARE(zone->itemText(21), QStringLiteral("GMT+2300"));
-        QCOMPARE(zone->itemText(22), QStringLiteral("MESZ"));
-        QCOMPARE(zone->itemText(23), QStringLiteral("MEZ"));
+        QCOMPARE(zone->itemText(22), QStringLiteral("GMT-0100"));
+        QCOMPARE(zone->itemText(33), QStringLiteral("GMT-1200"));
+        QCOMPARE(zone->itemText(34), QStringLiteral("MESZ"));
+        QCOMPARE(zone->itemText(35), QStringLiteral("MEZ"));
         QCOMPARE(zone->currentText(), QStringLiteral("MEZ"));
         // 23:00 MEZ is 00:00 MESZ of the next day: the same instant.
         QCOMPARE(feld(d, "stunde")->text(), QStringLiteral("23"));
@@ -245,13 +248,19 @@ void TestEinstellungsdialoge::zeitJulianischesDatumUndFehlerfeld() {
     QCOMPARE(doc.zeitZone, 0);
 }
 
-// "Jetzt" puts the computer's local time into the fields and leaves the zone alone.
+// "Jetzt" puts the computer's clock into the fields in the start-up zone: the fixed one here
+// (the system's is tested with the zone source in tests/files).
 void TestEinstellungsdialoge::zeitJetzt() {
     TestRahmen r;
     CumlaufrechenwerkDoc& doc = r.f->doc();
     doc.startDatum = ausKalender(1950, 3, 1, 0, 0, 0, true);
-    doc.zeitZone = 7;
+    doc.zeitZone = 3;
+    doc.zeitZoneFest = true;
+    doc.zeitZoneVorgabe = 7;
     QVERIFY(imDialog(r, ZEIT, [&](QDialog* d) {
+        QCOMPARE(feld<QLabel>(d, "startZone")->text(),
+                 QStringLiteral("Beim Start und für „Jetzt“: GMT+0700 (feste Zeitzone der Optionen)"));
+        QCOMPARE(feld<QComboBox>(d, "zone")->currentText(), QStringLiteral("GMT+0300"));
         QCOMPARE(feld(d, "jahr")->text(), QStringLiteral("1950"));
         feld<QPushButton>(d, "jetzt")->click();
         const QDate heute = QDate::currentDate();

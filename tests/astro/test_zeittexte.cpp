@@ -13,7 +13,7 @@ using namespace umw;
 TEST(Zeittexte, ZeitZonenNamen) {
     const std::pair<int, const char*> faelle[] = {
         {0, "GMT"},       {1, "MEZ"}, {2, "MESZ"}, {3, "GMT+0300"}, {9, "GMT+0900"},
-        {23, "GMT+2300"}, {24, ""},   {-1, ""},    {100, ""},
+        {23, "GMT+2300"}, {24, ""},   {-1, "GMT-0100"}, {-5, "GMT-0500"}, {-12, "GMT-1200"}, {-13, ""}, {100, ""},
     };
     for (const auto& [zone, name] : faelle) EXPECT_EQ(zeitZonenName(zone), name) << zone;
 }

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -97,6 +99,59 @@ TEST(MitgelieferteSkripte, PlanetariumZeigtSterneUeberDemHorizont) {
         for (int x = 0; x < b.width(); ++x) oben += b.pixel(x, y) != hintergrund;
     EXPECT_GT(oben, 300);
     fs::remove_all(dir);
+}
+
+// The cells of a body's line in the listing; empty when it has none.
+std::vector<double> listenZeile(const std::string& ausgabe, const std::string& name) {
+    std::istringstream s(ausgabe);
+    std::string zeile;
+    while (std::getline(s, zeile)) {
+        if (zeile.rfind(name + "\t", 0) != 0) continue;
+        std::vector<double> w;
+        std::istringstream z(zeile.substr(name.size() + 1));
+        std::string zelle;
+        while (std::getline(z, zelle, '\t')) w.push_back(std::strtod(zelle.c_str(), nullptr));
+        return w;
+    }
+    return {};
+}
+
+// The Mars example is a real transfer: the probe leaves the Earth, is far from both planets
+// half way, and passes Mars within a few million km at the arrival date of its comments.
+TEST(MitgelieferteSkripte, RaketeZumMarsErreichtDenMars) {
+    const std::string skript = std::string(UMW_PROGRAMMORDNER) + "/Beispiele/RaketeZumMars.umw";
+    struct Punkt {
+        const char* wann;
+        double sekunden;
+        double marsHoechstens, marsMindestens, erdeMindestens;  // m
+    };
+    constexpr double MIO_KM = 1e9;
+    const Punkt punkte[] = {
+        {"Start", 0, 1e12, 0, 0},
+        {"nach 100 Tagen", 100 * 86400.0, 1e12, 10 * MIO_KM, 10 * MIO_KM},
+        {"18.02.2021 12:00, Ankunft", 203 * 86400.0, 3 * MIO_KM, 3400e3, 100 * MIO_KM},
+    };
+    for (const Punkt& p : punkte) {
+        SCOPED_TRACE(p.wann);
+        const Lauf l = batch({"simulieren", skript, "--bis", std::to_string(p.sekunden)});
+        ASSERT_EQ(l.status, 0) << l.ausgabe;
+        // heliocentric rectangular coordinates, as the example's "Koordinaten" asks
+        const auto sonde = listenZeile(l.ausgabe, "Sonde"), mars = listenZeile(l.ausgabe, "Mars"),
+                   erde = listenZeile(l.ausgabe, "Erde");
+        ASSERT_GE(sonde.size(), 3u) << l.ausgabe;
+        ASSERT_GE(mars.size(), 3u) << l.ausgabe;
+        ASSERT_GE(erde.size(), 3u) << l.ausgabe;
+        auto abstand = [&sonde](const std::vector<double>& k) {
+            return std::hypot(sonde[0] - k[0], sonde[1] - k[1], sonde[2] - k[2]);
+        };
+        EXPECT_LT(abstand(mars), p.marsHoechstens);
+        EXPECT_GT(abstand(mars), p.marsMindestens);
+        EXPECT_GT(abstand(erde), p.erdeMindestens);
+        if (p.sekunden == 0) {
+            // in low orbit, 300 km above the ground
+            EXPECT_NEAR(abstand(erde), 6678e3, 1e3);
+        }
+    }
 }
 
 }  // namespace

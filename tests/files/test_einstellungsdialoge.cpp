@@ -51,14 +51,16 @@ TEST(ZeitEingabe, UnmoeglicheDatenWerdenAbgelehnt) {
 
 TEST(ZeitEingabe, ZonenlisteNachTextSortiert) {
     const auto zonen = zonenListe();
-    ASSERT_EQ(zonen.size(), 24u);
+    ASSERT_EQ(zonen.size(), 36u);
     EXPECT_EQ(zonen.front(), "GMT");
     EXPECT_EQ(zonen[1], "GMT+0300");
-    EXPECT_EQ(zonen[22], "MESZ");
-    EXPECT_EQ(zonen[23], "MEZ");
+    EXPECT_EQ(zonen[22], "GMT-0100");
+    EXPECT_EQ(zonen[34], "MESZ");
+    EXPECT_EQ(zonen[35], "MEZ");
     EXPECT_EQ(zoneAusName("MEZ"), 1);
     EXPECT_EQ(zoneAusName("GMT+1200"), 12);
-    EXPECT_EQ(zoneAusName("MOZ"), -1);
+    EXPECT_EQ(zoneAusName("MOZ"), KEINE_ZONE);
+    EXPECT_EQ(zoneAusName("GMT-0500"), -5);
 }
 
 TEST(ZeitEingabe, FuellenAendertNichtsAmDokument) {

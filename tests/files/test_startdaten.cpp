@@ -63,8 +63,9 @@ TEST(Beobachtungsorte, JedeZeileKommtUnveraendertZurueck) {
         EXPECT_TRUE(zahlIn(feld[2], -90, 90)) << zeile;
         geschrieben += feld[0] + ";  " + feld[1] + ";  " + feld[2] + ";\r\n";
     }
-    EXPECT_LE(zeilen, 100u);  // more are not read
-    EXPECT_GE(zeilen, 80u);
+    // The list holds 100; a fresh install leaves room for the user's own places ("Neu...").
+    EXPECT_GE(zeilen, 50u);
+    EXPECT_LE(zeilen, 70u);
     EXPECT_EQ(geschrieben, inhalt);
     // ISO 8859-1: "München" with one byte for the umlaut
     EXPECT_NE(inhalt.find("M\xFCnchen;  11.58;  48.14;\r\n"), std::string::npos);

@@ -341,6 +341,7 @@ TEST_F(Umc, NeuesteFormFeldFuerFeld) {
     r.i32(1).f64(0);  // the mass ratio of the one body
     r.text8("Umlaufrechenwerk-Texturen 1").i32(1).i32(KEINE_TEXTUR);  // behind the ratios, for newer readers
     r.text8("Umlaufrechenwerk-Beobachtung 1").byte(1).byte(1);        // aberration, refraction
+    r.text8("Umlaufrechenwerk-Darstellung 1").i32(34);  // "NachtseitenHelligkeit"
     EXPECT_EQ(umcBytes(doc), r.b);
 }
 
@@ -582,15 +583,14 @@ TEST_F(Umc, AbgeschnitteneDateienScheiternSauber) {
     // Likewise the textures behind the mass ratios: cut before their marker, the settings are whole.
     const std::size_t texturenAnfang = voll.find(UMC_TEXTUREN_MARKE) - 4;
     ASSERT_GT(texturenAnfang, objekteEnde);
-    // Cut right before the block of the sky settings, it is a file of the form before that block.
-    const std::size_t einstellungenEnde = voll.find("Umlaufrechenwerk-Beobachtung 1") - 4;
+    // Cut in the marker of the sky settings or of the night side's brightness: a file of the form
+    // before that block.
+    const std::size_t beobachtungAnfang = voll.find(UMC_BEOBACHTUNG_MARKE) - 4;
+    ASSERT_GT(beobachtungAnfang, texturenAnfang);
+    const std::size_t darstellungAnfang = voll.find(UMC_DARSTELLUNG_MARKE) - 4;
+    ASSERT_GT(darstellungAnfang, beobachtungAnfang);
     for (std::size_t n = 1; n < voll.size(); ++n) {
         UmcInhalt inhalt;
-        if (n == einstellungenEnde) {
-            ASSERT_EQ(umcLesen(std::string_view(voll).substr(0, n), inhalt), UmcStatus::Gelesen) << n;
-            ASSERT_TRUE(inhalt.einstellungen.has_value() && inhalt.einstellungen->aberration) << n;
-            continue;
-        }
         if (n >= objekteEnde && n < objekteEnde + 4 + 32) {
             ASSERT_EQ(umcLesen(std::string_view(voll).substr(0, n), inhalt), UmcStatus::Gelesen) << n;
             ASSERT_FALSE(inhalt.einstellungen.has_value()) << n;
@@ -599,6 +599,18 @@ TEST_F(Umc, AbgeschnitteneDateienScheiternSauber) {
         if (n >= texturenAnfang && n < texturenAnfang + 4 + UMC_TEXTUREN_MARKE.size()) {
             ASSERT_EQ(umcLesen(std::string_view(voll).substr(0, n), inhalt), UmcStatus::Gelesen) << n;
             ASSERT_TRUE(inhalt.einstellungen.has_value() && inhalt.einstellungen->texturen.empty()) << n;
+            continue;
+        }
+        if (n >= beobachtungAnfang && n < beobachtungAnfang + 4 + UMC_BEOBACHTUNG_MARKE.size()) {
+            ASSERT_EQ(umcLesen(std::string_view(voll).substr(0, n), inhalt), UmcStatus::Gelesen) << n;
+            ASSERT_TRUE(inhalt.einstellungen.has_value() && inhalt.einstellungen->aberration) << n;
+            continue;
+        }
+        // Cut in the marker of the night side's brightness: a file of the form before it.
+        if (n >= darstellungAnfang && n < darstellungAnfang + 4 + UMC_DARSTELLUNG_MARKE.size()) {
+            ASSERT_EQ(umcLesen(std::string_view(voll).substr(0, n), inhalt), UmcStatus::Gelesen) << n;
+            ASSERT_TRUE(inhalt.einstellungen.has_value()) << n;
+            EXPECT_EQ(inhalt.einstellungen->nachtseitenHelligkeit, 34) << n;
             continue;
         }
         ASSERT_THROW(umcLesen(std::string_view(voll).substr(0, n), inhalt), UmcFormatFehler) << n;
@@ -898,4 +910,17 @@ TEST_F(Umc, SpaltenlisteDerSterneWirdGeteiltGelesen) {
     EXPECT_EQ(doc.sterne[0]->katalogSpalten.text(), liste.text());
     EXPECT_TRUE(doc.sterne[0]->katalogSpalten.geteiltMit(doc.sterne[2]->katalogSpalten));
     EXPECT_TRUE(doc.sterne[3]->katalogSpalten.empty());
+}
+
+// The night side's brightness of textured bodies travels with the simulation.
+TEST_F(Umc, NachtseitenHelligkeitImEinstellungsblock) {
+    CumlaufrechenwerkDoc quelle;
+    koerperDazu(quelle, "K");
+    quelle.nachtseitenHelligkeit = 5;
+    UmcInhalt inhalt;
+    ASSERT_EQ(umcLesen(umcBytes(quelle), inhalt), UmcStatus::Gelesen);
+    ASSERT_TRUE(inhalt.einstellungen.has_value());
+    CumlaufrechenwerkDoc ziel;
+    einstellungenAnwenden(ziel, *inhalt.einstellungen);
+    EXPECT_EQ(ziel.nachtseitenHelligkeit, 5);
 }

@@ -193,6 +193,41 @@ TEST(Koerperdurchgang, NameMitTriebwerkUndGepickterKoerper) {
     EXPECT_FALSE(t.aus.hatGepickt);
 }
 
+// "KleinkörperNamen": of the bodies on orbital elements only the n nearest the Sun are named;
+// other bodies keep their names.
+TEST(Koerperdurchgang, KleinkoerperNamenNurDerSonnennaechsten) {
+    struct Fall {
+        int grenze;
+        const char* erwartet;  // per column: named or not
+    };
+    const Fall faelle[] = {{-1, "jjjjj"}, {2, "jjnnj"}, {0, "nnnnj"}, {10, "jjjjj"}};
+    const int spalten[] = {60, 130, 200, 270, 340};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.grenze);
+        TestSzene t;
+        // The Sun far to the left, off the picture: the left comets are the nearest to it.
+        KoerperStand& sonne = t.koerper("Sonne", {-1e13, 0, 1e11}, 1);
+        sonne.art = ART_SONNE;
+        sonne.bewegungsArt = BEWEGUNG_THEORIE;
+        for (int i = 0; i < 5; ++i) {
+            const double dx = (spalten[i] - 200) / 200.0 * std::tan(0.5) * 1e11;
+            KoerperStand& k = t.koerper(i < 4 ? "K" + std::to_string(i) : "Planet", {dx, 0, 1e11}, 1);
+            k.bewegungsArt = i < 4 ? BEWEGUNG_ELEMENTE : BEWEGUNG_INTEGRIERT;
+        }
+        t.s.ansicht.einstellungen.anzeigeNamen = true;
+        t.s.ansicht.einstellungen.kleinkoerperNamen = f.grenze;
+        const QImage b = t.zeichnen();
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(spalten[i]);
+            const int n = nichtSchwarz(b, spalten[i] - 30, 201, spalten[i] + 30, 216);
+            if (f.erwartet[i] == 'j')
+                EXPECT_GT(n, 5);
+            else
+                EXPECT_EQ(n, 0);
+        }
+    }
+}
+
 // The corner marks each in a row of their own, none above the top edge: recorder count, then the
 // camera's objects, then the ephemeris progress; the shown date bottom left only when switched on.
 TEST(Ueberlagerungen, EckmarkenUntereinanderUndDatumNurMitSchalter) {

@@ -118,10 +118,10 @@ TEST(TexturKoerper, ErdmitteZeigtDieKarteUnterDerKamera) {
         const QRgb mitte = bild.pixel(200, 200);
         SCOPED_TRACE(testing::Message() << std::hex << "Pixel " << mitte << " Karte " << erwartet << " gegenüber "
                                         << gegenueber);
-        // Fully lit: 0.2 emission + 0.2 x 0.7 ambient + 0.9 x 0.7 diffuse = 0.97 of the map
-        EXPECT_NEAR(qRed(mitte), 0.97 * qRed(erwartet), 25);
-        EXPECT_NEAR(qGreen(mitte), 0.97 * qGreen(erwartet), 25);
-        EXPECT_NEAR(qBlue(mitte), 0.97 * qBlue(erwartet), 25);
+        // Fully lit: the day side shows the map itself
+        EXPECT_NEAR(qRed(mitte), qRed(erwartet), 25);
+        EXPECT_NEAR(qGreen(mitte), qGreen(erwartet), 25);
+        EXPECT_NEAR(qBlue(mitte), qBlue(erwartet), 25);
         if (abstand(erwartet, gegenueber) > 90) {
             ++kontraste;
             EXPECT_LT(abstand(mitte, erwartet), abstand(mitte, gegenueber));
@@ -293,6 +293,31 @@ TEST(TexturKoerper, FeinheitUnterDreiZeichnetNichts) {
     EXPECT_TRUE(zeichner().zeichnen(bild, 40, 40, 120, 120, erde(ort), blickAuf(minus(ort, {4e7, 0, 0}), ort), d));
     EXPECT_EQ(bild, frame(200, 200));
     EXPECT_TRUE(zeichner().meldungenAbholen().empty());
+}
+
+// "NachtseitenHelligkeit": the unlit side keeps that fraction of the map (here the plain grey
+// sphere of a missing map), the lit side is at full brightness whatever the night's value.
+TEST(TexturKoerper, NachtseiteHatDieEingestellteHelligkeit) {
+    const std::filesystem::path leer = std::filesystem::temp_directory_path() / "umw_ohne_texturen_nacht";
+    std::filesystem::create_directories(leer);
+    TexturZeichner z(leer.string());
+    ASSERT_TRUE(z.openGlVerfuegbar());
+    const vektor ort{AE, 0, 0};
+    const TexturKoerper k = erde(ort);
+    for (double nacht : {0.0, 0.05, 0.34, 1.0}) {
+        SCOPED_TRACE(nacht);
+        TexturDarstellung d;
+        d.nachtseite = nacht;
+        // Camera on the far side of the Earth: it sees the night; then between Sun and Earth.
+        QImage dunkel = frame(200, 200), hell_ = frame(200, 200);
+        ASSERT_TRUE(z.zeichnen(dunkel, 40, 40, 120, 120, k, blickAuf(minus(ort, {-4 * k.radius, 0, 0}), ort), d));
+        ASSERT_TRUE(z.zeichnen(hell_, 40, 40, 120, 120, k, blickAuf(minus(ort, {4 * k.radius, 0, 0}), ort), d));
+        EXPECT_NEAR(hell(dunkel.pixel(100, 100)), 255 * nacht, 3);
+        EXPECT_GE(hell(hell_.pixel(100, 100)), 250);
+        // halfway to the limb the lit side is still at full brightness (no fading matte sphere)
+        EXPECT_GE(hell(hell_.pixel(100, 130)), 250);
+    }
+    z.meldungenAbholen();
 }
 
 }  // namespace

@@ -238,10 +238,15 @@ BEFEHLE = [
      "Liest Einstellungen aus einer Konfigurationsdatei.", "KonfigurationLaden, Nacht.ini;"),
     ("Konfiguration", "Konfiguration, Ansicht, Schlüssel, Wert;",
      [ANSICHT, ("Schlüssel", "ein Schlüssel der Konfigurationsdatei"), ("Wert", "sein Wert")],
-     "Setzt eine einzelne Einstellung, als stünde die Zeile in der Konfigurationsdatei.",
-     "Konfiguration, 1, AnzeigeSternBilder, false;"),
-    ("ZeitZone", "ZeitZone, Stunden;", [("Stunden", "0 bis 23 Stunden östlich von Greenwich")],
-     "Zeitzone, in der Datumsangaben gelesen und gezeigt werden.", "ZeitZone, 1;"),
+     "Setzt eine einzelne Einstellung, als stünde die Zeile in der Konfigurationsdatei. "
+     "<b>KleinkörperNamen</b> <i>n</i> beschriftet nur die <i>n</i> Kometen, Kleinplaneten und Satelliten, "
+     "die der Sonne am nächsten stehen (&minus;1: alle).",
+     "Konfiguration, 1, KleinkörperNamen, 10;"),
+    ("ZeitZone", "ZeitZone, Stunden;", [("Stunden", "&minus;12 bis 23 Stunden östlich von Greenwich "
+                                                 "(&minus;5 ist New York im Winter, 2 die Sommerzeit in Berlin)")],
+     "Zeitzone, in der Datumsangaben gelesen und gezeigt werden. Ohne diesen Befehl gilt die Zeitzone, die "
+     "der Rechner für den Programmstart meldet (mit Sommerzeit), oder die in der Konfiguration festgelegte "
+     "(<b>ZeitZoneFest true</b> und <b>ZeitZone</b>).", "ZeitZone, 1;"),
     ("AbhaengigeAnsicht", "AbhaengigeAnsicht, Ansicht, Leitansicht, RotH, RotV, DreheH, DreheV, Modus, Verhältnis;",
      [("Ansicht", "1 bis 4"), ("Leitansicht", "0 bis 4"), ("RotH, RotV", "Drehung des Standorts um den Ursprung, 0 bis 360 Grad"),
       ("DreheH, DreheV", "Drehung des Blicks, 0 bis 360 Grad"), ("Modus", "<b>SichtZumUrsprung</b> oder <b>SichtWieAnsicht</b>"),
@@ -326,6 +331,21 @@ neu übersetzt.</p>
 <p>F1 im Simulationstext öffnet die Seite des Befehls unter dem Textzeiger.</p>
 <p><a href="tiefe-sterne.html">Tiefe Sterne</a>: rund 366&nbsp;000 Sterne bis 10&nbsp;mag, die in engen
 Bildfeldern zum Sternhimmel hinzukommen.</p>
+<h2>Zeit und Zeitzone</h2>
+<p>Beim Start zeigt der Himmel die Uhrzeit des Rechners: den Zeitpunkt in Weltzeit und die Zeitzone, die
+das System für diesen Zeitpunkt meldet, einschließlich Sommerzeit. Dieselbe Zone nimmt „Jetzt“ im Dialog
+„Zeit eingeben...“, der sie unter der Zonenliste nennt, und in ihr liest eine Übersetzung ohne
+<b>ZeitZone</b>-Befehl die Datumsangaben. Eine feste Zone statt der des Rechners steht in der
+Konfigurationsdatei (Umlaufrechenwerk.ini, Abschnitt „Dokumentweite Einstellungen“) als
+<code>ZeitZoneFest true</code> mit <code>ZeitZone</code> <i>Stunden</i> (&minus;12 bis 23); ohne
+<code>ZeitZoneFest</code> oder mit <code>false</code> gilt die Zone des Rechners. Zonen mit halben Stunden
+(etwa Indien, +5:30) werden auf ganze Stunden gerundet.</p>
+<h2>Texturierte Körper</h2>
+<p>Sonne, Planeten und Monde erscheinen mit „Texturen mit OpenGl verwenden“ als beleuchtete Kugeln: die
+Seite zur Sonne ist hell, so dass der Mond und die inneren Planeten ihre Phasen zeigen.
+„% Helligkeit der Nachtseite“ in den Einstellungen (Schlüssel <code>NachtseitenHelligkeit</code>, 0 bis 100)
+bestimmt, wie hell die Nachtseite bleibt; die mitgelieferte Konfiguration setzt 5 %, ohne Angabe gelten 34 %.
+Die Einstellung wird auch in übersetzten Simulationen (.umc) gespeichert.</p>
 <h2>Befehle</h2>
 <ul>
 """)

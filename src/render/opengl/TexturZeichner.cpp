@@ -37,8 +37,13 @@ bool zweiunddreissigBit(const QImage& b) {
            b.format() == QImage::Format_ARGB32_Premultiplied;
 }
 
-// Light 0 and the material of every textured body.
-void zustandSetzen(bool beleuchtet) {
+// Light 0 and the material of every textured body. The unlit side keeps the fraction nacht of the
+// map's brightness (emission, no ambient light). The diffuse light is twice what the rest up to
+// the full map needs, and the lit colour is clamped at 1: the day side is evenly bright up to 60
+// degrees from the sub-solar point and falls off only near the terminator, as the Moon and the
+// planets look (their surfaces do not darken towards the limb as a matte sphere would). A
+// crescent so stays as bright as the full disc instead of fading into the night side.
+void zustandSetzen(bool beleuchtet, double nacht) {
     glDisable(GL_BLEND);
     glDisable(GL_DITHER);
     glEnable(GL_DEPTH_TEST);
@@ -51,11 +56,15 @@ void zustandSetzen(bool beleuchtet) {
     glShadeModel(GL_SMOOTH);
     glEnable(GL_NORMALIZE);
     glDisable(GL_COLOR_MATERIAL);
+    nacht = std::clamp(nacht, 0.0, 1.0);
+    const GLfloat tag = GLfloat(2 * (1 - nacht) / 0.9);  // x 0.9 of the light
     const GLfloat diffus[] = {0.9f, 0.9f, 0.9f, 1}, glanz[] = {0.7f, 0.7f, 0.7f, 1};
     glLightfv(GL_LIGHT0, GL_DIFFUSE, diffus);
     glLightfv(GL_LIGHT0, GL_SPECULAR, glanz);
     glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
-    const GLfloat material[] = {0.7f, 0.7f, 0.7f, 1}, leuchten[] = {0.2f, 0.2f, 0.2f, 1};
+    const GLfloat keinUmgebungslicht[] = {0, 0, 0, 1};
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, keinUmgebungslicht);
+    const GLfloat material[] = {tag, tag, tag, 1}, leuchten[] = {GLfloat(nacht), GLfloat(nacht), GLfloat(nacht), 1};
     glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, material);
     glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, leuchten);
     glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 128);
@@ -219,7 +228,7 @@ bool TexturZeichner::zeichnen(QImage& bild, int links, int oben, int breite, int
     // A body that holds the light (the Sun itself) shines on its own.
     const V3 sonne = (aus(darstellung.sonne) - aus(koerper.ort)) * (1 / r);
     const bool beleuchtet = laenge(sonne) > 1;
-    zustandSetzen(beleuchtet);
+    zustandSetzen(beleuchtet, darstellung.nachtseite);
     const GLfloat licht[] = {GLfloat(sonne.x), GLfloat(sonne.y), GLfloat(sonne.z), 1};
     glLightfv(GL_LIGHT0, GL_POSITION, licht);
 

@@ -42,6 +42,7 @@ struct TexturDarstellung {
     Augenfarbe rechts{0, 255, 0};
     int texturFeinheit = 100;
     vektor sonne{0, 0, 0};  // m; the light
+    double nachtseite = 0.34;  // brightness of the unlit side, 0 to 1 of the map's
 };
 
 // Renders textured, lit spheres off screen with OpenGL and merges them into a frame. Keeps its
