@@ -2,6 +2,7 @@
 // devices, and runs that could not end or run out of memory.
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <cerrno>
 #include <cstring>
@@ -130,7 +131,10 @@ TEST(BatchAusgabe, FifosUndGeraeteWerdenNichtErsetzt) {
     ASSERT_EQ(::mkfifo((dir / "rohr.png").c_str(), 0644), 0);
     ASSERT_EQ(::mkfifo((dir / "f001.png").c_str(), 0644), 0);
     ASSERT_EQ(::mkfifo((dir / "rohr.umc").c_str(), 0644), 0);
-    fs::create_symlink("/dev/null", dir / "null.png");
+    // A device of the test's own (never /dev/null: a faulty writer would replace it for everyone),
+    // behind a link; without the right to make one, a link to the pipe.
+    const bool geraet = ::mknod((dir / "geraet").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    fs::create_symlink(geraet ? dir / "geraet" : dir / "rohr.png", dir / "null.png");
     schreiben(dir / "kp.txt", KATALOG);
     const std::string s = skript("kreisbahn.umw");
     const std::vector<std::vector<std::string>> faelle = {
@@ -149,7 +153,9 @@ TEST(BatchAusgabe, FifosUndGeraeteWerdenNichtErsetzt) {
     EXPECT_TRUE(fs::is_fifo(dir / "rohr.png"));
     EXPECT_TRUE(fs::is_fifo(dir / "f001.png"));
     EXPECT_TRUE(fs::is_fifo(dir / "rohr.umc"));
-    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    if (geraet) {
+        EXPECT_TRUE(fs::is_character_file(dir / "geraet"));
+    }
     // the film's first picture was not written either: the targets are checked before the run
     EXPECT_FALSE(fs::exists(dir / "f000.png"));
 }
