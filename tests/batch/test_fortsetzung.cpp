@@ -67,11 +67,12 @@ std::string zeileMit(const Ergebnis& e, const std::string& anfang) {
     return "";
 }
 
-// The cells of a CSV table row (English locale: "," between cells).
+// The cells of the CSV table's data rows (";" between cells in a German locale, else ",").
 std::vector<std::vector<std::string>> tabelle(const std::string& aus) {
     std::vector<std::vector<std::string>> t;
     for (const std::string& z : zerlegen(aus, '\n'))
-        if (!z.empty() && z[0] >= '0' && z[0] <= '9') t.push_back(zerlegen(z, ','));
+        if (!z.empty() && z[0] >= '0' && z[0] <= '9')
+            t.push_back(zerlegen(z, z.find(';') != std::string::npos ? ';' : ','));
     return t;
 }
 
