@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "sim/CumlaufrechenwerkDoc.h"
+#include "sim/Bahnen.h"
+#include "view/Beobachtung.h"
 #include "view/Kameraplatzierung.h"
 
 using namespace umw;
@@ -79,3 +81,38 @@ static void BM_AutomatischeAnsicht(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AutomatischeAnsicht)->Unit(benchmark::kMicrosecond);
+
+// An observer on the Earth of the theories looking at the Moon: the placement composes the
+// Earth's orientation of date, the observer's velocity and the chain, and every body of the
+// solar system is then taken at its light-time, as a frame of the horizon view does.
+static void BM_BeobachterAufDerErde(benchmark::State& state) {
+    CumlaufrechenwerkDoc doc;
+    const char* namen[] = {"Sonne",  "Merkur", "Venus", "Erde",   "Mond",   "Mars",     "Jupiter", "Saturn",
+                           "Uranus", "Neptun", "Pluto", "Io",     "Europa", "Ganymed", "Kallisto"};
+    for (int art = 0; art < 15; ++art) {
+        auto k = std::make_unique<massekoerper>(namen[art], 0, 0, 0, 0, 0, 0, 1e20, 1e6);
+        k->art = art;
+        k->bewegungsArt = BEWEGUNG_THEORIE;
+        doc.beschriftungen.push_back(k.get());
+        doc.gezeichneteKoerper.push_back(k.get());
+        doc.koerper.push_back(std::move(k));
+    }
+    doc.weltDatum.jd = 2461388.1;
+    alleAusTheorie(doc.gezeichneteKoerper, doc.weltDatum.jd, 0);
+    massekoerper& erde = *doc.koerper[3];
+    erde.hatBeobachter = true;
+    erde.radius = 6378140;
+    erde.beobachterLaenge[1] = 13.405;
+    erde.beobachterBreite[1] = 52.52;
+
+    AnsichtenVerwaltung ansichten;
+    CumlaufrechenwerkView& v = *ansichten.ansicht(1);
+    v.kameraObjekt = "Erde";
+    v.richtungsObjekt = "Mond";
+    v.einstellungen.horizontModusErlaubt = true;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(kameraPlatzieren(v, ansichten, doc, 1280, 1024));
+        for (const auto& k : doc.koerper) benchmark::DoNotOptimize(gesehenerOrt(v.kette, *k, doc.weltDatum.jd));
+    }
+}
+BENCHMARK(BM_BeobachterAufDerErde)->Unit(benchmark::kMicrosecond);

@@ -13,6 +13,7 @@
 #include "model/Bogen.h"
 #include "model/CHimmelsObjekt.h"
 #include "model/Konstanten.h"
+#include "astro/ScheinbarerOrt.h"
 #include "model/Linie.h"
 #include "render/Bild.h"
 #include "sim/TheorieStand.h"
@@ -106,6 +107,26 @@ struct Himmel {
         k.oeffnungSetzen(1.0, 720.0 / 1280.0);
     }
 
+    // An observer on the Earth in horizon mode, 90 degrees wide, 30 degrees above the horizon: every
+    // sky point goes through aberration and refraction before it is projected.
+    void horizont() {
+        const vektor erde = theorieOrt(ART_ERDE, s.jd);
+        const vektor zenit{0.6, 0.0, 0.8};
+        Beobachtungskette& k = s.ansicht.kette;
+        k.aktiv = true;
+        k.ort = erde;
+        k.zenit = zenit;
+        k.vDurchC = {0, 29800.0 / LICHTGESCHWINDIGKEIT, 0};
+        k.refraktion = true;
+        s.ansicht.horizontAktiv = true;
+        Kamera& c = s.kamera;
+        c.positionSetzen(erde.x, erde.y, erde.z);
+        // 30 degrees above the horizon point (0.8, 0, -0.6) of this zenith.
+        c.sichtSetzen(0.866 * 0.8 + 0.5 * zenit.x, 0, -0.866 * 0.6 + 0.5 * zenit.z);
+        c.untenSetzen(-zenit.x, -zenit.y, -zenit.z);
+        c.oeffnungSetzen(PI / 2, PI / 2 * 720 / 1280);
+    }
+
     void kleinplaneten(int anzahl) {
         std::mt19937 zufall(7);
         std::uniform_real_distribution<double> gleich(0, 1);
@@ -138,6 +159,10 @@ void zeichnen(benchmark::State& state, Himmel& h) {
         benchmark::DoNotOptimize(b.constBits());
     }
     state.counters["Treffer"] = static_cast<double>(aus.treffer.size());
+    int arten[6] = {0, 0, 0, 0, 0, 0};
+    for (const Treffer& t : aus.treffer) ++arten[static_cast<int>(t.art)];
+    state.counters["Sterne"] = arten[static_cast<int>(TrefferArt::Stern)];
+    state.counters["Spurpunkte"] = arten[static_cast<int>(TrefferArt::Spurpunkt)];
 }
 
 void BM_Bild(benchmark::State& state) {
@@ -146,6 +171,16 @@ void BM_Bild(benchmark::State& state) {
     zeichnen(state, h);
 }
 BENCHMARK(BM_Bild)->Arg(0)->Arg(1)->ArgNames({"stereo"})->Unit(benchmark::kMillisecond);
+
+// The same sky seen from the Earth's surface with aberration and refraction (horizont 1), and
+// without the chain from the same place (horizont 0), so the two differ by the chain alone.
+void BM_BildHorizont(benchmark::State& state) {
+    Himmel h;
+    h.horizont();
+    h.s.ansicht.kette.aktiv = state.range(0) != 0;
+    zeichnen(state, h);
+}
+BENCHMARK(BM_BildHorizont)->Arg(0)->Arg(1)->ArgNames({"kette"})->Unit(benchmark::kMillisecond);
 
 void BM_BildMitKleinplanetenbahnen(benchmark::State& state) {
     Himmel h;

@@ -5,8 +5,9 @@
 namespace umw::app {
 
 Ansichtsbild ansichtsbildZeichnen(CumlaufrechenwerkDoc& doc, AnsichtenVerwaltung& ansichten, int nummer,
-                                  QSize groesse) {
-    return ansichtZeichnen(doc, ansichten, nummer, std::max(1, groesse.width()), std::max(1, groesse.height()));
+                                  QSize groesse, QImage* ziel) {
+    return ansichtZeichnen(doc, ansichten, nummer, std::max(1, groesse.width()), std::max(1, groesse.height()), true,
+                           ziel);
 }
 
 }  // namespace umw::app

@@ -11,8 +11,9 @@ class CumlaufrechenwerkDoc;
 
 namespace umw::app {
 
-// The frame of view `nummer` (1-4) at the widget's size, with the integration thread's progress.
+// The frame of view `nummer` (1-4) at the widget's size, with the integration thread's progress;
+// ziel: straight into these pixels (see ansichtZeichnen).
 Ansichtsbild ansichtsbildZeichnen(CumlaufrechenwerkDoc& doc, AnsichtenVerwaltung& ansichten, int nummer,
-                                  QSize groesse);
+                                  QSize groesse, QImage* ziel = nullptr);
 
 }  // namespace umw::app

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -109,11 +111,54 @@ void CAnsichtsfenster::redrawTick() {
     update();
 }
 
-void CAnsichtsfenster::paintEvent(QPaintEvent*) {
+namespace {
+
+// The widget's rectangle in the pixels the painter paints into (the window's backing store, or a
+// grab's picture), when the frame can be drawn straight into them: a 32-bit picture without
+// scaling. Else a null picture, and the frame is drawn apart and copied.
+QImage eigenePixel(QPainter& p, QSize groesse) {
+    QPaintDevice* d = p.paintEngine() != nullptr ? p.paintEngine()->paintDevice() : nullptr;
+    if (d == nullptr || d->devType() != QInternal::Image) return {};
+    auto* bild = static_cast<QImage*>(d);
+    const QTransform t = p.deviceTransform();
+    // Opaque pixels are the same words in both formats (0xffRRGGBB): drawn as RGB32, they are
+    // what copying the frame would have put there.
+    const bool format =
+        bild->format() == QImage::Format_RGB32 || bild->format() == QImage::Format_ARGB32_Premultiplied;
+    if (!format || bild->devicePixelRatio() != 1.0 || t.type() > QTransform::TxTranslate) return {};
+    const int x = static_cast<int>(t.dx()), y = static_cast<int>(t.dy());
+    if (x != t.dx() || y != t.dy() || x < 0 || y < 0 || x + groesse.width() > bild->width() ||
+        y + groesse.height() > bild->height())
+        return {};
+    return QImage(bild->scanLine(y) + 4 * static_cast<qsizetype>(x), groesse.width(), groesse.height(),
+                  bild->bytesPerLine(), QImage::Format_RGB32);
+}
+
+}  // namespace
+
+void CAnsichtsfenster::paintEvent(QPaintEvent* e) {
     if (width() <= 0 || height() <= 0) return;
+    QPainter p(this);
+    // The frame goes straight into the window's pixels, which then hold no other copy: any
+    // repaint draws it anew (they come from the redraw tick, a resize or an uncovering). Only
+    // when the whole widget is to be painted and visible, so that no other widget's pixels lie
+    // under it.
+    if (zeichner_ && e->region() == QRegion(rect())) {
+        QImage ziel = eigenePixel(p, size());
+        if (!ziel.isNull()) {
+            Ansichtsbild b = zeichner_(nummer_, size(), &ziel);
+            bild_ = QImage();
+            ausgabe_ = std::move(b.ausgabe);
+            bildorteAktuell_ = false;
+            bildVeraltet_ = false;
+            ++bilder_;
+            emit bildGezeichnet(nummer_);
+            return;
+        }
+    }
     if (bildVeraltet_ || bild_.size() != size()) {
         if (zeichner_) {
-            Ansichtsbild b = zeichner_(nummer_, size());
+            Ansichtsbild b = zeichner_(nummer_, size(), nullptr);
             bild_ = std::move(b.bild);
             ausgabe_ = std::move(b.ausgabe);
         } else {
@@ -124,7 +169,6 @@ void CAnsichtsfenster::paintEvent(QPaintEvent*) {
         ++bilder_;
         emit bildGezeichnet(nummer_);
     }
-    QPainter p(this);
     if (bild_.isNull())
         p.fillRect(rect(), Qt::black);
     else
@@ -137,6 +181,7 @@ const Bildorte& CAnsichtsfenster::bildorte() {
         bildorte_.leeren();
         bildorte_.reservieren(ausgabe_.treffer.size());
         for (const Treffer& t : ausgabe_.treffer) bildorte_.setzen(t.objekt, t.punkt);
+        for (const BildAusgabe::TiefTreffer& t : ausgabe_.tiefeTreffer) bildorte_.tiefSetzen(t.index, t.punkt);
         bildorteAktuell_ = true;
     }
     return bildorte_;

@@ -24,7 +24,8 @@ namespace umw::app {
 class CAnsichtsfenster : public QWidget {
     Q_OBJECT
 public:
-    using Zeichner = std::function<Ansichtsbild(int nummer, QSize groesse)>;
+    // ziel: the widget's own pixels to draw into, or nullptr for a new picture.
+    using Zeichner = std::function<Ansichtsbild(int nummer, QSize groesse, QImage* ziel)>;
 
     CAnsichtsfenster(int nummer, AnsichtenVerwaltung& ansichten, Zeichner zeichner, QWidget* parent = nullptr);
 
@@ -34,6 +35,7 @@ public:
     int nummer() const { return nummer_; }
     void neuZeichnenAnfordern();
     int gezeichneteBilder() const { return bilder_; }
+    // The last frame when it was drawn apart from the window's pixels (else empty).
     const QImage& letztesBild() const { return bild_; }
     // Where the objects landed in the last frame (picking), and the picked object's data.
     const BildAusgabe& letzteAusgabe() const { return ausgabe_; }

@@ -37,6 +37,7 @@
 #include "app/Dialoge.h"
 #include "app/Hilfe.h"
 #include "app/Symbole.h"
+#include "render/TiefeSterneLader.h"
 #include "render/opengl/TexturZeichner.h"
 #include "script/Uebersetzer.h"
 #include "sim/CumlaufrechenwerkDoc.h"
@@ -105,8 +106,8 @@ CMainFrame::CMainFrame(Optionen optionen) : optionen_(std::move(optionen)) {
     for (int i = 0; i < 4; ++i) {
         fenster_[i] = new CAnsichtsfenster(
             i + 1, *ansichten_,
-            [this](int n, QSize g) {
-                Ansichtsbild b = ansichtsbildZeichnen(*doc_, *ansichten_, n, g);
+            [this](int n, QSize g, QImage* ziel) {
+                Ansichtsbild b = ansichtsbildZeichnen(*doc_, *ansichten_, n, g, ziel);
                 // The automatic view approaches its goal frame by frame, also while time stands still.
                 if (b.weiteresBild && !doc_->laeuft)
                     QTimer::singleShot(100, this, [this, n] { fenster_[n - 1]->neuZeichnenAnfordern(); });
@@ -138,12 +139,25 @@ CMainFrame::CMainFrame(Optionen optionen) : optionen_(std::move(optionen)) {
         const std::string rechnung = doc_->rechenFehler();
         if (!rechnung.empty() && rechnung != letzter) meldungen.push_back(rechnung);
         letzter = rechnung;
+        // The deep stars: read in the background once the first frame is up, drawn when there.
+        if (ersteBildGezeichnet_ && ansichten_->werte.tiefeSterne) tiefeSterneLader().starten(app_.programmOrdner);
+        if (std::string m; tiefeSterneLader().fertigAbholen(m)) {
+            if (m.empty())
+                ansichtenAktualisieren();
+            else
+                meldungen.push_back(m);
+        }
         for (const std::string& m : meldungen) {
             ausgabe_->fehlerHinzufuegen(m, std::nullopt);
             statusMeldung(QString::fromStdString(m));
         }
     });
     zustandsTimer_.start();
+    connect(fenster_[0], &CAnsichtsfenster::bildGezeichnet, this, [this] {
+        if (ersteBildGezeichnet_) return;
+        ersteBildGezeichnet_ = true;
+        if (ansichten_->werte.tiefeSterne) tiefeSterneLader().starten(app_.programmOrdner);
+    }, Qt::QueuedConnection);
 
     QSettings einstellungen;
     darstellungSetzen(einstellungen.value(QStringLiteral("ApplicationLook"), 210).toInt());
@@ -160,6 +174,7 @@ CMainFrame::~CMainFrame() {
     // The thread must end before the translator the document calls back into.
     doc_->laufBeenden();
     doc_->uebersetzerSetzen(nullptr);
+    tiefeSterneLader().warten();
     // The views use the document and the view states: they go first, not with the base class.
     delete takeCentralWidget();
     std::fill(std::begin(fenster_), std::end(fenster_), nullptr);

@@ -193,6 +193,7 @@ private:
     std::map<QString, QMenu*> menues_;
     QTimer simTimer_;
     QTimer zustandsTimer_;
+    bool ersteBildGezeichnet_ = false;
     bool nachtmodus_ = false;
     QPalette paletteVorNacht_;
     bool warMaximiert_ = false;

@@ -89,10 +89,12 @@ void CMainFrame::skriptTextLaden(const std::string& text) {
         simTimer_.stop();
         doc_->fuerUebersetzungLeeren();
     }
-    editor_->textSetzen(text);
+    // A translation that follows colours the text with its errors: one pass instead of two.
+    const bool uebersetzen = app_.simulationStaendigAnzeigen();
+    editor_->textSetzen(text, !uebersetzen);
     editor_->document()->setModified(false);
     doc_->uebersetzt = false;  // the old translation belongs to the old text
-    if (app_.simulationStaendigAnzeigen()) {
+    if (uebersetzen) {
         int autoStart = 0;
         const bool ok = uebersetzer_->neuUebersetzen(autoStart);
         nachUebersetzung(ok, autoStart, true);

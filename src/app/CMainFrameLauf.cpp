@@ -17,11 +17,12 @@ void CMainFrame::uebersetzerVerbinden() {
     uebersetzer_->textQuelleSetzen([this] { return editor_->text(); });
     uebersetzer_->batchMeldenAn([this](const SkriptUebersetzer& u) {
         ausgabe_->fehlerLoeschen();
-        editor_->SyntaxFaerben();
+        std::vector<CError> fehler;
         for (const Ausgabezeile& z : u.ausgabe()) {
             ausgabe_->fehlerHinzufuegen(z.text, z.fehler);
-            if (z.fehler) editor_->FehlerFaerben(*z.fehler);
+            if (z.fehler) fehler.push_back(*z.fehler);
         }
+        editor_->SyntaxFaerben(fehler);
     });
     // Any edit of the script makes the next run command translate it anew.
     connect(editor_->document(), &QTextDocument::contentsChange, this, [this](int, int entfernt, int hinzu) {

@@ -20,6 +20,13 @@ std::vector<Farbbereich> inQtPositionen(const std::vector<Bereich>& bereiche, co
     std::sort(aus.begin(), aus.end(), [](const Farbbereich& a, const Farbbereich& b) { return a.anfang < b.anfang; });
     return aus;
 }
+// A range of parser offsets in Qt's positions; ranges beyond the text are cut.
+Farbbereich qtBereich(const Textzeilen& z, int von, int bis) {
+    const int n = static_cast<int>(z.text().size());
+    von = std::clamp(von, 0, n);
+    bis = std::clamp(bis, von, n);
+    return Farbbereich{z.utf16Position(von), z.utf16Position(bis)};
+}
 }  // namespace
 
 CRichEditViewInPane::CRichEditViewInPane(QWidget* parent) : QPlainTextEdit(parent) {
@@ -56,10 +63,14 @@ std::string CRichEditViewInPane::text() const {
     return toPlainText().toStdString();
 }
 
-void CRichEditViewInPane::textSetzen(const std::string& utf8) {
+void CRichEditViewInPane::textSetzen(const std::string& utf8, bool faerben) {
+    // Without the highlighter while the text goes in: it would colour every block of the new
+    // text with the old ranges, a whole pass for nothing.
+    faerber_->setDocument(nullptr);
     setPlainText(QString::fromStdString(utf8));
+    faerber_->setDocument(document());
     editTimer_.stop();
-    SyntaxFaerben();
+    if (faerben) SyntaxFaerben();
 }
 
 void CRichEditViewInPane::textGeaendert(int position, int entfernt, int hinzugefuegt) {
@@ -69,23 +80,27 @@ void CRichEditViewInPane::textGeaendert(int position, int entfernt, int hinzugef
     editTimer_.start();
 }
 
-void CRichEditViewInPane::SyntaxFaerben() {
+void CRichEditViewInPane::SyntaxFaerben(const std::vector<CError>& fehler) {
     const std::string t = text();
     const Textzeilen z(t);
     const Syntaxbereiche b = syntaxBereiche(t);
-    faerber_->syntaxSetzen(inQtPositionen(b.kommentare, z), inQtPositionen(b.befehlsworte, z));
+    // One conversion of the text for all errors: per error it made a large faulty script
+    // freeze the window for minutes.
+    std::vector<Farbbereich> parameter, befehle;
+    parameter.reserve(fehler.size());
+    befehle.reserve(fehler.size());
+    for (const CError& f : fehler) {
+        parameter.push_back(qtBereich(z, f.parameterAnfang, f.parameterEnde));
+        befehle.push_back(qtBereich(z, f.befehlAnfang, f.befehlEnde));
+    }
+    faerber_->syntaxSetzen(inQtPositionen(b.kommentare, z), inQtPositionen(b.befehlsworte, z), std::move(parameter),
+                           std::move(befehle));
 }
 
 void CRichEditViewInPane::FehlerFaerben(const CError& fehler) {
     const Textzeilen z(text());
-    const int n = static_cast<int>(z.text().size());
-    const auto qt = [&](int von, int bis) {
-        von = std::clamp(von, 0, n);
-        bis = std::clamp(bis, von, n);
-        return Farbbereich{z.utf16Position(von), z.utf16Position(bis)};
-    };
-    faerber_->fehlerHinzufuegen(qt(fehler.parameterAnfang, fehler.parameterEnde),
-                                qt(fehler.befehlAnfang, fehler.befehlEnde));
+    faerber_->fehlerHinzufuegen(qtBereich(z, fehler.parameterAnfang, fehler.parameterEnde),
+                                qtBereich(z, fehler.befehlAnfang, fehler.befehlEnde));
 }
 
 void CRichEditViewInPane::fehlerZeigen(const CError& fehler) {

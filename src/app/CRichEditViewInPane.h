@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <string>
+#include <vector>
 
 #include "script/parser/CError.h"
 
@@ -21,10 +22,12 @@ public:
     explicit CRichEditViewInPane(QWidget* parent = nullptr);
 
     std::string text() const;
-    // Replaces the script (no undo of the old text) and colours it.
-    void textSetzen(const std::string& utf8);
+    // Replaces the script (no undo of the old text) and colours it, unless the caller colours it
+    // right after (a translation that follows).
+    void textSetzen(const std::string& utf8, bool faerben = true);
 
-    void SyntaxFaerben();
+    // Colours the syntax and, in the same pass, the errors of a translation.
+    void SyntaxFaerben(const std::vector<CError>& fehler = {});
     // The error's parameter range red, its command range on grey; ranges beyond the text are cut.
     void FehlerFaerben(const CError& fehler);
     // FehlerFaerben and the caret to the end of the parameter range.

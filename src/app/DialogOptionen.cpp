@@ -41,6 +41,9 @@ public:
                                   zahlText(o_.minimalSternHelligkeitDarstellung));
         helligkeitName_ = feldMitText(sterne, "helligkeitName", "m    Mindesthelligkeit zum Schreiben des Namens",
                                       zahlText(o_.minimalSternHelligkeitName));
+        QCheckBox* tief = schalter(sterne, "Tiefe Sterne (bis 10 mag, je nach Bildfeld)", "tiefeSterne", o_.tiefeSterne);
+        helligkeitTief_ = feldMitText(sterne, "tiefeSterneHelligkeit", "m    Grenzhelligkeit der tiefen Sterne",
+                                      zahlText(o_.tiefeSterneHelligkeit));
 
         auto* allgemein = gruppe(links, "Allgemeine Einstellungen");
         schalter(allgemein, "Simulation ständig anzeigen", "simulationStaendigAnzeigen", o_.simulationStaendigAnzeigen);
@@ -54,12 +57,17 @@ public:
                                   zahlText(o_.nachtseitenHelligkeit, true));
         schalter(allgemein, "Mausrad zoomt umgekehrt (nach vorn verkleinern)", "mausradZoomUmgekehrt",
                  o_.mausradZoomUmgekehrt);
+        optionenAusDokument(f.doc(), o_);
+        auto* himmel = gruppe(links, "Himmel vom Beobachtungsort (Horizontmodus)");
+        schalter(himmel, "Aberration", "aberration", o_.aberration);
+        schalter(himmel, "Refraktion", "refraktion", o_.refraktion);
         links->addStretch();
         // Each number only while its switch is on.
         const auto koppeln = [](QCheckBox* c, QLineEdit* e) {
             e->setEnabled(c->isChecked());
             connect(c, &QCheckBox::toggled, e, &QWidget::setEnabled);
         };
+        koppeln(tief, helligkeitTief_);
         koppeln(sanft, sanftDauer_);
         koppeln(gl, feinheit_);
         koppeln(gl, nachtseite_);
@@ -120,6 +128,7 @@ private:
     bool uebernehmen() override {
         if (!lesen(helligkeit_, FELD_HELLIGKEIT_DARSTELLUNG, o_.minimalSternHelligkeitDarstellung) ||
             !lesen(helligkeitName_, FELD_HELLIGKEIT_NAME, o_.minimalSternHelligkeitName) ||
+            (helligkeitTief_->isEnabled() && !lesen(helligkeitTief_, FELD_HELLIGKEIT_TIEFE, o_.tiefeSterneHelligkeit)) ||
             (sanftDauer_->isEnabled() && !lesen(sanftDauer_, FELD_SANFTMODUS_DAUER, o_.sanftModeDauer)) ||
             (feinheit_->isEnabled() && !lesen(feinheit_, FELD_TEXTUR_FEINHEIT, o_.texturFeinheit)) ||
             (nachtseite_->isEnabled() && !lesen(nachtseite_, FELD_NACHTSEITE, o_.nachtseitenHelligkeit)))
@@ -130,6 +139,7 @@ private:
             return false;
         }
         optionenAnwenden(f_.ansichten(), f_.anwendung().konfiguration, ansicht_, o_);
+        optionenInsDokument(f_.doc(), o_);
         f_.doc().nachtseitenHelligkeit = o_.nachtseitenHelligkeit;
         f_.anwendung().alleAnsichten = o_.alleAnsichten;
         return true;
@@ -138,7 +148,7 @@ private:
     int ansicht_;
     OptionenEingabe o_;
     std::vector<std::pair<QCheckBox*, bool*>> schalter_;
-    QLineEdit *helligkeit_, *helligkeitName_, *sanftDauer_, *feinheit_, *nachtseite_;
+    QLineEdit *helligkeit_, *helligkeitName_, *helligkeitTief_, *sanftDauer_, *feinheit_, *nachtseite_;
 };
 
 }  // namespace

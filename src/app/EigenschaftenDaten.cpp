@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "astro/DeltaT.h"
 #include "astro/Geozentrisch.h"
 #include "model/CHimmelsObjekt.h"
 #include "model/massekoerper.h"
@@ -29,7 +30,14 @@ std::unique_ptr<AstroObject> objektAus(const GepicktesObjekt& g) {
             o = std::move(k);
             break;
         }
-        case TrefferArt::Stern: o = std::make_unique<CStern>(g.name, g.x, g.y, g.z, g.helligkeit); break;
+        case TrefferArt::Stern: {
+            // The place at the shown date; the proper motion only to be listed.
+            auto s = std::make_unique<CStern>(g.name, g.x, g.y, g.z, g.helligkeit);
+            s->pmRektaszension = g.pmRektaszension;
+            s->pmDeklination = g.pmDeklination;
+            o = std::move(s);
+            break;
+        }
         case TrefferArt::HimmelsObjekt:
             o = std::make_unique<CHimmelsObjekt>(g.name, g.x, g.y, g.z, g.helligkeit, g.radius, g.typ);
             break;
@@ -54,7 +62,7 @@ std::vector<Eigenschaft> gepickteEigenschaften(const GepicktesObjekt& g, Cumlauf
     u.geschwindigkeitName = doc.geschwEinheitName;
     const double jd = doc.weltDatum.jd;
     // The heliocentric values need no Earth; its series are not cheap.
-    const vektor erdOrt = e.geozentrisch ? erdeImSimulationssystem(jd) : vektor(0, 0, 0);
+    const vektor erdOrt = e.geozentrisch ? erdeImSimulationssystem(dynamischeZeit(jd)) : vektor(0, 0, 0);
     return eigenschaften(*objektAus(g), e, u, jd, erdOrt);
 }
 

@@ -21,6 +21,32 @@ void verschiebeAlle(std::vector<Farbbereich>& bereiche, int pos, int entfernt, i
     }
     std::erase_if(bereiche, [](const Farbbereich& b) { return b.ende <= b.anfang; });
 }
+// Sorted by start, overlapping and touching ranges joined: the same colour either way, and the
+// ends are sorted too.
+void ordnen(std::vector<Farbbereich>& bereiche) {
+    std::erase_if(bereiche, [](const Farbbereich& b) { return b.ende <= b.anfang; });
+    std::sort(bereiche.begin(), bereiche.end(),
+              [](const Farbbereich& a, const Farbbereich& b) { return a.anfang < b.anfang; });
+    std::size_t n = 0;
+    for (const Farbbereich& b : bereiche) {
+        if (n > 0 && b.anfang <= bereiche[n - 1].ende)
+            bereiche[n - 1].ende = std::max(bereiche[n - 1].ende, b.ende);
+        else
+            bereiche[n++] = b;
+    }
+    bereiche.resize(n);
+}
+
+void einfuegen(std::vector<Farbbereich>& bereiche, Farbbereich b) {
+    if (b.ende <= b.anfang) return;
+    // Translation reports its errors in text order: mostly an append.
+    if (bereiche.empty() || bereiche.back().ende < b.anfang) {
+        bereiche.push_back(b);
+        return;
+    }
+    bereiche.push_back(b);
+    ordnen(bereiche);
+}
 }  // namespace
 
 Syntaxfaerber::Syntaxfaerber(QTextDocument* dokument) : QSyntaxHighlighter(dokument) {
@@ -37,17 +63,20 @@ void Syntaxfaerber::nachtSetzen(bool nacht) {
     rehighlight();
 }
 
-void Syntaxfaerber::syntaxSetzen(std::vector<Farbbereich> kommentare, std::vector<Farbbereich> befehle) {
+void Syntaxfaerber::syntaxSetzen(std::vector<Farbbereich> kommentare, std::vector<Farbbereich> befehle,
+                                 std::vector<Farbbereich> fehlerParameter, std::vector<Farbbereich> fehlerBefehle) {
     kommentare_ = std::move(kommentare);
     befehle_ = std::move(befehle);
-    fehlerParameter_.clear();
-    fehlerBefehl_.clear();
+    fehlerParameter_ = std::move(fehlerParameter);
+    fehlerBefehl_ = std::move(fehlerBefehle);
+    ordnen(fehlerParameter_);
+    ordnen(fehlerBefehl_);
     rehighlight();
 }
 
 void Syntaxfaerber::fehlerHinzufuegen(Farbbereich parameter, Farbbereich befehl) {
-    fehlerParameter_.push_back(parameter);
-    fehlerBefehl_.push_back(befehl);
+    einfuegen(fehlerParameter_, parameter);
+    einfuegen(fehlerBefehl_, befehl);
     QTextDocument* d = document();
     const int von = std::min(parameter.anfang, befehl.anfang);
     const int bis = std::max(parameter.ende, befehl.ende);
@@ -78,25 +107,28 @@ void Syntaxfaerber::sortiertFaerben(const std::vector<Farbbereich>& bereiche, in
     }
 }
 
-void Syntaxfaerber::highlightBlock(const QString& text) {
-    const int block = currentBlock().position();
-    const int laenge = static_cast<int>(text.size());
-    sortiertFaerben(kommentare_, block, laenge, kommentar_);
-    sortiertFaerben(befehle_, block, laenge, befehlswort_);
-    for (std::size_t i = 0; i < fehlerBefehl_.size(); ++i) {
-        const int von = std::max(fehlerBefehl_[i].anfang, block) - block;
-        const int bis = std::min(fehlerBefehl_[i].ende, block + laenge) - block;
+void Syntaxfaerber::hintergrundFaerben(const std::vector<Farbbereich>& bereiche, int block, int laenge) {
+    auto it = std::upper_bound(bereiche.begin(), bereiche.end(), block,
+                               [](int pos, const Farbbereich& b) { return pos < b.ende; });
+    for (; it != bereiche.end() && it->anfang < block + laenge; ++it) {
+        const int von = std::max(it->anfang, block) - block;
+        const int bis = std::min(it->ende, block + laenge) - block;
+        // the foreground of each character stays
         for (int k = von; k < bis; ++k) {
             QTextCharFormat f = format(k);
             f.setBackground(fehlerHintergrund_);
             setFormat(k, 1, f);
         }
     }
-    for (const Farbbereich& p : fehlerParameter_) {
-        const int von = std::max(p.anfang, block) - block;
-        const int bis = std::min(p.ende, block + laenge) - block;
-        if (bis > von) setFormat(von, bis - von, fehlerText_);
-    }
+}
+
+void Syntaxfaerber::highlightBlock(const QString& text) {
+    const int block = currentBlock().position();
+    const int laenge = static_cast<int>(text.size());
+    sortiertFaerben(kommentare_, block, laenge, kommentar_);
+    sortiertFaerben(befehle_, block, laenge, befehlswort_);
+    hintergrundFaerben(fehlerBefehl_, block, laenge);
+    sortiertFaerben(fehlerParameter_, block, laenge, fehlerText_);
 }
 
 }  // namespace umw::app

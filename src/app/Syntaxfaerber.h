@@ -20,7 +20,10 @@ class Syntaxfaerber : public QSyntaxHighlighter {
 public:
     explicit Syntaxfaerber(QTextDocument* dokument);
 
-    void syntaxSetzen(std::vector<Farbbereich> kommentare, std::vector<Farbbereich> befehle);
+    // New syntax ranges and all error ranges of a translation in one colouring pass: a script
+    // with thousands of errors costs one pass, not one per error.
+    void syntaxSetzen(std::vector<Farbbereich> kommentare, std::vector<Farbbereich> befehle,
+                      std::vector<Farbbereich> fehlerParameter = {}, std::vector<Farbbereich> fehlerBefehle = {});
     void fehlerHinzufuegen(Farbbereich parameter, Farbbereich befehl);
     void fehlerLoeschen();
     // Night mode: the colours in shades of red for a black background.
@@ -36,9 +39,11 @@ protected:
 
 private:
     void sortiertFaerben(const std::vector<Farbbereich>& bereiche, int block, int laenge, const QTextCharFormat& f);
+    void hintergrundFaerben(const std::vector<Farbbereich>& bereiche, int block, int laenge);
 
     std::vector<Farbbereich> kommentare_;
     std::vector<Farbbereich> befehle_;
+    // Sorted and merged where they overlap: a block finds its few by a binary search.
     std::vector<Farbbereich> fehlerParameter_;
     std::vector<Farbbereich> fehlerBefehl_;
     QTextCharFormat kommentar_;

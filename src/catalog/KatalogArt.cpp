@@ -6,12 +6,14 @@ namespace umw {
 
 namespace {
 
-constexpr std::array<KatalogParameter, 5> STERNE = {{
+constexpr std::array<KatalogParameter, 7> STERNE = {{
     {"RA 2000", "_RAJ2000", "Rektaszension J2000 (Grad)", " Rektaszension: "},
     {"DE 2000", "_DEJ2000", "Deklination J2000 (Grad)", " Deklination: "},
     {"Helligkeit", "Vmag", "Relative Helligkeit (mag)", " Helligkeit: "},
     {"Name", "name", "Name des Sterns", ""},
     {"Parallaxe", "pi", "Parallaxe", " Parallaxe: "},
+    {"pmRA", "pmRA", "Eigenbewegung RA mal cos DE (mas/Jahr)", " Eigenbewegung in Rektaszension: "},
+    {"pmDE", "pmDE", "Eigenbewegung DE (mas/Jahr)", " Eigenbewegung in Deklination: "},
 }};
 
 constexpr std::array<KatalogParameter, 8> KLEINPLANETEN = {{
@@ -67,14 +69,22 @@ int parallaxeParameter(KatalogArt art) {
     return -1;
 }
 
-bool parameterAktiv(KatalogArt art, int p, bool mitParallaxe) {
+int eigenbewegungParameter(KatalogArt art) {
+    return art == KatalogArt::Sterne ? sternParameter::PM_RA : -1;
+}
+
+bool parameterAktiv(KatalogArt art, int p, bool mitParallaxe, bool mitEigenbewegung) {
     if (p < 0 || p >= static_cast<int>(katalogParameter(art).size())) return false;
+    const int pm = eigenbewegungParameter(art);
+    if (!mitEigenbewegung && pm >= 0 && (p == pm || p == pm + 1)) return false;
     return mitParallaxe || p != parallaxeParameter(art);
 }
 
-int aktiveParameter(KatalogArt art, bool mitParallaxe) {
-    const int n = static_cast<int>(katalogParameter(art).size());
-    return (!mitParallaxe && parallaxeParameter(art) >= 0) ? n - 1 : n;
+int aktiveParameter(KatalogArt art, bool mitParallaxe, bool mitEigenbewegung) {
+    int n = 0;
+    for (int p = 0; p < static_cast<int>(katalogParameter(art).size()); ++p)
+        n += parameterAktiv(art, p, mitParallaxe, mitEigenbewegung) ? 1 : 0;
+    return n;
 }
 
 const char* katalogArtName(KatalogArt art) {

@@ -23,7 +23,7 @@ struct KatalogParameter {
 
 // Parameter numbers of each kind, in table order.
 namespace sternParameter {
-enum : int { RA = 0, DE = 1, HELLIGKEIT = 2, NAME = 3, PARALLAXE = 4 };
+enum : int { RA = 0, DE = 1, HELLIGKEIT = 2, NAME = 3, PARALLAXE = 4, PM_RA = 5, PM_DE = 6 };
 }
 namespace kleinplanetParameter {
 enum : int { NAME = 0, M = 1, OMEGA = 2, KNOTEN = 3, I = 4, E = 5, A = 6, DATUM = 7 };
@@ -38,9 +38,13 @@ enum : int { RA = 0, DE = 1, HELLIGKEIT = 2, NAME = 3, DIMENSION = 4, TYP = 5, P
 std::span<const KatalogParameter> katalogParameter(KatalogArt art);
 // The parallax parameter of the kind, -1 when the kind has none.
 int parallaxeParameter(KatalogArt art);
-// Whether parameter p takes part: the parallax only while the catalogue gives one.
-bool parameterAktiv(KatalogArt art, int p, bool mitParallaxe);
-int aktiveParameter(KatalogArt art, bool mitParallaxe);
+// The first of the two proper-motion parameters (right ascension, then declination), -1 when the
+// kind has none.
+int eigenbewegungParameter(KatalogArt art);
+// Whether parameter p takes part: the parallax only while the catalogue gives one, the proper
+// motion likewise.
+bool parameterAktiv(KatalogArt art, int p, bool mitParallaxe, bool mitEigenbewegung = false);
+int aktiveParameter(KatalogArt art, bool mitParallaxe, bool mitEigenbewegung = false);
 // A kind's caption on page 1 ("Sterne ", "Kleinplaneten", ...).
 const char* katalogArtName(KatalogArt art);
 

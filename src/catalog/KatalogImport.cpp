@@ -13,6 +13,8 @@ namespace umw {
 namespace {
 
 constexpr std::string_view DATENENDE = "[EOD]";
+// After this many lines the rest of the file is estimated and the document makes room for it.
+constexpr int SCHAETZEN_NACH_ZEILEN = 64;
 
 // The line's object into the document's lists; false when memory ran out.
 bool aufnehmen(CumlaufrechenwerkDoc& doc, KatalogObjekt& o) {
@@ -40,6 +42,8 @@ std::string KatalogImport::starten(CumlaufrechenwerkDoc& doc, const std::string&
     bool zuLang = false;
     for (int i = 0; i < kopfZeilen && leser_->naechste(zeile_, zuLang); ++i) {
     }
+    datenAnfang_ = leser_->position();
+    geschaetzt_ = false;
     einstellungen_ = std::move(einstellungen);
     kopfZeilen_ = kopfZeilen;
     ersterFehlerAbbrechen_ = ersterFehlerAbbrechen;
@@ -68,6 +72,7 @@ ImportStand KatalogImport::schritt(CumlaufrechenwerkDoc& doc, int zeilen) {
             return ImportStand::Fertig;
         }
         ++gelesen_;
+        if (gelesen_ == SCHAETZEN_NACH_ZEILEN) platzSchaetzen(doc);
         const int nummer = kopfZeilen_ + gelesen_;
         std::string fehler;
         if (zuLang) {
@@ -96,6 +101,25 @@ ImportStand KatalogImport::schritt(CumlaufrechenwerkDoc& doc, int zeilen) {
         }
     }
     return ImportStand::Laeuft;
+}
+
+// Room for the lines still to come, judged by the bytes per line so far: the lists and name
+// indexes then grow once instead of step by step. A wrong guess costs memory or a later growth,
+// nothing else.
+void KatalogImport::platzSchaetzen(CumlaufrechenwerkDoc& doc) {
+    if (geschaetzt_ || leser_ == nullptr) return;
+    geschaetzt_ = true;
+    const std::uint64_t gelesen = leser_->position() - datenAnfang_;
+    if (gelesen == 0 || leser_->position() >= laenge_) return;
+    const std::uint64_t rest = (laenge_ - leser_->position()) * static_cast<std::uint64_t>(gelesen_) / gelesen;
+    Objektanzahlen n;
+    switch (einstellungen_.wahl.art) {
+        case KatalogArt::Sterne: n.sterne = rest; break;
+        case KatalogArt::HimmelsObjekte: n.himmelsObjekte = rest; break;
+        case KatalogArt::Kleinplaneten:
+        case KatalogArt::Kometen: n.koerper = rest; break;
+    }
+    (void)doc.platzSchaffen(n);
 }
 
 void KatalogImport::ende(CumlaufrechenwerkDoc& doc) {

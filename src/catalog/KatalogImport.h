@@ -47,12 +47,15 @@ public:
 
 private:
     void ende(CumlaufrechenwerkDoc& doc);
+    void platzSchaetzen(CumlaufrechenwerkDoc& doc);
     void fehlerMerken(std::string text);
 
     std::ifstream datei_;
     std::unique_ptr<KatalogZeilenLeser> leser_;
     KatalogEinstellungen einstellungen_;
     std::uint64_t laenge_ = 0;
+    std::uint64_t datenAnfang_ = 0;  // file position after the header
+    bool geschaetzt_ = false;
     int kopfZeilen_ = 0;
     bool ersterFehlerAbbrechen_ = false;
     bool laeuft_ = false;

@@ -7,6 +7,7 @@
 
 #include "catalog/KatalogDatei.h"
 #include "catalog/KatalogMeldungen.h"
+#include "files/Dateien.h"
 
 namespace umw {
 
@@ -72,6 +73,16 @@ KatalogKopf katalogKopfLesen(const std::string& pfad) {
         kopf.fehler = katalogmeldung::NICHT_LESBAR;
         return kopf;
     }
+    // Read as 8-bit text, UTF-16 would give neither a header nor a line.
+    char anfang[1024];
+    ein.read(anfang, sizeof anfang);
+    if (istUtf16(std::string_view(anfang, static_cast<std::size_t>(ein.gcount())))) {
+        KatalogKopf kopf;
+        kopf.fehler = MELDUNG_UTF16;
+        return kopf;
+    }
+    ein.clear();
+    ein.seekg(0);
     return katalogKopfLesen(ein);
 }
 

@@ -7,6 +7,8 @@ inline constexpr const char* NICHT_LESBAR = "Sternkatalog lässt sich nicht öff
 inline constexpr const char* NICHT_ERKANNT = "Format der Sternkatalog - Textdatei nicht erkannt";
 inline constexpr const char* DOPPELTE_EINHEITEN = "doppelte Spalteneinheiten (#column-units:) in Zeile ";
 inline constexpr const char* IMPORT_NICHT_LESBAR = "Sternkatalog - Datei lässt sich nicht öffnen oder lesen";
+// A header without a single data line makes no simulation.
+inline constexpr const char* KEINE_DATENZEILE = "Der Katalog hat keine Datenzeile";
 inline constexpr const char* DATUM_NICHT_ERKANNT = "Wird nicht erkannt";
 inline constexpr const char* KEIN_ARBEITSSPEICHER = "Kein freier Arbeitsspeicher";
 

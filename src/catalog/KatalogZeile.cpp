@@ -6,12 +6,14 @@
 #include <new>
 #include <vector>
 
+#include "astro/Eigenbewegung.h"
 #include "astro/Kalender.h"
 #include "catalog/KatalogDatei.h"
 #include "catalog/KatalogMeldungen.h"
 #include "model/Konstanten.h"
 #include "model/Textzeilen.h"
 #include "model/Zahlen.h"
+#include "sim/SternBewegung.h"
 
 namespace umw {
 
@@ -31,10 +33,23 @@ constexpr DeepSkyTyp DEEP_SKY_TYPEN[] = {
     {"Nb", DIFFUSER_NEBEL}, {"Pl", PLANETARISCHER_NEBEL},
 };
 
+// The field list and the number buffer live on from line to line: a catalogue of 100,000 lines
+// would otherwise allocate both for every line.
+struct Zeilenpuffer {
+    std::vector<std::string_view> felder;
+    std::u32string zahl;
+};
+
+Zeilenpuffer& zeilenpuffer() {
+    thread_local Zeilenpuffer p;
+    return p;
+}
+
 // Reads the fields of one line and collects the first error.
 class Felder {
 public:
-    Felder(const KatalogEinstellungen& e, std::string_view zeile, int nummer) : e_(e), nummer_(nummer) {
+    Felder(const KatalogEinstellungen& e, std::string_view zeile, int nummer)
+        : e_(e), nummer_(nummer), felder_(zeilenpuffer().felder), puffer_(zeilenpuffer().zahl) {
         felderTeilen(zeile, felder_);
         if (static_cast<int>(felder_.size()) != e.spaltenAnzahl) {
             char text[160];
@@ -118,8 +133,8 @@ private:
 
     const KatalogEinstellungen& e_;
     int nummer_;
-    std::vector<std::string_view> felder_;
-    std::u32string puffer_;
+    std::vector<std::string_view>& felder_;
+    std::u32string& puffer_;
 };
 
 void aufHimmel(double ra, double de, double abstand, double& x, double& y, double& z) {
@@ -150,10 +165,16 @@ void sternLesen(const KatalogEinstellungen& e, Felder& f, std::string_view zeile
     const double mag = f.zahl(HELLIGKEIT, -10, 30);
     const std::string name = f.text(NAME, " Name: ");
     const double abstand = e.wahl.mitParallaxe ? PARSEC / f.parallaxe(PARALLAXE) : OHNE_PARALLAXE_ABSTAND;
+    double pmRa = 0, pmDe = 0;
+    if (e.wahl.mitEigenbewegung) {
+        pmRa = f.zahl(PM_RA, -EIGENBEWEGUNG_HOECHSTENS, EIGENBEWEGUNG_HOECHSTENS);
+        pmDe = f.zahl(PM_DE, -EIGENBEWEGUNG_HOECHSTENS, EIGENBEWEGUNG_HOECHSTENS);
+    }
     if (!f.fehler.empty()) return;
     double x, y, z;
     aufHimmel(ra, de, abstand, x, y, z);
     o.stern = std::make_unique<CStern>(name, x, y, z, mag);
+    if (pmRa != 0 || pmDe != 0) eigenbewegungSetzen(*o.stern, pmRa, pmDe);
     o.stern->katalogSpalten = e.spaltenListe;
     o.stern->katalogZeile = zeile;
 }

@@ -7,6 +7,7 @@
 #include "catalog/Spaltenwahl.h"
 #include "model/CHimmelsObjekt.h"
 #include "model/CStern.h"
+#include "model/GeteilterText.h"
 #include "model/massekoerper.h"
 
 namespace umw {
@@ -25,7 +26,7 @@ struct KatalogEinstellungen {
     Spaltenwahl wahl;
     double parallaxeEinheit = 1.0;
     int spaltenAnzahl = 0;
-    std::string spaltenListe;
+    GeteilterText spaltenListe;  // given to every object alike
 };
 
 // One converted line: exactly one object, or the German error text.

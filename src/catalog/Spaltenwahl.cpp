@@ -16,7 +16,7 @@ int parameterAnzahl(KatalogArt art) {
 
 bool Spaltenwahl::belegt(int s, int ausser) const {
     for (int p = 0; p < parameterAnzahl(art); ++p)
-        if (p != ausser && parameterAktiv(art, p, mitParallaxe) && spalte[p] == s) return true;
+        if (p != ausser && aktiv(p) && spalte[p] == s) return true;
     return false;
 }
 
@@ -30,11 +30,11 @@ void freieSpaltenVergeben(Spaltenwahl& w, const KatalogKopf& kopf) {
     const int n = static_cast<int>(tabelle.size());
     for (int j = 0; j < kopf.spaltenAnzahl(); ++j)
         for (int p = 0; p < n; ++p)
-            if (parameterAktiv(w.art, p, w.mitParallaxe) && w.spalte[p] < 0 &&
+            if (w.aktiv(p) && w.spalte[p] < 0 &&
                 kopf.spalten[j].name == tabelle[p].kopfName && !w.belegt(j, p))
                 w.spalte[p] = j;
     for (int p = 0; p < n; ++p) {
-        if (!parameterAktiv(w.art, p, w.mitParallaxe) || w.spalte[p] >= 0) continue;
+        if (!w.aktiv(p) || w.spalte[p] >= 0) continue;
         int s = 0;
         while (w.belegt(s, p)) ++s;
         w.spalte[p] = s;
@@ -63,14 +63,26 @@ bool nachLinks(Spaltenwahl& w, int p) {
     return false;
 }
 
+bool eigenbewegungImKopf(KatalogArt art, const KatalogKopf& kopf) {
+    const int pm = eigenbewegungParameter(art);
+    if (pm < 0) return false;
+    const auto tabelle = katalogParameter(art);
+    bool ra = false, de = false;
+    for (const auto& sp : kopf.spalten) {
+        ra = ra || sp.name == tabelle[pm].kopfName;
+        de = de || sp.name == tabelle[pm + 1].kopfName;
+    }
+    return ra && de;
+}
+
 std::string zuordnungPruefen(const Spaltenwahl& w, const KatalogKopf& kopf) {
     if (!kopf.fehler.empty()) return kopf.fehler;
     for (int p = 0; p < parameterAnzahl(w.art); ++p) {
-        if (!parameterAktiv(w.art, p, w.mitParallaxe)) continue;
+        if (!w.aktiv(p)) continue;
         if (w.spalte[p] < 0 || w.spalte[p] >= kopf.spaltenAnzahl()) {
             char text[200];
             std::snprintf(text, sizeof text, katalogmeldung::ZU_WENIG_SPALTEN_FORMAT, kopf.spaltenAnzahl(),
-                          aktiveParameter(w.art, w.mitParallaxe));
+                          aktiveParameter(w.art, w.mitParallaxe, w.mitEigenbewegung));
             return text;
         }
     }
@@ -87,7 +99,7 @@ Vorschau vorschauBauen(const Spaltenwahl& w, int aktuellerParameter, const Katal
     const auto tabelle = katalogParameter(w.art);
     int breite = kopf.spaltenAnzahl();
     for (int p = 0; p < static_cast<int>(tabelle.size()); ++p)
-        if (parameterAktiv(w.art, p, w.mitParallaxe) && w.spalte[p] + 1 > breite) breite = w.spalte[p] + 1;
+        if (w.aktiv(p) && w.spalte[p] + 1 > breite) breite = w.spalte[p] + 1;
     const int markiert = aktuellerParameter >= 0 && aktuellerParameter < static_cast<int>(tabelle.size())
                              ? w.spalte[aktuellerParameter]
                              : -1;
@@ -100,7 +112,7 @@ Vorschau vorschauBauen(const Spaltenwahl& w, int aktuellerParameter, const Katal
         zeile1 += '\t';
         bool erster = true;
         for (int p = 0; p < static_cast<int>(tabelle.size()); ++p) {
-            if (!parameterAktiv(w.art, p, w.mitParallaxe) || w.spalte[p] != s) continue;
+            if (!w.aktiv(p) || w.spalte[p] != s) continue;
             if (!erster) zeile2 += ' ';
             zeile2 += tabelle[p].kurz;
             erster = false;

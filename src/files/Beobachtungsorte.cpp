@@ -7,10 +7,20 @@ namespace umw {
 
 namespace {
 
+// Blanks and byte-order marks (U+FEFF) around a field: a mark at the start of the file is
+// dropped when it is read, so one kept in a name would not come back the same.
 std::string trimmen(std::string_view s) {
-    const auto a = s.find_first_not_of(' ');
-    if (a == std::string_view::npos) return "";
-    return std::string(s.substr(a, s.find_last_not_of(' ') - a + 1));
+    constexpr std::string_view MARKE = "\xEF\xBB\xBF";
+    bool weiter = true;
+    while (weiter) {
+        weiter = false;
+        while (!s.empty() && s.front() == ' ') s.remove_prefix(1), weiter = true;
+        while (!s.empty() && s.back() == ' ') s.remove_suffix(1), weiter = true;
+        if (s.substr(0, MARKE.size()) == MARKE) s.remove_prefix(MARKE.size()), weiter = true;
+        if (s.size() >= MARKE.size() && s.substr(s.size() - MARKE.size()) == MARKE)
+            s.remove_suffix(MARKE.size()), weiter = true;
+    }
+    return std::string(s);
 }
 
 // Name, longitude and latitude are the texts before the first, second and third ";".
@@ -58,7 +68,10 @@ std::string orteAlsText(const Ortsliste& liste) {
 
 std::string orteLesen(const std::string& pfad, Ortsliste& liste) {
     std::string bytes;
-    if (!dateiLesen(pfad, bytes).empty()) return MELDUNG_ORTE_LESEN;
+    if (std::string m = dateiZuGross(pfad, ORTE_DATEI_HOECHSTENS); !m.empty()) return m;
+    if (!dateiLesen(pfad, bytes, ORTE_DATEI_HOECHSTENS).empty()) return MELDUNG_ORTE_LESEN;
+    // Read as 8-bit text it would be written back mangled.
+    if (istUtf16(bytes)) return utf16Meldung(pfad);
     liste = orteAusText(bytes);
     return "";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,8 @@ namespace umw {
 
 inline constexpr const char* BEOBACHTUNGSORTE_DATEI = "Beobachtungsorte.txt";
 inline constexpr std::size_t ORTE_HOECHSTENS = 100;  // entries the dialog holds
+// A larger file is refused before it is read: every line of it is kept in memory.
+inline constexpr std::uint64_t ORTE_DATEI_HOECHSTENS = 4u << 20;
 
 inline constexpr const char* MELDUNG_ORTE_LESEN = "Datei Beobachtungsorte.txt lässt sich nicht öffnen oder lesen";
 inline constexpr const char* MELDUNG_ORTE_SCHREIBEN = "Datei Beobachtungsorte.txt lässt sich nicht schreiben";

@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <new>
 
 namespace umw {
@@ -126,7 +129,28 @@ bool istUtf16(std::string_view bytes) {
     return paare >= 2 && std::max(vorn, hinten) * 2 >= paare && std::min(vorn, hinten) == 0;
 }
 
-std::string dateiLesen(const std::string& pfad, std::string& inhalt) {
+namespace {
+
+// A size for a message: "12 kB", "3,5 MB", "1,0 GB".
+std::string groesseText(std::uint64_t bytes) {
+    char puffer[48];
+    const double b = static_cast<double>(bytes);
+    if (b < 1024.0 * 1024) std::snprintf(puffer, sizeof puffer, "%.0f kB", std::ceil(b / 1024));
+    else if (b < 1024.0 * 1024 * 1024) std::snprintf(puffer, sizeof puffer, "%.1f MB", b / (1024.0 * 1024));
+    else std::snprintf(puffer, sizeof puffer, "%.1f GB", b / (1024.0 * 1024 * 1024));
+    std::string t = puffer;
+    for (char& c : t) c = c == '.' ? ',' : c;
+    return t;
+}
+
+std::string zuGross(const std::string& pfad, std::uint64_t groesse, std::uint64_t hoechstens, bool mindestens) {
+    return "Datei „" + pfad + "“ ist zu groß (" + (mindestens ? "mehr als " : "") + groesseText(groesse) +
+           "; höchstens " + groesseText(hoechstens) + ")";
+}
+
+// Reads the file up to hoechstens bytes: beyond them the file is refused (ganz) or cut (the
+// first bytes of a header).
+std::string lesen(const std::string& pfad, std::string& inhalt, std::uint64_t hoechstens, bool ganz) {
     inhalt.clear();
     // Devices and pipes never end (or block the open): only plain files are read.
     std::error_code ec;
@@ -135,10 +159,28 @@ std::string dateiLesen(const std::string& pfad, std::string& inhalt) {
         return "Datei „" + pfad + "“ ist keine gewöhnliche Datei";
     std::FILE* f = std::fopen(pfad.c_str(), "rb");
     if (!f) return "Datei „" + pfad + "“ lässt sich nicht öffnen: " + systemFehlerText(errno);
+    // The size is known before a byte is read: a huge file costs no memory to refuse.
+    struct stat st;
+    if (ganz && ::fstat(::fileno(f), &st) == 0 && static_cast<std::uint64_t>(st.st_size) > hoechstens) {
+        std::fclose(f);
+        return zuGross(pfad, static_cast<std::uint64_t>(st.st_size), hoechstens, false);
+    }
+    bool zuViel = false;
     try {
         char puffer[65536];
         std::size_t n;
-        while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) inhalt.append(puffer, n);
+        while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) {
+            // a file that grows while it is read
+            if (inhalt.size() + n > hoechstens) {
+                if (ganz) {
+                    zuViel = true;
+                    break;
+                }
+                n = static_cast<std::size_t>(hoechstens - inhalt.size());
+            }
+            inhalt.append(puffer, n);
+            if (!ganz && inhalt.size() >= hoechstens) break;
+        }
     } catch (const std::bad_alloc&) {
         std::fclose(f);
         inhalt.clear();
@@ -148,10 +190,61 @@ std::string dateiLesen(const std::string& pfad, std::string& inhalt) {
     const bool fehler = std::ferror(f);
     const int nummer = errno;
     std::fclose(f);
+    if (zuViel) {
+        inhalt.clear();
+        inhalt.shrink_to_fit();
+        return zuGross(pfad, hoechstens, hoechstens, true);
+    }
     if (fehler) {
         inhalt.clear();
         return "Datei „" + pfad + "“ lässt sich nicht lesen: " + systemFehlerText(nummer);
     }
+    return {};
+}
+
+}  // namespace
+
+std::string dateiLesen(const std::string& pfad, std::string& inhalt) {
+    return lesen(pfad, inhalt, std::numeric_limits<std::uint64_t>::max(), true);
+}
+
+std::string dateiLesen(const std::string& pfad, std::string& inhalt, std::uint64_t hoechstens) {
+    return lesen(pfad, inhalt, hoechstens, true);
+}
+
+std::string dateiZuGross(const std::string& pfad, std::uint64_t hoechstens) {
+    struct stat st;
+    if (::stat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) <= hoechstens)
+        return {};
+    return zuGross(pfad, static_cast<std::uint64_t>(st.st_size), hoechstens, false);
+}
+
+std::string dateiAnfangLesen(const std::string& pfad, std::string& inhalt, std::size_t bytes) {
+    return lesen(pfad, inhalt, bytes, false);
+}
+
+std::string ausgabeZielPruefen(const std::string& pfad) {
+    namespace fs = std::filesystem;
+    if (pfad.empty()) return schreibFehler(pfad, ENOENT);
+    // What the rename would replace must be a file the user may write, as for opening it.
+    struct stat alt;
+    const bool vorhanden = ::stat(pfad.c_str(), &alt) == 0;
+    if (!vorhanden && errno != ENOENT) return schreibFehler(pfad, errno);
+    if (vorhanden) {
+        if (S_ISDIR(alt.st_mode)) return schreibFehler(pfad, EISDIR);
+        if (!S_ISREG(alt.st_mode)) return "Datei „" + pfad + "“ ist keine gewöhnliche Datei";
+        if (::access(pfad.c_str(), W_OK) != 0) {
+            if (errno == EACCES || errno == EPERM) return "Datei „" + pfad + "“ ist schreibgeschützt";
+            return schreibFehler(pfad, errno);
+        }
+    }
+    // The temporary file is made in the target's folder.
+    fs::path ordner = fs::path(pfad).parent_path();
+    if (ordner.empty()) ordner = ".";
+    struct stat o;
+    if (::stat(ordner.c_str(), &o) != 0) return schreibFehler(pfad, errno);
+    if (!S_ISDIR(o.st_mode)) return schreibFehler(pfad, ENOTDIR);
+    if (::access(ordner.c_str(), W_OK | X_OK) != 0) return schreibFehler(pfad, errno);
     return {};
 }
 
@@ -165,18 +258,16 @@ std::string dateiAtomarSchreiben(const std::string& pfad, std::string_view inhal
         fs::path echt = fs::weakly_canonical(ziel, ec);
         if (!ec) ziel = echt;
     }
-    // What the rename would replace must be a file the user may write, as for opening it.
+    if (std::string m = ausgabeZielPruefen(ziel.string()); !m.empty()) {
+        // the message names the path the user gave
+        if (ziel.string() != pfad) {
+            const std::string alt = "„" + ziel.string() + "“";
+            if (const auto p = m.find(alt); p != std::string::npos) m.replace(p, alt.size(), "„" + pfad + "“");
+        }
+        return m;
+    }
     struct stat alt;
     const bool vorhanden = ::stat(ziel.c_str(), &alt) == 0;
-    if (!vorhanden && errno != ENOENT) return schreibFehler(pfad, errno);
-    if (vorhanden) {
-        if (S_ISDIR(alt.st_mode)) return schreibFehler(pfad, EISDIR);
-        if (!S_ISREG(alt.st_mode)) return "Datei „" + pfad + "“ ist keine gewöhnliche Datei";
-        if (::access(ziel.c_str(), W_OK) != 0) {
-            if (errno == EACCES || errno == EPERM) return "Datei „" + pfad + "“ ist schreibgeschützt";
-            return schreibFehler(pfad, errno);
-        }
-    }
 
     // A short name, so every name that is legal for the target is legal here too.
     fs::path ordner = ziel.parent_path();

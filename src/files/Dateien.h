@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,11 +22,24 @@ std::string systemFehlerText(int fehler);
 
 // Reads a whole file. Returns the German error text, empty on success.
 std::string dateiLesen(const std::string& pfad, std::string& inhalt);
+// The same for a file of at most hoechstens bytes: a larger one is refused ("ist zu groß")
+// before it is read.
+std::string dateiLesen(const std::string& pfad, std::string& inhalt, std::uint64_t hoechstens);
+// The message dateiLesen gives a file larger than hoechstens bytes; empty for any other file.
+std::string dateiZuGross(const std::string& pfad, std::uint64_t hoechstens);
+// The first bytes of a file (fewer when it is shorter), to check a header before the rest.
+std::string dateiAnfangLesen(const std::string& pfad, std::string& inhalt, std::size_t bytes);
+
+// The checks every writer makes before it writes (and before a long run that ends in writing):
+// the target, when it exists, is a regular file the user may write (a device or pipe would be
+// replaced by a file), and its folder exists and is writable. Returns the German error text.
+std::string ausgabeZielPruefen(const std::string& pfad);
 
 // Replaces the file by the given bytes through a temporary file in the same folder and a rename,
 // so a failure half-way leaves the previous file as it was. Refuses what opening the file for
 // writing would refuse (no write permission) and anything that is not a regular file (a device
-// or pipe, also behind a link, would be replaced by a file). Returns the German error text.
+// or pipe, also behind a link, would be replaced by a file). A failed write, flush or close
+// (a full disk) removes the temporary and leaves the previous file. Returns the German error text.
 std::string dateiAtomarSchreiben(const std::string& pfad, std::string_view inhalt);
 
 // File name proposed in a save dialog: cut before the first of " #%;/\".

@@ -147,7 +147,7 @@ std::string kamerapositionenAusText(const std::string& bytes, const Kamera& kame
             continue;
         }
         const std::string meldung = feldSetzen(p, feld, wert);
-        if (!meldung.empty()) return "Zeile " + std::to_string(nummer) + ": " + wert + " " + meldung;
+        if (!meldung.empty()) return "Zeile " + std::to_string(nummer) + ": " + textKuerzen(wert) + " " + meldung;
         if (++feld == FELDER) {
             posen.push_back(p);
             p = frischePose(kamera);
@@ -185,7 +185,9 @@ std::string kamerapositionenSchreiben(const std::string& pfad, const std::vector
 std::string kamerapositionenLaden(const std::string& pfad, CumlaufrechenwerkView& v, CumlaufrechenwerkDoc& doc,
                                   const AnsichtenVerwaltung& ansichten) {
     std::string bytes;
-    if (!dateiLesen(pfad, bytes).empty()) return MELDUNG_KAMERADATEI_OEFFNEN;
+    if (std::string m = dateiZuGross(pfad, KAMERADATEI_HOECHSTENS); !m.empty()) return m;
+    if (!dateiLesen(pfad, bytes, KAMERADATEI_HOECHSTENS).empty()) return MELDUNG_KAMERADATEI_OEFFNEN;
+    if (istUtf16(bytes)) return utf16Meldung(pfad);
     std::vector<CPosition> posen;
     std::string meldung = kamerapositionenAusText(bytes, v.kamera, posen);
     if (posen.empty()) return meldung.empty() ? MELDUNG_KAMERADATEI_LEER : meldung;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ class CumlaufrechenwerkDoc;
 class CumlaufrechenwerkView;
 class Kamera;
 
+// A larger file is refused before it is read (some 16000 positions fit).
+inline constexpr std::uint64_t KAMERADATEI_HOECHSTENS = 16u << 20;
 inline constexpr const char* MELDUNG_KAMERADATEI_OEFFNEN = "Datei lässt sich nicht öffnen oder lesen";
 inline constexpr const char* MELDUNG_KAMERADATEI_SCHREIBEN = "Fehler beim Schreiben der Kamerapositionsdatei";
 inline constexpr const char* MELDUNG_KAMERADATEI_LEER = "Datei enthält keine vollständige Kameraposition";

@@ -173,7 +173,8 @@ std::string konfigurationZeileAnwenden(const std::string& zeile, int ansicht, Ko
 
 std::string konfigurationLesen(const std::string& pfad, Konfiguration& k, AnsichtenVerwaltung& ansichten) {
     std::string bytes;
-    if (!dateiLesen(pfad, bytes).empty()) return MELDUNG_KONFIG_OEFFNEN;
+    if (std::string m = dateiZuGross(pfad, KONFIGURATION_HOECHSTENS); !m.empty()) return m;
+    if (!dateiLesen(pfad, bytes, KONFIGURATION_HOECHSTENS).empty()) return MELDUNG_KONFIG_OEFFNEN;
     // Read as 8-bit text its keys would simply not be found.
     if (istUtf16(bytes)) return utf16Meldung(pfad);
     return konfigurationAusText(bytes, k, ansichten);

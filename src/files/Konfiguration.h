@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "sim/Koordinatenliste.h"
@@ -45,6 +46,7 @@ struct Konfiguration {
     int punkteJeLauf = vorgabe::PUNKTE_JE_LAUF;
     int rechenschritteJePunkt = vorgabe::RECHENSCHRITTE_JE_PUNKT;
     double rechenschritt = vorgabe::RECHENSCHRITT;  // s
+    bool aberration = true, refraktion = true;       // horizon mode: the sky as seen
 
     bool operator==(const Konfiguration&) const = default;
 };
@@ -53,6 +55,8 @@ struct Konfiguration {
 inline constexpr const char* KONFIGURATIONSDATEI = "Umlaufrechenwerk.ini";
 
 // Messages (UTF-8).
+// A larger file is refused before it is read; the program's own is a few kilobytes.
+inline constexpr std::uint64_t KONFIGURATION_HOECHSTENS = 1u << 20;
 inline constexpr const char* MELDUNG_KONFIG_OEFFNEN = "Konfigurationsdatei lässt sich nicht öffnen oder lesen";
 inline constexpr const char* MELDUNG_KONFIG_SCHREIBEN = "Fehler beim Schreiben der Konfigurationsdatei";
 inline constexpr const char* MELDUNG_KONFIG_FEHLER = "Fehler in Konfigurationsdatei\n";

@@ -25,6 +25,8 @@ void konfigurationAusDokument(const CumlaufrechenwerkDoc& doc, Konfiguration& k)
     k.punkteJeLauf = doc.punkteJeLauf;
     k.rechenschritteJePunkt = doc.rechenschritteJePunkt;
     k.rechenschritt = doc.rechenschritt;
+    k.aberration = doc.aberration;
+    k.refraktion = doc.refraktion;
 
     k.anzeigeGeoZentrisch = doc.listenEinstellungen.geozentrisch;
     k.anzeigeEkliptik = doc.listenEinstellungen.ekliptikal;
@@ -55,6 +57,8 @@ void konfigurationInsDokument(const Konfiguration& k, CumlaufrechenwerkDoc& doc)
     doc.punkteJeLauf = k.punkteJeLauf;
     doc.rechenschritteJePunkt = k.rechenschritteJePunkt;
     doc.rechenschritt = k.rechenschritt;
+    doc.aberration = k.aberration;
+    doc.refraktion = k.refraktion;
 
     doc.listenEinstellungen.geozentrisch = k.anzeigeGeoZentrisch;
     doc.listenEinstellungen.ekliptikal = k.anzeigeEkliptik;

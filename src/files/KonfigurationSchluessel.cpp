@@ -109,6 +109,8 @@ void dokumentSchluessel(std::vector<KonfigSchluessel>& t) {
     t.push_back(
         eintrag("MinimalSternHelligkeitDarstellung", T::Reell, D, -10, 25, gem<&W::minimalSternHelligkeitDarstellung>));
     t.push_back(eintrag("MinimalSternHelligkeitName", T::Reell, D, -10, 25, gem<&W::minimalSternHelligkeitName>));
+    t.push_back(schalter("TiefeSterne", D, gem<&W::tiefeSterne>));
+    t.push_back(eintrag("TiefeSterneHelligkeit", T::Reell, D, -10, 25, gem<&W::tiefeSterneHelligkeit>));
     t.push_back(schalter("OpenGlErlaubt", D, gem<&W::openGlErlaubt>));
     KonfigSchluessel textur = eintrag("TexturFeinheit", T::Ganz, D, 1, 5000, gem<&W::texturFeinheit>);
     textur.zehntelZugabe = true;
@@ -120,6 +122,8 @@ void dokumentSchluessel(std::vector<KonfigSchluessel>& t) {
         t.push_back(
             eintrag((std::string("TeilungsVerhältnis") + teil).c_str(), T::Reell, D, -DBL_MAX, DBL_MAX, nullptr));
     }
+    t.push_back(schalter("Aberration", D, dok<&K::aberration>));
+    t.push_back(schalter("Refraktion", D, dok<&K::refraktion>));
 }
 
 void ansichtSchluessel(std::vector<KonfigSchluessel>& t) {
@@ -173,7 +177,7 @@ void ansichtSchluessel(std::vector<KonfigSchluessel>& t) {
 
 std::vector<KonfigSchluessel> tabelleBauen() {
     std::vector<KonfigSchluessel> t;
-    t.reserve(203);
+    t.reserve(207);
     t.push_back(schalter("SimulationStändigAnzeigen", B::Applikation, dok<&K::simulationStaendigAnzeigen>));
     t.push_back(schalter("DebugModus", B::Applikation, dok<&K::debugModus>));
     t.push_back(schalter("MausradZoomUmgekehrt", B::Applikation, gem<&W::mausradZoomUmgekehrt>));

@@ -1,6 +1,7 @@
 #include "files/OptionenEingabe.h"
 
 #include "files/Konfiguration.h"
+#include "sim/CumlaufrechenwerkDoc.h"
 #include "view/AnsichtenVerwaltung.h"
 
 namespace umw {
@@ -13,6 +14,8 @@ OptionenEingabe optionenAus(const AnsichtenVerwaltung& ansichten, const Konfigur
     o.anzeigeOrbitDatum = w.anzeigeOrbitDatum;
     o.minimalSternHelligkeitDarstellung = w.minimalSternHelligkeitDarstellung;
     o.minimalSternHelligkeitName = w.minimalSternHelligkeitName;
+    o.tiefeSterne = w.tiefeSterne;
+    o.tiefeSterneHelligkeit = w.tiefeSterneHelligkeit;
     o.simulationStaendigAnzeigen = k.simulationStaendigAnzeigen;
     o.debugModus = k.debugModus;
     o.darstellung3D = w.darstellung3D;
@@ -43,10 +46,21 @@ OptionenEingabe optionenAus(const AnsichtenVerwaltung& ansichten, const Konfigur
     return o;
 }
 
+void optionenAusDokument(const CumlaufrechenwerkDoc& doc, OptionenEingabe& o) {
+    o.aberration = doc.aberration;
+    o.refraktion = doc.refraktion;
+}
+
+void optionenInsDokument(CumlaufrechenwerkDoc& doc, const OptionenEingabe& o) {
+    doc.aberration = o.aberration;
+    doc.refraktion = o.refraktion;
+}
+
 std::string optionenPruefen(const OptionenEingabe& o) {
     auto ausserhalb = [](double w, const Zahlenfeld& f) { return !(w >= f.unten && w <= f.oben); };
     if (ausserhalb(o.minimalSternHelligkeitDarstellung, FELD_HELLIGKEIT_DARSTELLUNG) ||
-        ausserhalb(o.minimalSternHelligkeitName, FELD_HELLIGKEIT_NAME))
+        ausserhalb(o.minimalSternHelligkeitName, FELD_HELLIGKEIT_NAME) ||
+        ausserhalb(o.tiefeSterneHelligkeit, FELD_HELLIGKEIT_TIEFE))
         return "Die Mindesthelligkeit muss zwischen -10 und 25 liegen.";
     if (ausserhalb(o.sanftModeDauer, FELD_SANFTMODUS_DAUER))
         return "Die Dauer des Sanftmodus muss zwischen 1 und 5000 liegen.";
@@ -63,6 +77,8 @@ void optionenAnwenden(AnsichtenVerwaltung& ansichten, Konfiguration& k, int ansi
     w.anzeigeOrbitDatum = o.anzeigeOrbitDatum;
     w.minimalSternHelligkeitDarstellung = o.minimalSternHelligkeitDarstellung;
     w.minimalSternHelligkeitName = o.minimalSternHelligkeitName;
+    w.tiefeSterne = o.tiefeSterne;
+    w.tiefeSterneHelligkeit = o.tiefeSterneHelligkeit;
     k.simulationStaendigAnzeigen = o.simulationStaendigAnzeigen;
     k.debugModus = o.debugModus;
     w.darstellung3D = o.darstellung3D;

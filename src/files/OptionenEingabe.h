@@ -8,10 +8,12 @@
 namespace umw {
 
 class AnsichtenVerwaltung;
+class CumlaufrechenwerkDoc;
 struct Konfiguration;
 
 inline constexpr Zahlenfeld FELD_HELLIGKEIT_DARSTELLUNG{"Mindesthelligkeit zur Darstellung", false, true, -10, 25};
 inline constexpr Zahlenfeld FELD_HELLIGKEIT_NAME{"Mindesthelligkeit zum Schreiben des Namens", false, true, -10, 25};
+inline constexpr Zahlenfeld FELD_HELLIGKEIT_TIEFE{"Grenzhelligkeit der tiefen Sterne", false, true, -10, 25};
 inline constexpr Zahlenfeld FELD_SANFTMODUS_DAUER{"Dauer Sanftmodus", true, true, 1, 5000};
 inline constexpr Zahlenfeld FELD_TEXTUR_FEINHEIT{"Feinheit der Texturen", true, true, 10, 5000};
 inline constexpr Zahlenfeld FELD_NACHTSEITE{"Helligkeit der Nachtseite", true, true, 0, 100};
@@ -25,6 +27,8 @@ struct OptionenEingabe {
     // stars and deep-sky objects, magnitudes -10 to 25
     double minimalSternHelligkeitDarstellung = 25;
     double minimalSternHelligkeitName = 25;
+    bool tiefeSterne = false;
+    double tiefeSterneHelligkeit = 10;
     // general
     bool simulationStaendigAnzeigen = false;
     bool debugModus = false;
@@ -36,6 +40,7 @@ struct OptionenEingabe {
     int nachtseitenHelligkeit = 34;  // 0 to 100 %
     bool mausradZoomUmgekehrt = false;
     bool alleAnsichten = true;  // "Gilt für alle Ansichten"
+    bool aberration = true, refraktion = true;  // the document's: the sky seen in horizon mode
     // display of the view
     bool anzeigeSternBilder = true, anzeigeSternBildGrenzen = true, anzeigeSpuren = true, anzeigeEkKoor = false,
          anzeigeHimmelsKoor = true, anzeigeHoKoor = true, anzeigePlanetDaten = false, immerAutoBild = false,
@@ -50,6 +55,10 @@ std::string optionenPruefen(const OptionenEingabe& o);
 // "OK": shared values and options; the view switches to every view (all four, shown or not) or
 // to this one. A view set to the automatic view loses its camera bindings.
 void optionenAnwenden(AnsichtenVerwaltung& ansichten, Konfiguration& k, int ansicht, const OptionenEingabe& o);
+
+// The document's share of the dialog: aberration and refraction.
+void optionenAusDokument(const CumlaufrechenwerkDoc& doc, OptionenEingabe& o);
+void optionenInsDokument(CumlaufrechenwerkDoc& doc, const OptionenEingabe& o);
 
 // The coordinate-display dialog: five choices of two, and the precision "einfach" or "voll".
 struct KoordinatenEingabe {

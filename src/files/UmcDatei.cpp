@@ -7,6 +7,7 @@
 
 #include "files/Dateien.h"
 #include "files/KonfigurationDokument.h"
+#include "files/UmcFormat.h"
 #include "files/UmcLeser.h"
 #include "model/Konstanten.h"
 #include "sim/Bahnen.h"
@@ -97,12 +98,21 @@ UmcErgebnis bytesInDokument(CumlaufrechenwerkDoc& doc, const std::string& pfad, 
     return e;
 }
 
+// The file's bytes, but only its first ones when they are not the header of a translated
+// simulation: reading them is enough to refuse it, however large the file.
+std::string umcDateiLesen(const std::string& pfad, std::string& bytes) {
+    const std::size_t kopf = 4 + UMC_KOPF.size();
+    if (std::string m = dateiAnfangLesen(pfad, bytes, kopf); !m.empty()) return m;
+    if (bytes.size() < kopf || bytes.compare(4, UMC_KOPF.size(), UMC_KOPF) != 0) return {};
+    return dateiLesen(pfad, bytes);
+}
+
 }  // namespace
 
 UmcErgebnis umcPruefen(const std::string& pfad) {
     std::string bytes;
     UmcErgebnis e;
-    e.meldung = dateiLesen(pfad, bytes);
+    e.meldung = umcDateiLesen(pfad, bytes);
     if (!e.meldung.empty()) return e;
     if (bytes.empty()) {
         e.meldung = "Datei „" + pfad + "“ ist beschädigt oder unvollständig: " + UMC_DATEIENDE;
@@ -118,7 +128,7 @@ UmcErgebnis umcPruefen(const std::string& pfad) {
 UmcErgebnis uebersetzteSimulationLesen(CumlaufrechenwerkDoc& doc, const std::string& pfad) {
     std::string bytes;
     UmcErgebnis e;
-    e.meldung = dateiLesen(pfad, bytes);
+    e.meldung = umcDateiLesen(pfad, bytes);
     // A file that cannot be read, or not in full, costs the current simulation nothing.
     if (!e.meldung.empty()) return e;
     // Opened, an empty file is as damaged as one cut after its first bytes (only the merge-load
@@ -177,7 +187,7 @@ UmcErgebnis uebersetzteSimulationOeffnen(CumlaufrechenwerkDoc& doc, const std::s
 UmcErgebnis uebersetzteSimulationDazuLaden(CumlaufrechenwerkDoc& doc, const std::string& pfad) {
     std::string bytes;
     UmcErgebnis e;
-    e.meldung = dateiLesen(pfad, bytes);
+    e.meldung = umcDateiLesen(pfad, bytes);
     if (!e.meldung.empty()) return e;
     return bytesInDokument(doc, pfad, bytes, false);
 }

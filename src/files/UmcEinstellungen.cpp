@@ -1,5 +1,6 @@
 #include "files/UmcEinstellungen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -19,11 +20,31 @@ double endlichLesen(UmcLeser& l, const char* feld) {
     return v;
 }
 
-double positivLesen(UmcLeser& l, const char* feld) {
+// Within the bounds the script and the configuration apply to the same setting.
+double bereichLesen(UmcLeser& l, const char* feld, double unten, double oben) {
     const double v = endlichLesen(l, feld);
-    if (!(v > 0)) throw UmcFormatFehler(std::string("ungültiger Wert im Feld „") + feld + "“");
+    if (!(v >= unten && v <= oben)) throw UmcFormatFehler(std::string("ungültiger Wert im Feld „") + feld + "“");
     return v;
 }
+
+// The same for a setting whose sign gives a direction (the step of a backward run).
+double betragLesen(UmcLeser& l, const char* feld, double unten, double oben) {
+    const double v = endlichLesen(l, feld);
+    if (!(std::fabs(v) >= unten && std::fabs(v) <= oben))
+        throw UmcFormatFehler(std::string("ungültiger Wert im Feld „") + feld + "“");
+    return v;
+}
+
+// Beyond this no run goes ("Pause", the batch tool's --bis).
+constexpr double LAUFZEIT_HOECHSTENS = 1e20;
+// "StartDatum" takes the years -4700 to 9999; a file saved after opening another holds that
+// start plus the time it had run, so a date may lie a longest run beyond.
+const double JD_UNTEN = ausKalender(-4700, 1, 1, 0, 0, 0, false).jd - LAUFZEIT_HOECHSTENS / 86400;
+const double JD_OBEN = ausKalender(9999, 12, 31, 23, 59, 59, true).jd + LAUFZEIT_HOECHSTENS / 86400;
+// "ZeitIntervall" [1e-5, 1e8] s; "Ephemeride" and the configuration's "EphemZeitIntervall"
+// between them take the integration step from 1e-5 to 1e8 s.
+constexpr double ZEITINTERVALL_UNTEN = 1e-5, ZEITINTERVALL_OBEN = 1e8;
+constexpr double RECHENSCHRITT_UNTEN = 1e-5, RECHENSCHRITT_OBEN = 1e8;
 
 int ganzLesen(UmcLeser& l, const char* feld, int unten, int oben) {
     const std::int32_t v = l.i32();
@@ -65,6 +86,8 @@ UmcEinstellungen einstellungenVon(const CumlaufrechenwerkDoc& doc) {
     e.schrittweite = doc.schrittweite;
     e.spurIntervall = doc.spurIntervall;
     e.liste = doc.listenEinstellungen;
+    e.aberration = doc.aberration;
+    e.refraktion = doc.refraktion;
     e.massenVerhaeltnisse.reserve(doc.koerper.size());
     for (const auto& k : doc.koerper) e.massenVerhaeltnisse.push_back(k->massenVerhaeltnis);
     e.texturen.reserve(doc.koerper.size());
@@ -102,17 +125,34 @@ void einstellungenSchreiben(UmcSchreiber& s, const UmcEinstellungen& e) {
     s.text8(UMC_TEXTUREN_MARKE);
     s.i32(static_cast<std::int32_t>(e.texturen.size()));
     for (int t : e.texturen) s.i32(t);
+    s.text8(UMC_BEOBACHTUNG_MARKE);
+    s.flag(e.aberration);
+    s.flag(e.refraktion);
     s.text8(UMC_DARSTELLUNG_MARKE);
     s.i32(e.nachtseitenHelligkeit);
 }
 
+namespace {
+
+// The block of aberration and refraction after the settings: absent in older files; other bytes
+// there stay unread; cut inside its marker the file is one of the form before it, cut behind
+// the marker it is damage.
+void beobachtungLesen(UmcLeser& l, UmcEinstellungen& e) {
+    if (!markeFolgt(l, UMC_BEOBACHTUNG_MARKE)) return;
+    if (l.rest() < 2) throw UmcFormatFehler("der Block „Beobachtung“ ist abgeschnitten");
+    e.aberration = l.flag();
+    e.refraktion = l.flag();
+}
+
+}  // namespace
+
 std::optional<UmcEinstellungen> einstellungenLesen(UmcLeser& l) {
     if (!markeFolgt(l, UMC_EINSTELLUNGEN_MARKE)) return std::nullopt;
     UmcEinstellungen e;
-    e.startDatum.jd = endlichLesen(l, "Startdatum");
+    e.startDatum.jd = bereichLesen(l, "Startdatum", JD_UNTEN, JD_OBEN);
     e.startDatum.gregorianisch = l.flag();
     e.zeitZone = ganzLesen(l, "Zeitzone", -12, 23);
-    e.laufzeit = endlichLesen(l, "vergangene Zeit");
+    e.laufzeit = bereichLesen(l, "vergangene Zeit", -LAUFZEIT_HOECHSTENS, LAUFZEIT_HOECHSTENS);
     e.zeitEinheit = endlichLesen(l, "Zeiteinheit");
     e.laengenEinheit = endlichLesen(l, "Längeneinheit");
     e.geschwEinheit = endlichLesen(l, "Geschwindigkeitseinheit");
@@ -121,9 +161,9 @@ std::optional<UmcEinstellungen> einstellungenLesen(UmcLeser& l) {
     e.geschwEinheitName = l.textU();
     e.verfahren = ganzLesen(l, "Rechenverfahren", 1, 2);
     e.punkteJeLauf = ganzLesen(l, "Ephemeridenanzahl", 1, 100000000);
-    e.rechenschritt = positivLesen(l, "Rechenschrittweite");
+    e.rechenschritt = bereichLesen(l, "Rechenschrittweite", RECHENSCHRITT_UNTEN, RECHENSCHRITT_OBEN);
     e.rechenschritteJePunkt = ganzLesen(l, "Zwischenrechnungen", 1, 10000000);
-    e.schrittweite = endlichLesen(l, "Zeitintervall");
+    e.schrittweite = betragLesen(l, "Zeitintervall", ZEITINTERVALL_UNTEN, ZEITINTERVALL_OBEN);
     e.spurIntervall = ganzLesen(l, "Spurintervall", 1, 100000);
     e.liste.geozentrisch = l.flag();
     e.liste.ekliptikal = l.flag();
@@ -147,6 +187,7 @@ std::optional<UmcEinstellungen> einstellungenLesen(UmcLeser& l) {
         e.texturen.reserve(static_cast<std::size_t>(t));
         for (std::int32_t i = 0; i < t; ++i) e.texturen.push_back(ganzLesen(l, "Textur", KEINE_TEXTUR, 1000000));
     }
+    beobachtungLesen(l, e);
     if (markeFolgt(l, UMC_DARSTELLUNG_MARKE))
         e.nachtseitenHelligkeit = ganzLesen(l, "Nachtseitenhelligkeit", 0, 100);
     return e;
@@ -169,6 +210,8 @@ void einstellungenAnwenden(CumlaufrechenwerkDoc& doc, const UmcEinstellungen& e)
     doc.schrittweite = e.schrittweite;
     doc.spurIntervall = e.spurIntervall;
     doc.listenEinstellungen = e.liste;
+    doc.aberration = e.aberration;
+    doc.refraktion = e.refraktion;
     doc.nachtseitenHelligkeit = e.nachtseitenHelligkeit;
     doc.datenBerechnen();
 }

@@ -30,6 +30,7 @@ struct UmcEinstellungen {
     double schrittweite = 1;
     int spurIntervall = 100;
     ListenEinstellungen liste;
+    bool aberration = true, refraktion = true;  // a block of their own; older files lack it
     // Per body in file order: the perturbers' mass ratios, which their bodies' records lack.
     std::vector<double> massenVerhaeltnisse;
     // Per body in file order: the surface map's number, KEINE_TEXTUR for none. Behind a marker of
@@ -44,6 +45,7 @@ inline constexpr std::string_view UMC_TEXTUREN_MARKE = "Umlaufrechenwerk-Texture
 inline constexpr std::string_view UMC_DARSTELLUNG_MARKE = "Umlaufrechenwerk-Darstellung 1";
 
 inline constexpr std::string_view UMC_EINSTELLUNGEN_MARKE = "Umlaufrechenwerk-Einstellungen 1";
+inline constexpr std::string_view UMC_BEOBACHTUNG_MARKE = "Umlaufrechenwerk-Beobachtung 1";
 
 UmcEinstellungen einstellungenVon(const CumlaufrechenwerkDoc& doc);
 void einstellungenSchreiben(UmcSchreiber& s, const UmcEinstellungen& e);

@@ -1,14 +1,17 @@
 #include "files/UmcFormat.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <type_traits>
 
+#include "astro/Eigenbewegung.h"
 #include "files/Dateien.h"
 #include "files/UmcLeser.h"
 #include "files/UmcSchreiber.h"
 #include "sim/CumlaufrechenwerkDoc.h"
+#include "sim/SternBewegung.h"
 
 namespace umw {
 
@@ -104,6 +107,22 @@ void koerperSchreiben(UmcSchreiber& s, const massekoerper& k) {
     s.flag(k.hatBahnelemente);
 }
 
+// Proper motions follow the settings block in a block of their own, and only when a star has one:
+// older readers stop before it and see the stars at their J2000 places.
+void eigenbewegungSchreiben(UmcSchreiber& s, const Besitzliste<CStern>& sterne) {
+    std::int32_t n = 0;
+    for (const auto& st : sterne) n += st->hatEigenbewegung() ? 1 : 0;
+    if (n == 0) return;
+    s.text8(UMC_EIGENBEWEGUNG_MARKE);
+    s.i32(n);
+    for (std::size_t i = 0; i < sterne.size(); ++i) {
+        if (!sterne[i]->hatEigenbewegung()) continue;
+        s.i32(static_cast<std::int32_t>(i));
+        s.f64(sterne[i]->pmRektaszension);
+        s.f64(sterne[i]->pmDeklination);
+    }
+}
+
 template <class T>
 std::int32_t anzahl(const Besitzliste<T>& liste) {
     return static_cast<std::int32_t>(liste.size());
@@ -141,17 +160,17 @@ std::string bytesVon(const Quelle& q) {
     }
     for (const auto& st : q.sterne) {
         s.textU(st->name);
-        punktSchreiben(s, st->x, st->y, st->z);
+        punktSchreiben(s, st->x2000(), st->y2000(), st->z2000());
         s.f64(st->helligkeit);
         s.textU(st->katalogZeile);
-        s.textU(st->katalogSpalten);
+        s.textU(st->katalogSpalten.text());
     }
     for (const auto& h : q.himmelsObjekte) {
         s.textU(h->name);
         punktSchreiben(s, h->x, h->y, h->z);
         s.f64(h->helligkeit);
         s.textU(h->katalogZeile);
-        s.textU(h->katalogSpalten);
+        s.textU(h->katalogSpalten.text());
         s.f64(h->radius);
         s.i32(h->typ);
     }
@@ -165,6 +184,7 @@ std::string bytesVon(const Quelle& q) {
     } else {
         einstellungenSchreiben(s, einstellungenVon(q));
     }
+    eigenbewegungSchreiben(s, q.sterne);
     return s.nehmen();
 }
 
@@ -250,6 +270,28 @@ std::unique_ptr<massekoerper> koerperLesen(UmcLeser& l, const Layout& layout) {
     return k;
 }
 
+// The proper-motion block when its marker follows; anything else stays unread.
+void eigenbewegungLesen(UmcLeser& l, Besitzliste<CStern>& sterne) {
+    UmcLeser probe = l;
+    if (probe.rest() < 4 + UMC_EIGENBEWEGUNG_MARKE.size()) return;
+    if (probe.i32() != static_cast<std::int32_t>(UMC_EIGENBEWEGUNG_MARKE.size())) return;
+    probe = l;
+    if (probe.text8() != UMC_EIGENBEWEGUNG_MARKE) return;
+    l = probe;
+    const std::int32_t n = l.i32();
+    if (n < 0 || n > static_cast<std::int64_t>(sterne.size()) || static_cast<std::uint64_t>(n) * 20 > l.rest())
+        throw UmcFormatFehler("die Anzahl der Eigenbewegungen passt nicht zur Datei");
+    for (std::int32_t j = 0; j < n; ++j) {
+        const std::int32_t i = l.i32();
+        const double ra = l.f64(), de = l.f64();
+        if (i < 0 || i >= static_cast<std::int64_t>(sterne.size()))
+            throw UmcFormatFehler("ungültiger Sternindex bei den Eigenbewegungen");
+        if (!(std::fabs(ra) <= EIGENBEWEGUNG_HOECHSTENS) || !(std::fabs(de) <= EIGENBEWEGUNG_HOECHSTENS))
+            throw UmcFormatFehler("ungültiger Wert im Feld „Eigenbewegung“");
+        eigenbewegungSetzen(*sterne[i], ra, de);
+    }
+}
+
 std::int32_t anzahlLesen(UmcLeser& l) {
     const std::int32_t n = l.i32();
     if (n < 0) {
@@ -313,6 +355,12 @@ UmcStatus umcLesen(std::string_view bytes, UmcInhalt& inhalt) {
         const Punkt p = punktLesen(l);
         inhalt.texte.push_back(std::make_unique<AstroObject>(std::move(name), p.x, p.y, p.z));
     }
+    // The objects of one catalogue hold the same column list: read, it is stored once again.
+    GeteilterText spaltenListe;
+    const auto geteilt = [&spaltenListe](std::string text) {
+        if (!(spaltenListe == text)) spaltenListe = GeteilterText(std::move(text));
+        return spaltenListe;
+    };
     for (std::int32_t i = 0; i < nSterne; ++i) {
         std::string name = nameLesen(l, layout);
         const Punkt p = punktLesen(l);
@@ -320,7 +368,7 @@ UmcStatus umcLesen(std::string_view bytes, UmcInhalt& inhalt) {
         auto s = std::make_unique<CStern>(std::move(name), p.x, p.y, p.z, helligkeit);
         if (layout.sternTexte) {
             s->katalogZeile = l.textU();
-            s->katalogSpalten = l.textU();
+            s->katalogSpalten = geteilt(l.textU());
         }
         inhalt.sterne.push_back(std::move(s));
     }
@@ -334,7 +382,7 @@ UmcStatus umcLesen(std::string_view bytes, UmcInhalt& inhalt) {
         const int typ = wertImBereich(l, "typ", KUGELSTERNHAUFEN, ALLGEMEIN);
         auto h = std::make_unique<CHimmelsObjekt>(std::move(name), p.x, p.y, p.z, helligkeit, radius, typ);
         h->katalogZeile = std::move(zeile);
-        h->katalogSpalten = std::move(spalten);
+        h->katalogSpalten = geteilt(std::move(spalten));
         inhalt.himmelsObjekte.push_back(std::move(h));
     }
     for (std::int32_t i = 0; i < nSpur; ++i) {
@@ -344,6 +392,7 @@ UmcStatus umcLesen(std::string_view bytes, UmcInhalt& inhalt) {
     }
     for (std::int32_t i = 0; i < nKoerper; ++i) inhalt.koerper.push_back(koerperLesen(l, layout));
     inhalt.einstellungen = einstellungenLesen(l);
+    eigenbewegungLesen(l, inhalt.sterne);
     if (inhalt.einstellungen && inhalt.einstellungen->massenVerhaeltnisse.size() == inhalt.koerper.size()) {
         for (std::size_t i = 0; i < inhalt.koerper.size(); ++i)
             inhalt.koerper[i]->massenVerhaeltnis = inhalt.einstellungen->massenVerhaeltnisse[i];

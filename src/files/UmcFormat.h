@@ -21,6 +21,9 @@ class CumlaufrechenwerkDoc;
 inline constexpr std::string_view UMC_KOPF = "compilierte Umlaufrechenwerk-Datei ";
 // The version this program writes; files above it are refused.
 inline constexpr std::string_view UMC_VERSION = "5.21";
+// Marker of the block of stars' proper motions after the settings block (written only when a star
+// has one; the stars' records hold their J2000 places either way).
+inline constexpr std::string_view UMC_EIGENBEWEGUNG_MARKE = "Umlaufrechenwerk-Eigenbewegung 1";
 
 inline constexpr const char* MELDUNG_UMC_UNGUELTIG = "Ungültige oder veränderte *.umc-Datei\t";
 inline constexpr const char* MELDUNG_UMC_NEUERE_VERSION =

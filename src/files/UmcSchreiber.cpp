@@ -1,5 +1,6 @@
 #include "files/UmcSchreiber.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -17,7 +18,9 @@ void UmcSchreiber::u32(std::uint32_t v) {
 }
 
 void UmcSchreiber::u64(std::uint64_t v) {
-    for (int k = 0; k < 8; ++k) byte(static_cast<std::uint8_t>(v >> (8 * k)));
+    char b[8];
+    for (int k = 0; k < 8; ++k) b[k] = static_cast<char>(v >> (8 * k));
+    puffer_.append(b, 8);
 }
 
 void UmcSchreiber::f64(double v) {
@@ -53,6 +56,18 @@ void UmcSchreiber::laengeU(std::uint64_t n) {
 }
 
 void UmcSchreiber::textU(std::string_view utf8) {
+    // ASCII, nearly every text of a catalogue: one code unit per byte, without decoding.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        laengeU(utf8.size());
+        const std::size_t alt = puffer_.size();
+        puffer_.resize(alt + 2 * utf8.size());
+        char* p = puffer_.data() + alt;
+        for (const char c : utf8) {
+            *p++ = c;
+            *p++ = 0;
+        }
+        return;
+    }
     std::vector<std::uint16_t> einheiten;
     einheiten.reserve(utf8.size());
     for (const char32_t z : utf8ZuText(utf8)) {

@@ -82,19 +82,36 @@ bool utf8ZuLatin1(std::string_view utf8, std::string& latin1) {
 }
 
 std::string textDekodieren(std::string_view bytes) {
-    bool nurAscii = true;
-    for (char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            nurAscii = false;
-            break;
-        }
+    // A byte-order mark only where its line is UTF-8: in an ISO 8859-1 line the same bytes are "ï»¿".
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF" && istGueltigesUtf8(bytes.substr(0, bytes.find('\n'))))
+        bytes.remove_prefix(3);
+    if (istGueltigesUtf8(bytes)) return std::string(bytes);
+    // Each line on its own: one 8-bit character must not turn the UTF-8 of every other line into
+    // mojibake.
+    std::string r;
+    r.reserve(bytes.size() + bytes.size() / 8);
+    while (!bytes.empty()) {
+        const std::size_t lf = bytes.find('\n');
+        const std::string_view zeile = bytes.substr(0, lf == std::string_view::npos ? bytes.size() : lf + 1);
+        bytes.remove_prefix(zeile.size());
+        if (istGueltigesUtf8(zeile))
+            r += zeile;
+        else
+            r += latin1ZuUtf8(zeile);
     }
-    if (nurAscii) return std::string(bytes);
-    if (istGueltigesUtf8(bytes)) {
-        if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-        return std::string(bytes);
+    return r;
+}
+
+std::string textKuerzen(std::string_view utf8, std::size_t zeichen) {
+    std::size_t i = 0, n = 0;
+    while (i < utf8.size() && n < zeichen) {
+        char32_t z;
+        const int l = static_cast<unsigned char>(utf8[i]) < 0x80 ? 1 : utf8Folge(utf8, i, z);
+        i += l > 0 ? static_cast<std::size_t>(l) : 1;
+        ++n;
     }
-    return latin1ZuUtf8(bytes);
+    if (i >= utf8.size()) return std::string(utf8);
+    return std::string(utf8.substr(0, i)) + "…";
 }
 
 std::string textKodieren(std::string_view utf8, bool* utf8Geschrieben) {

@@ -5,8 +5,10 @@
 
 #include "render/Bild.h"
 #include "render/Szene.h"
+#include "render/TiefeSterneLader.h"
 #include "sim/CumlaufrechenwerkDoc.h"
 #include "view/AnsichtenVerwaltung.h"
+#include "view/Beobachtung.h"
 #include "view/Himmelsort.h"
 #include "view/Kameraplatzierung.h"
 
@@ -27,7 +29,9 @@ void ansichtAufnehmen(const CumlaufrechenwerkView& v, const AnsichtenVerwaltung&
         a.horizontOst = ost;
         a.horizontZenit = zenit;
     }
+    a.kette = v.kette;
     a.gepickt = v.gewaehlt;
+    a.tiefGepickt = v.tiefGewaehlt;
     a.fokus = alle.aktiveAnsicht == v.nummer;
     a.abhaengigVon = v.einstellungen.ansichtAbhaengigVon;
     a.rekorderIndex = v.recorder.index;
@@ -37,10 +41,20 @@ void ansichtAufnehmen(const CumlaufrechenwerkView& v, const AnsichtenVerwaltung&
     a.vorigeKameraPosition = v.vorigePosition;
 }
 
+// The observer sees each body where its light left it, turned and raised by the chain; the body it
+// stands on stays.
+void gesehenAufnehmen(const Beobachtungskette& kette, Szene& s) {
+    if (!kette.aktiv) return;
+    for (KoerperStand& k : s.koerper) {
+        if (k.quelle == nullptr || k.name == s.ansicht.kameraPlanet) continue;
+        k.ort = gesehenerOrt(kette, *k.quelle, s.jd);
+    }
+}
+
 }  // namespace
 
 Ansichtsbild ansichtZeichnen(CumlaufrechenwerkDoc& doc, AnsichtenVerwaltung& ansichten, int nummer, int breite,
-                             int hoehe, bool fortschrittZeigen) {
+                             int hoehe, bool fortschrittZeigen, QImage* ziel) {
     Ansichtsbild ergebnis;
     CumlaufrechenwerkView* v = ansichten.ansicht(nummer);
     if (v == nullptr) return ergebnis;
@@ -63,9 +77,11 @@ Ansichtsbild ansichtZeichnen(CumlaufrechenwerkDoc& doc, AnsichtenVerwaltung& ans
                     s.andereKameras.push_back({n, andere->kamera});
             }
         dokumentAufnehmen(doc, v->einstellungen.anzeigeSpuren, s);
+        gesehenAufnehmen(v->kette, s);
+        s.tiefeSterne = tiefeSterneLader().sterne();
         if (!fortschrittZeigen) s.ephemeridenGesamt = 0;
     }
-    ergebnis.bild = szeneZeichnen(s, ergebnis.ausgabe);
+    ergebnis.bild = szeneZeichnen(s, ergebnis.ausgabe, ziel);
     v->vorigePosition = s.kamera.position;
     return ergebnis;
 }

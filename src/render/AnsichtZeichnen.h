@@ -21,7 +21,9 @@ struct Ansichtsbild {
 // thread that ticks and translates (the sky lists are read while painting). Also remembers
 // the camera position for the next frame's speed display.
 // Batch pictures leave out the progress bar of the integration thread, which depends on timing.
+// ziel: draw into these pixels (breite x hoehe, Format_RGB32) instead of a new picture; the
+// result's picture is then empty.
 Ansichtsbild ansichtZeichnen(CumlaufrechenwerkDoc& doc, AnsichtenVerwaltung& ansichten, int nummer, int breite,
-                             int hoehe, bool fortschrittZeigen = true);
+                             int hoehe, bool fortschrittZeigen = true, QImage* ziel = nullptr);
 
 }  // namespace umw

@@ -57,6 +57,7 @@ struct AugenOrte {
         bool ellipse, mehr;
     };
     std::vector<SternOrt> sterne;
+    std::vector<SternOrt> tiefeSterne;  // index: in the deep-star data
     double naechster2 = 0;  // m^2, nearest sky object (seen or not)
     // The bodies, nearest first.
     struct KoerperOrt {
@@ -98,6 +99,7 @@ struct AugenOrte {
     void aufnehmen(int xVersatz) {
         for (Liste* l : {&grenzen, &linien, &namen, &nebel}) l->leeren();
         sterne.clear();
+        tiefeSterne.clear();
         koerper.clear();
         spuren.clear();
         spurAnfang.clear();

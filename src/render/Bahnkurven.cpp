@@ -7,6 +7,7 @@
 
 #include "astro/Parabelnaehe.h"
 #include "model/Konstanten.h"
+#include "render/BahnZeichnen.h"
 #include "sim/Bahnen.h"
 #include "sim/TheorieStand.h"
 
@@ -36,11 +37,14 @@ void segment(Bahnkurve& b, Ort ort, double t, double dt, bool markiert) {
     b.segmente.push_back({ort(t + dt / 3), ort(t + 2 * dt / 3), ort(t + dt), t + dt, markiert});
 }
 
-// A curve with a point that no method could compute is not drawn at all.
+// A curve with a point that no method could compute is not drawn at all. The feet of the lines
+// to the ecliptic are computed once with the curve, not in every frame.
 Bahnkurve pruefen(Bahnkurve b) {
     bool ok = endlich(b.start);
     for (const auto& s : b.segmente) ok = ok && endlich(s.c1) && endlich(s.c2) && endlich(s.ende);
     if (!ok) b.segmente.clear();
+    for (auto& s : b.segmente)
+        if (s.markiert) s.ekliptik = aufEkliptik(s.ende);
     return b;
 }
 

@@ -15,6 +15,7 @@ struct Bahnkurve {
         vektor c1, c2, ende;
         double jdEnde;      // for the date label
         bool markiert;      // date label and line to the ecliptic drawn at its end
+        vektor ekliptik{0, 0, 0};  // aufEkliptik(ende), where the line to the ecliptic ends
     };
     vektor start{0, 0, 0};
     std::vector<Segment> segmente;

@@ -18,8 +18,11 @@ namespace umw {
 
 namespace {
 
-QImage leeresBild(const Kamera& k, QColor hintergrund) {
-    QImage bild(std::max(1, k.breite), std::max(1, k.hoehe), QImage::Format_RGB32);
+// The frame's picture filled with the background: ziel itself, or a new one in eigenes. A copy
+// of ziel would share its pixels and detach at the first write, so it is used by reference.
+QImage& leeresBild(const Kamera& k, QColor hintergrund, QImage* ziel, QImage& eigenes) {
+    if (ziel == nullptr) eigenes = QImage(std::max(1, k.breite), std::max(1, k.hoehe), QImage::Format_RGB32);
+    QImage& bild = ziel != nullptr ? *ziel : eigenes;
     bild.fill(hintergrund);
     return bild;
 }
@@ -122,15 +125,17 @@ private:
 
 }  // namespace
 
-QImage szeneZeichnen(const Szene& s, BildAusgabe& aus) {
+QImage szeneZeichnen(const Szene& s, BildAusgabe& aus, QImage* ziel) {
     aus.treffer.clear();
+    aus.tiefeTreffer.clear();
     aus.hatGepickt = false;
     aus.sammeln = true;
     if (!s.optionen.darstellung3D) {
         const Palette pal = normalePalette(s.ansicht.einstellungen.farben);
-        QImage bild = leeresBild(s.kamera, pal.hintergrund);
+        QImage eigenes;
+        QImage& bild = leeresBild(s.kamera, pal.hintergrund, ziel, eigenes);
         durchgang(bild, s, s.kamera, pal, 0, aus);
-        return bild;
+        return eigenes;
     }
     const DarstellungsOptionen& o = s.optionen;
     const int proMass = o.bildschirmPunkteProZoll * 105 * 10 / 254;  // pixels per 105 mm
@@ -141,7 +146,8 @@ QImage szeneZeichnen(const Szene& s, BildAusgabe& aus) {
     };
     const Palette links = augenPalette(o.links3D, o.farbe3D.blau);
     const Palette rechts = augenPalette(o.rechts3D, o.farbe3D.blau);
-    QImage bild = leeresBild(s.kamera, links.hintergrund);
+    QImage eigenes;
+    QImage& bild = leeresBild(s.kamera, links.hintergrund, ziel, eigenes);
     thread_local ZweitesBild zweitesBild;
     QImage& zweites = zweitesBild.fuerGroesse(bild.width(), bild.height(), rechts.hintergrund.rgb());
     const Kamera linkeKamera = auge(Auge::Links), rechteKamera = auge(Auge::Rechts);
@@ -159,7 +165,7 @@ QImage szeneZeichnen(const Szene& s, BildAusgabe& aus) {
     aus.sammeln = true;
     zweitesBild.hineinOdern(bild);
     zweitesBild.fertig();
-    return bild;
+    return eigenes;
 }
 
 }  // namespace umw

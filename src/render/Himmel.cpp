@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "files/TiefeSterne.h"
 #include "model/Bogen.h"
 #include "model/CHimmelsObjekt.h"
+#include "model/Konstanten.h"
 
 namespace umw {
 
@@ -20,15 +22,29 @@ vektor ort(const AstroObject& o) {
 // distance and keeps what is drawn.
 class Projektor {
 public:
-    Projektor(const Kamera& k, AugenOrte* orte) : k_(k), orte_(orte && orte->aufnehmend() ? orte : nullptr) {}
+    // kette: the observer's chain, applied to every sky point before it is projected.
+    Projektor(const Kamera& k, const Beobachtungskette& kette, AugenOrte* orte)
+        : k_(k), kette_(kette), orte_(orte && orte->aufnehmend() ? orte : nullptr) {
+        // The chain moves a point by less than a degree (refraction at most 45'): a point more than
+        // that outside the field cannot become visible, so it need not go through the chain.
+        const double rand = 1.0 * RAD_PRO_GRAD, grenze = 89.0 * RAD_PRO_GRAD;
+        if (kette_.aktiv && k.oeffnungH / 2 + rand < grenze && k.oeffnungV / 2 + rand < grenze) {
+            tanH_ = std::tan(k.oeffnungH / 2 + rand);
+            tanV_ = std::tan(k.oeffnungV / 2 + rand);
+        }
+    }
 
     Bildpunkt projizieren(const vektor& p) {
         if (orte_) orte_->abstandMerken(p, k_.position);
-        return k_.projizieren(p);
+        return k_.projizieren(kette_.scheinbarerPunkt(p));
     }
     bool fallsSichtbar(const vektor& p, Bildpunkt& b) {
         if (orte_) orte_->abstandMerken(p, k_.position);
-        return projizierenFallsSichtbar(k_, p, b);
+        if (tanH_ > 0) {
+            const vektor c = kameraKoordinaten(k_, p);
+            if (!(c.z > 0) || std::fabs(c.x) > tanH_ * c.z || std::fabs(c.y) > tanV_ * c.z) return false;
+        }
+        return projizierenFallsSichtbar(k_, kette_.scheinbarerPunkt(p), b);
     }
     // Keeps a drawn object with its points for the second eye.
     template <std::size_t N>
@@ -38,12 +54,17 @@ public:
     void sternMerken(const AugenOrte::SternOrt& o) {
         if (orte_) orte_->sterne.push_back(o);
     }
+    void tiefMerken(const AugenOrte::SternOrt& o) {
+        if (orte_) orte_->tiefeSterne.push_back(o);
+    }
     // Whether either eye's picture may show the point (the height is left to the drawing).
     bool imStreifen(const Bildpunkt& b, int breite) const { return orte_ && orte_->imStreifen(b, breite); }
 
 private:
     const Kamera& k_;
+    const Beobachtungskette& kette_;
     AugenOrte* orte_;
+    double tanH_ = 0, tanV_ = 0;  // 0: no early test
 };
 
 // The second eye: each kept object with its points moved by the eyes' offset.
@@ -150,22 +171,26 @@ void nameUndPick(Leinwand& l, const CStern& st, TrefferArt art, const Bildpunkt&
 
 // How a star is drawn: a pixel, or a small ellipse of pen and brush; "mehr": it has a name to
 // write or is the picked one.
-AugenOrte::SternOrt sternBild(const CStern& st, std::size_t index, const Bildpunkt& b, const Szene& s) {
-    const SternStufe stufe = sternStufe(st.helligkeit);
+AugenOrte::SternOrt sternForm(double helligkeit, std::size_t index, const Bildpunkt& b) {
+    const SternStufe stufe = sternStufe(helligkeit);
     AugenOrte::SternOrt o{b, static_cast<std::uint32_t>(index), static_cast<std::uint8_t>(stufe.stift),
                           static_cast<std::uint8_t>(stufe.pinsel), 0, 0, false, false};
-    if (static_cast<float>(st.helligkeit) <= 5) {
+    if (static_cast<float>(helligkeit) <= 5) {
         o.ellipse = true;
-        o.a = static_cast<int>((8 - st.helligkeit) / 2);
-        o.bb = static_cast<int>((7 - st.helligkeit) / 2);
+        o.a = static_cast<int>((8 - helligkeit) / 2);
+        o.bb = static_cast<int>((7 - helligkeit) / 2);
     }
+    return o;
+}
+
+AugenOrte::SternOrt sternBild(const CStern& st, std::size_t index, const Bildpunkt& b, const Szene& s) {
+    AugenOrte::SternOrt o = sternForm(st.helligkeit, index, b);
     o.mehr = s.optionen.minimalSternHelligkeitName >= st.helligkeit ||
              (s.ansicht.einstellungen.anzeigeSterne && st.markiert && s.ansicht.gepickt);
     return o;
 }
 
-void sternMalen(Leinwand& l, const AugenOrte::SternOrt& o, const Bildpunkt& b, const Szene& s, const Palette& pal,
-                BildAusgabe& aus) {
+void punktOderEllipse(Leinwand& l, const AugenOrte::SternOrt& o, const Bildpunkt& b, const Palette& pal) {
     if (!o.ellipse) {
         l.punkt(b.x, b.y, pal.sternPixel[o.stift]);
     } else {
@@ -174,6 +199,11 @@ void sternMalen(Leinwand& l, const AugenOrte::SternOrt& o, const Bildpunkt& b, c
         p.setBrush(pal.sternPinsel[o.pinsel]);
         p.drawEllipse(QRect(b.x - o.bb, b.y - o.bb, o.a + o.bb, o.a + o.bb));
     }
+}
+
+void sternMalen(Leinwand& l, const AugenOrte::SternOrt& o, const Bildpunkt& b, const Szene& s, const Palette& pal,
+                BildAusgabe& aus) {
+    punktOderEllipse(l, o, b, pal);
     if (o.mehr) nameUndPick(l, *(*s.sterne)[o.index], TrefferArt::Stern, b, s, pal, aus);
 }
 
@@ -193,6 +223,87 @@ void sterneZeichnen(Leinwand& l, const Szene& s, Projektor& k, const Palette& pa
         const AugenOrte::SternOrt o = sternBild(st, i, b, s);
         k.sternMerken(o);
         sternMalen(l, o, b, s, pal, aus);
+    }
+}
+
+// ---- Deep stars: not document objects, found by their index in the deep-star data.
+
+vektor tiefOrt(const TiefStern& t) {
+    const double r = TiefeSterne::abstand(t);
+    return {t.x * r, t.y * r, t.z * r};
+}
+
+bool tiefGepickt(const Szene& s, std::size_t i) {
+    return s.ansicht.einstellungen.anzeigeSterne && s.ansicht.gepickt &&
+           s.ansicht.tiefGepickt == static_cast<std::int64_t>(i);
+}
+
+void tiefMalen(Leinwand& l, const AugenOrte::SternOrt& o, const Bildpunkt& b, const Szene& s, const Palette& pal,
+               BildAusgabe& aus) {
+    punktOderEllipse(l, o, b, pal);
+    if (!o.mehr) return;
+    const TiefStern& t = s.tiefeSterne->stern(o.index);
+    const std::string name = TiefeSterne::name(t);
+    QPainter& p = l.maler();
+    const QPen alt = p.pen();
+    p.setPen(pal.beschriftung);
+    l.text(b.x, b.y, name, Anker::Mitte);
+    p.setPen(alt);
+    if (tiefGepickt(s, o.index)) {
+        aus.hatGepickt = true;
+        GepicktesObjekt g;
+        g.art = TrefferArt::Stern;
+        g.name = name;
+        const vektor ort = tiefOrt(t);
+        g.x = ort.x;
+        g.y = ort.y;
+        g.z = ort.z;
+        g.helligkeit = t.mag();
+        aus.gepickt = g;
+    }
+}
+
+// The angle from the view axis to a picture corner, for the zone query.
+double feldRadius(const Kamera& k) {
+    if (k.oeffnungH >= PI || k.oeffnungV >= PI) return PI;
+    // Seen from far outside the solar system the catalogue's directions no longer hold.
+    if (betrag(k.position) > 1e14) return PI;
+    return std::min(PI, std::atan(std::hypot(k.tanHalbH, k.tanHalbV)) + 1e-3);
+}
+
+void tiefeSterneZeichnen(Leinwand& l, const Szene& s, const Kamera& kamera, Projektor& k, const Palette& pal,
+                         BildAusgabe& aus, const AugenOrte* nehmen) {
+    if (nehmen) {
+        for (const AugenOrte::SternOrt& o : nehmen->tiefeSterne) tiefMalen(l, o, nehmen->verschoben(o.b), s, pal, aus);
+        return;
+    }
+    const TiefeSterne& tief = *s.tiefeSterne;
+    const double feld = std::max(kamera.oeffnungH, kamera.oeffnungV) * GRAD_PRO_RAD;
+    const double grenze = tiefeGrenzhelligkeit(feld, tief.grenzHelligkeit(), s.optionen.tiefeSterneHelligkeit);
+    const auto grenzeHundertstel =
+        static_cast<std::int16_t>(std::clamp(std::floor(grenze * 100 + 1e-6), -32000.0, 32000.0));
+    const double jahre = (s.jd - J2000) / 365.25;
+    const double radius = feldRadius(kamera);
+    const double cosRadius = std::cos(radius);
+    std::vector<std::uint32_t> zonen;
+    tief.zonenImFeld(kamera.sicht, radius, jahre, zonen);
+    for (std::uint32_t z : zonen) {
+        const std::uint32_t ende = tief.zonenAnfang(z + 1);
+        std::uint32_t i = tief.zonenAnfang(z);
+        if (i == ende || tief.stern(i).helligkeit > grenzeHundertstel) continue;
+        tief.zoneAufEpoche(z, jahre);
+        for (; i < ende; ++i) {
+            const TiefStern& t = tief.stern(i);
+            if (t.helligkeit > grenzeHundertstel) break;  // brightest first
+            if (t.x * kamera.sicht.x + t.y * kamera.sicht.y + t.z * kamera.sicht.z < cosRadius) continue;
+            Bildpunkt b;
+            if (!k.fallsSichtbar(tiefOrt(t), b)) continue;
+            aus.tiefTreffen(i, b);
+            AugenOrte::SternOrt o = sternForm(t.mag(), i, b);
+            o.mehr = s.optionen.minimalSternHelligkeitName >= t.mag() || tiefGepickt(s, i);
+            k.tiefMerken(o);
+            tiefMalen(l, o, b, s, pal, aus);
+        }
     }
 }
 
@@ -280,6 +391,8 @@ GepicktesObjekt gepicktAus(const CStern& s, TrefferArt art) {
     g.vy = s.vy;
     g.vz = s.vz;
     g.helligkeit = s.helligkeit;
+    g.pmRektaszension = s.pmRektaszension;
+    g.pmDeklination = s.pmDeklination;
     if (const auto* h = dynamic_cast<const CHimmelsObjekt*>(&s)) {
         g.typ = h->typ;
         g.radius = h->radius;
@@ -290,11 +403,12 @@ GepicktesObjekt gepicktAus(const CStern& s, TrefferArt art) {
 void himmelZeichnen(Leinwand& l, const Szene& s, const Kamera& kamera, const Palette& pal, BildAusgabe& aus,
                     AugenOrte* orte) {
     const AnsichtEinstellungen& e = s.ansicht.einstellungen;
-    Projektor k(kamera, orte);
+    Projektor k(kamera, s.ansicht.kette, orte);
     const AugenOrte* nehmen = orte && orte->wiedergeben && orte->himmelNehmen ? orte : nullptr;
     if (e.anzeigeSternBildGrenzen && s.boegen) grenzenZeichnen(l, s, k, pal, nehmen);
     if (e.anzeigeSternBilder && s.linien) linienZeichnen(l, s, k, pal, aus, nehmen);
     if (e.anzeigeSternBilder && s.texte) namenZeichnen(l, s, k, pal, aus, nehmen);
+    if (s.tiefeSterne && s.optionen.tiefeSterne) tiefeSterneZeichnen(l, s, kamera, k, pal, aus, nehmen);
     if (s.sterne) sterneZeichnen(l, s, k, pal, aus, nehmen);
     if (s.himmelsObjekte) himmelsObjekteZeichnen(l, s, kamera, k, pal, aus, nehmen);
 }

@@ -57,6 +57,11 @@ void Leinwand::text(int x, int y, const std::string& t, Anker a) {
 }
 
 void Leinwand::linie(int x0, int y0, int x1, int y1, QRgb farbe) {
+    // Most pieces of a busy frame lie inside: no clipping, no rounding.
+    if (innen(x0, y0) && innen(x1, y1)) {
+        bresenham(x0, y0, x1, y1, farbe);
+        return;
+    }
     // Cohen-Sutherland against the picture, then Bresenham on the pixels.
     auto code = [&](int x, int y) {
         return (x < 0 ? 1 : 0) | (x >= breite_ ? 2 : 0) | (y < 0 ? 4 : 0) | (y >= hoehe_ ? 8 : 0);
@@ -90,25 +95,44 @@ void Leinwand::linie(int x0, int y0, int x1, int y1, QRgb farbe) {
             cb = code(static_cast<int>(std::lround(bx)), static_cast<int>(std::lround(by)));
         }
     }
-    int xa = static_cast<int>(std::lround(ax)), ya = static_cast<int>(std::lround(ay));
+    const int xa = static_cast<int>(std::lround(ax)), ya = static_cast<int>(std::lround(ay));
     const int xb = static_cast<int>(std::lround(bx)), yb = static_cast<int>(std::lround(by));
     if (!innen(xa, ya) || !innen(xb, yb)) return;  // rounding at the very edge
+    bresenham(xa, ya, xb, yb, farbe);
+}
+
+void Leinwand::bresenham(int xa, int ya, int xb, int yb, QRgb farbe) {
+    // The usual error-term Bresenham, split by the faster-moving axis: that axis steps on every
+    // pixel (the error term never lets it rest), so the loop counts pixels and tests one
+    // condition per pixel. The pixels are those of the combined form.
     const int dx = std::abs(xb - xa), dy = -std::abs(yb - ya);
-    const int sx = xa < xb ? 1 : -1, sy = ya < yb ? 1 : -1;
+    const qsizetype sx = xa < xb ? 1 : -1, sy = ya < yb ? zeile_ : -zeile_;
+    QRgb* p = pixel_ + static_cast<qsizetype>(ya) * zeile_ + xa;
     int fehler = dx + dy;
-    for (;;) {
-        pixel_[static_cast<qsizetype>(ya) * zeile_ + xa] = farbe;
-        if (xa == xb && ya == yb) break;
-        const int f2 = 2 * fehler;
-        if (f2 >= dy) {
+    if (dx >= -dy) {
+        for (int i = 0; i < dx; ++i) {
+            *p = farbe;
+            const int f2 = 2 * fehler;
             fehler += dy;
-            xa += sx;
+            p += sx;
+            if (f2 <= dx) {
+                fehler += dx;
+                p += sy;
+            }
         }
-        if (f2 <= dx) {
+    } else {
+        for (int i = 0; i < -dy; ++i) {
+            *p = farbe;
+            const int f2 = 2 * fehler;
+            if (f2 >= dy) {
+                fehler += dy;
+                p += sx;
+            }
             fehler += dx;
-            ya += sy;
+            p += sy;
         }
     }
+    *p = farbe;
 }
 
 }  // namespace umw

@@ -39,6 +39,8 @@ public:
     void schriftGeaendert() { metrikGueltig_ = false; }
 
 private:
+    // Both ends inside the picture.
+    void bresenham(int xa, int ya, int xb, int yb, QRgb farbe);
     const QFontMetrics& metrik();
     // Labels repeat from frame to frame: their shaped form is kept (per thread, per font).
     const QStaticText& gesetzt(const std::string& t);

@@ -6,12 +6,13 @@
 
 #include "sim/CumlaufrechenwerkDoc.h"
 #include "sim/DokumentListe.h"
+#include "sim/Drehlage.h"
 
 namespace umw {
 
 namespace {
 
-KoerperStand stand(const massekoerper& k) {
+KoerperStand stand(const massekoerper& k, double jd) {
     KoerperStand s;
     s.quelle = &k;
     s.name = k.name;
@@ -43,6 +44,14 @@ KoerperStand stand(const massekoerper& k) {
     s.polDeklination = k.polDeklination;
     s.nullMeridian = k.nullMeridian;
     s.rotation = k.rotation;
+    if (k.art == ART_ERDE) {
+        // The globe as of date, as the horizon placement stands on it: W already for jd.
+        const Rotationslage r = drehlage(k, jd);
+        s.polRektaszension = r.polRektaszension;
+        s.polDeklination = r.polDeklination;
+        s.nullMeridian = r.w;
+        s.rotation = 0;
+    }
     return s;
 }
 
@@ -52,7 +61,7 @@ void dokumentAufnehmen(CumlaufrechenwerkDoc& doc, bool mitSpuren, Szene& szene) 
     std::lock_guard<DokumentSperre> sperre(doc.sperre());
     szene.koerper.clear();
     szene.koerper.reserve(doc.koerper.size());
-    for (const auto& k : doc.koerper) szene.koerper.push_back(stand(*k));
+    for (const auto& k : doc.koerper) szene.koerper.push_back(stand(*k, doc.weltDatum.jd));
     szene.spuren.clear();
     if (mitSpuren) {
         szene.spuren.reserve(doc.spurPunkte.size());

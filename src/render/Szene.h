@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "astro/ScheinbarerOrt.h"
 #include "view/AnsichtEinstellungen.h"
 #include "view/AnsichtsWerte.h"
 #include "model/Listen.h"
@@ -17,6 +19,7 @@ class CStern;
 class CHimmelsObjekt;
 class Linie;
 class Bogen;
+class TiefeSterne;
 
 // One body as the frame needs it, copied under the document's lock.
 struct KoerperStand {
@@ -69,7 +72,10 @@ struct AnsichtStand {
     bool kameraVorn = false;
     bool horizontAktiv = false;
     vektor horizontSued{1, 0, 0}, horizontOst{0, 1, 0}, horizontZenit{0, 0, 1};
+    // Horizon mode: aberration and refraction of the sky (the bodies are copied already seen).
+    Beobachtungskette kette;
     bool gepickt = false;
+    std::int64_t tiefGepickt = -1;  // the deep star picked in this view, -1 none
     bool fokus = false;
     int abhaengigVon = 0;          // master view drawn in the corner, 0 none
     int rekorderIndex = 0, rekorderAnzahl = 0;
@@ -97,6 +103,9 @@ struct Szene {
     const Besitzliste<Linie>* linien = nullptr;
     const Besitzliste<Bogen>* boegen = nullptr;
     const Besitzliste<AstroObject>* texte = nullptr;
+    // The deep stars when loaded and switched on ("TiefeSterne"); drawing brings the zones it
+    // reads to the frame's date.
+    const TiefeSterne* tiefeSterne = nullptr;
 };
 
 // Copies the document's part of a frame (bodies, traces when wanted, clock, progress, sky

@@ -4,11 +4,31 @@
 
 namespace umw {
 
+namespace {
+
+// The reader's reason in German: Qt's own texts are English.
+const char* leseFehler(QImageReader::ImageReaderError fehler) {
+    switch (fehler) {
+        case QImageReader::FileNotFoundError:
+            return "Datei oder Ordner nicht gefunden";
+        case QImageReader::DeviceError:
+            return "Ein-/Ausgabefehler";
+        case QImageReader::UnsupportedFormatError:
+            return "unbekanntes Bildformat";
+        case QImageReader::InvalidDataError:
+            return "ungültige Bilddaten";
+        default:
+            return "unbekannter Fehler";
+    }
+}
+
+}  // namespace
+
 QImage texturLaden(const std::string& pfad, std::string& fehler) {
     QImageReader leser(QString::fromStdString(pfad));
     QImage bild = leser.read();
     if (bild.isNull()) {
-        fehler = "Oberflächenkarte „" + pfad + "“ lässt sich nicht lesen (" + leser.errorString().toStdString() + ")";
+        fehler = "Oberflächenkarte „" + pfad + "“ lässt sich nicht lesen (" + leseFehler(leser.error()) + ")";
         return {};
     }
     fehler.clear();

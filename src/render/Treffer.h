@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ struct GepicktesObjekt {
     std::string name;
     double x = 0, y = 0, z = 0, vx = 0, vy = 0, vz = 0;
     double helligkeit = 0;  // stars and deep-sky objects
+    double pmRektaszension = 0, pmDeklination = 0;  // stars, mas/yr
     int typ = 0;            // deep-sky objects
     double radius = 0;      // deep-sky objects and bodies, m
     double masse = 0;       // bodies
@@ -50,6 +52,15 @@ struct BildAusgabe {
     bool hatGepickt = false;
     GepicktesObjekt gepickt;
     bool sammeln = true;  // only one pass of a stereo frame fills the list
+    // The deep stars drawn, by their index in the deep-star data (they are no document objects).
+    struct TiefTreffer {
+        std::uint32_t index;
+        Bildpunkt punkt;
+    };
+    std::vector<TiefTreffer> tiefeTreffer;
+    void tiefTreffen(std::uint32_t index, Bildpunkt p) {
+        if (sammeln) tiefeTreffer.push_back({index, p});
+    }
     void treffen(const AstroObject* o, TrefferArt art, Bildpunkt p, Bildpunkt ende = {}, int radius = 0,
                  double abstand = 0) {
         if (sammeln) treffer.push_back({o, art, p, ende, radius, abstand});

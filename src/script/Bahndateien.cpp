@@ -349,7 +349,9 @@ bool leseModusAusWort(std::string_view wort, LeseModus& modus) {
 }
 
 BahnDateiErgebnis bahnDateiLesen(BahnDateiArt art, std::istream& ein, LeseModus modus, const NamensPruefung& vergeben) {
-    Lauf lauf(modus, vergeben);
+    // For satellites the mode word is checked but does not change the reading: a faulty record
+    // is skipped in both modes (the command decides whether its messages count as errors).
+    Lauf lauf(art == BahnDateiArt::satelliten ? LeseModus::tolerant : modus, vergeben);
     ZeilenLeser leser(ein);
     try {
         if (art == BahnDateiArt::satelliten)

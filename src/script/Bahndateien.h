@@ -19,7 +19,8 @@ namespace umw {
 
 enum class BahnDateiArt { kleinplaneten, kometen, satelliten };
 
-// "tolerant": a faulty record is reported and skipped; "streng": reading stops at it.
+// "tolerant": a faulty record is reported and skipped; "streng": reading stops at it (satellite
+// files: skipped in both modes; "streng" only keeps the command counted as faulty).
 enum class LeseModus { tolerant, streng };
 
 // The mode word of the three commands; false for anything but "tolerant" and "streng" (case-sensitive).

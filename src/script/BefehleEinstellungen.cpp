@@ -210,7 +210,12 @@ bool einstellungsBefehl(int nummer, Uebersetzung& u) {
         }
         case befehl::ZeitIntervall: {
             const double schritt = zeitLesen(u, 1, 1e-5, 1e8);
-            if (!u.fehlerGesetzt()) doc.schrittweite = schritt;
+            if (u.fehlerGesetzt()) return true;
+            doc.schrittweite = schritt;
+            // A batch after "WeiterNach" changes the pace of the run under way, as its author
+            // means; the run commands take the remembered step only when they start a run.
+            if (u.fortsetzung && doc.laeuft && (doc.laufModus == LAUF_VORWAERTS || doc.laufModus == LAUF_RUECKWAERTS))
+                doc.zeitSchritt = std::copysign(schritt, doc.zeitSchritt);
             return true;
         }
         case befehl::ZwischenRechnungen: {

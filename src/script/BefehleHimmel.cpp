@@ -4,6 +4,7 @@
 #include <memory>
 #include <new>
 
+#include "astro/Eigenbewegung.h"
 #include "astro/Rahmen.h"
 #include "model/Konstanten.h"
 #include "model/Koordinaten.h"
@@ -13,6 +14,7 @@
 #include "script/parser/BefehlsTabelle.h"
 #include "script/parser/Meldungen.h"
 #include "sim/CumlaufrechenwerkDoc.h"
+#include "sim/SternBewegung.h"
 
 namespace umw::koerperbefehle {
 
@@ -76,8 +78,18 @@ void stern(Uebersetzung& u) {
     }
     const vektor p = positionLesen(u, 2);
     const double helligkeit = u.zahl(5, -5, 20);
+    // Proper motion in milliarcseconds per year, in right ascension (times cos delta) and declination
+    // at the star's J2000 direction, in either coordinate mode.
+    const double pmRa = u.anzahl == 7 ? u.zahl(6, -EIGENBEWEGUNG_HOECHSTENS, EIGENBEWEGUNG_HOECHSTENS) : 0;
+    const double pmDe = u.anzahl == 7 ? u.zahl(7, -EIGENBEWEGUNG_HOECHSTENS, EIGENBEWEGUNG_HOECHSTENS) : 0;
     if (u.fehlerGesetzt()) return;
-    anlegen<CStern>(u, &CumlaufrechenwerkDoc::sternHinzufuegen, name, p.x, p.y, p.z, helligkeit);
+    try {
+        auto s = std::make_unique<CStern>(name, p.x, p.y, p.z, helligkeit);
+        if (pmRa != 0 || pmDe != 0) eigenbewegungSetzen(*s, pmRa, pmDe);
+        if (u.doc.sternHinzufuegen(std::move(s))) return;
+    } catch (const std::bad_alloc&) {
+    }
+    u.fehler(meldung::KEIN_ARBEITSSPEICHER);
 }
 
 void himmelsObjekt(Uebersetzung& u) {

@@ -6,6 +6,7 @@
 
 #include "model/Konstanten.h"
 #include "sim/Bahnen.h"
+#include "sim/TheorieStand.h"
 
 namespace umw {
 
@@ -46,6 +47,9 @@ struct BahnCache::Segment {
     int knotenTreffer = -1;  // jd falls on this node
     std::array<double, KNOTEN> t{};
     double summe = 1;
+    // Every member's position at gewichteJd (x, y, z per member): one pass over the group when
+    // its first member asks, the others copy.
+    std::vector<double> orte;
 
     double variable(double jd) const { return (jd - mitte) / halb; }
     bool enthaelt(double jd) const { return jd >= jdA && jd <= jdB; }
@@ -65,6 +69,10 @@ struct BahnCache::Eintrag {
         double letzterOrt[3] = {0, 0, 0};
     };
     int gruppe = 0;
+    double toleranz = TOLERANZ_M;
+    // Fitted relative to the first member of bezug (the moons to Jupiter): the evaluations give
+    // relative positions, exaktOrt holds the sum.
+    Eintrag* bezug = nullptr;
     std::vector<Mitglied> mitglieder;
     std::vector<massekoerper*> rechner;  // of the members, for the evaluation
     // The members may ask in any order within a step, so the segment before stays in use.
@@ -88,8 +96,21 @@ struct BahnCache::Eintrag {
     }
 };
 
+namespace {
+using GruppenFunktion = void (*)(std::span<massekoerper* const>, double);
+using GruppenWahl = int (*)(const massekoerper&);
+
+bool galileischerMond(const massekoerper& k) {
+    return k.bewegungsArt == BEWEGUNG_THEORIE && k.art >= ART_IO && k.art <= ART_KALLISTO;
+}
+}  // namespace
+
 BahnCache::BahnCache(double mindestSpanneTage, GruppenAuswertung exakt, BahnGruppe gruppe)
-    : mindestSpanne_(mindestSpanneTage), auswertung_(std::move(exakt)), gruppe_(std::move(gruppe)) {}
+    : mindestSpanne_(mindestSpanneTage), auswertung_(std::move(exakt)), gruppe_(std::move(gruppe)) {
+    const GruppenFunktion* a = auswertung_.target<GruppenFunktion>();
+    const GruppenWahl* g = gruppe_.target<GruppenWahl>();
+    jupiterBezug_ = a && *a == &standardGruppenAuswertung && g && *g == &standardGruppe;
+}
 
 BahnCache::BahnCache(double mindestSpanneTage, BahnAuswertung exakt)
     : BahnCache(
@@ -178,6 +199,10 @@ BahnCache::Platz& BahnCache::eintrag(std::size_t slot, const massekoerper& k) {
         e = eintraege_.back().get();
         e->gruppe = g;
         e->spanne = std::max(2.0, 2 * mindestSpanne_);
+        if (jupiterBezug_ && galileischerMond(k)) {
+            e->bezug = &jupiter();
+            e->toleranz = TOLERANZ_MONDE_M;
+        }
     }
     Eintrag::Mitglied m;
     m.slot = slot;
@@ -188,8 +213,38 @@ BahnCache::Platz& BahnCache::eintrag(std::size_t slot, const massekoerper& k) {
     return plaetze_[slot];
 }
 
+BahnCache::Eintrag& BahnCache::jupiter() {
+    if (jupiter_ == nullptr) {
+        auto e = std::make_unique<Eintrag>();
+        e->gruppe = -1;  // no body's group
+        e->toleranz = TOLERANZ_JUPITER_M;
+        e->spanne = std::max(2.0, 2 * mindestSpanne_);
+        Eintrag::Mitglied m;
+        m.slot = static_cast<std::size_t>(-1);  // no slot: only the moons ask for it
+        m.rechner = std::make_unique<massekoerper>("Jupiter", 0, 0, 0, 0, 0, 0, 1, 1);
+        m.rechner->art = ART_JUPITER;
+        m.rechner->bewegungsArt = BEWEGUNG_THEORIE;
+        e->mitglieder.push_back(std::move(m));
+        e->neuBeginnen();
+        jupiter_ = e.get();
+        eintraege_.push_back(std::move(e));
+    }
+    return *jupiter_;
+}
+
 void BahnCache::auswerten(Eintrag& e, double jd) {
-    auswertung_(e.rechner, jd);
+    if (e.bezug != nullptr) {
+        const std::array<vektor, 4> relativ = galileiRelativ(jd);
+        for (massekoerper* k : e.rechner) {
+            const vektor& r = relativ[static_cast<std::size_t>(k->art - ART_IO)];
+            if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.z)) continue;
+            k->x = r.x;
+            k->y = r.y;
+            k->z = r.z;
+        }
+    } else {
+        auswertung_(e.rechner, jd);
+    }
     ++auswertungen_;
 }
 
@@ -202,8 +257,23 @@ void BahnCache::exakt(Eintrag& e, double jd) {
         e.exaktOrt[3 * i + 1] = e.rechner[i]->y;
         e.exaktOrt[3 * i + 2] = e.rechner[i]->z;
     }
+    if (e.bezug != nullptr) {
+        // The sum the theory forms itself: the very same doubles as an exact placement.
+        exakt(*e.bezug, jd);
+        for (std::size_t i = 0; i < e.exaktOrt.size(); ++i) e.exaktOrt[i] = e.bezug->exaktOrt[i % 3] + e.exaktOrt[i];
+    }
     e.exaktJd = jd;
 }
+
+// The group's pass and the barycentric terms run at every instant of a run: with AVX2 where the
+// processor has it, chosen at run time. Without FMA the sums keep their order and rounding, so
+// both variants give the same bits. Not under ThreadSanitizer (it instruments the resolver) and
+// GCC only, as in the force kernel.
+#if defined(__x86_64__) && !defined(__SANITIZE_THREAD__) && !defined(__clang__)
+#define UMW_AVX2_KLONE __attribute__((target_clones("avx2", "default")))
+#else
+#define UMW_AVX2_KLONE
+#endif
 
 namespace {
 
@@ -218,7 +288,7 @@ void kopieren(const double* von, double* nach) {
 }
 
 // Sum of t_j f_j in four independent chains, which the compiler can pack into vector registers.
-double skalarprodukt(const double* t, const double* f) {
+[[gnu::always_inline]] inline double skalarprodukt(const double* t, const double* f) {
     double a[4] = {0, 0, 0, 0};
     for (int j = 0; j < N; j += 4) {
         a[0] += t[j] * f[j];
@@ -236,8 +306,18 @@ void interpolieren(const std::vector<double>& f, std::size_t i, const double* t,
     for (int c = 0; c < 3; ++c) p[c] = knoten >= 0 ? fi[c * N + knoten] : skalarprodukt(t, fi + c * N) / n;
 }
 
+// All rows of f (member i, coordinate c in row i * 3 + c) at the barycentric terms t (sum n).
+UMW_AVX2_KLONE void alleInterpolieren(const double* f, std::size_t zeilen, const double* t, double n, int knoten,
+                                      double* aus) {
+    if (knoten >= 0) {
+        for (std::size_t r = 0; r < zeilen; ++r) aus[r] = f[r * N + knoten];
+        return;
+    }
+    for (std::size_t r = 0; r < zeilen; ++r) aus[r] = skalarprodukt(t, f + r * N) / n;
+}
+
 // Barycentric terms w_j / (x - x_j) at x and their sum; returns the node x equals, or -1.
-int terme(const std::array<double, N>& x, const std::array<double, N>& w, double xv, double* t, double& n) {
+UMW_AVX2_KLONE int terme(const std::array<double, N>& x, const std::array<double, N>& w, double xv, double* t, double& n) {
     // Local arrays: nothing aliases them, so the divisions go in pairs.
     double d[N], q[N];
     for (int j = 0; j < N; ++j) d[j] = xv - x[j];
@@ -300,7 +380,7 @@ bool BahnCache::fit(Eintrag& e, double jdA, double spanne, double& fehler) {
             fehler = std::max(fehler, std::hypot(ist[0] - soll.x, ist[1] - soll.y, ist[2] - soll.z));
         }
     }
-    if (!(fehler <= TOLERANZ_M)) return false;  // also NaN
+    if (!(fehler <= e.toleranz)) return false;  // also NaN
     std::swap(e.vorige, e.segment);
     std::swap(e.segment, e.versuch);
     return true;
@@ -317,8 +397,8 @@ void BahnCache::anpassen(Eintrag& e, double jd, bool rueckwaerts) {
             e.spanne = std::min({spanne * WACHSTUM, ABSTAND * e.grenze, MAX_SPANNE_TAGE});
             return;
         }
-        if (std::isfinite(fehler) && fehler >= DEUTLICH * TOLERANZ_M) {
-            e.grenze = spanne * std::pow(TOLERANZ_M / fehler, 1.0 / KNOTEN);
+        if (std::isfinite(fehler) && fehler >= DEUTLICH * e.toleranz) {
+            e.grenze = spanne * std::pow(e.toleranz / fehler, 1.0 / KNOTEN);
             spanne = std::min(ABSTAND * e.grenze, KNAPP_VERFEHLT * spanne);
         } else {
             spanne *= std::isfinite(fehler) ? KNAPP_VERFEHLT : 0.5;
@@ -338,8 +418,11 @@ void BahnCache::anpassen(Eintrag& e, double jd, bool rueckwaerts) {
 
 void BahnCache::position(std::size_t slot, const massekoerper& k, double jd, double p[3]) {
     const Platz platz = eintrag(slot, k);
-    Eintrag& e = *platz.eintrag;
-    Eintrag::Mitglied& m = e.mitglieder[platz.mitglied];
+    ort(*platz.eintrag, platz.mitglied, jd, p);
+}
+
+void BahnCache::ort(Eintrag& e, std::size_t mitglied, double jd, double p[3]) {
+    Eintrag::Mitglied& m = e.mitglieder[mitglied];
     // The Runge-Kutta scheme asks twice for the middle of a step.
     if (jd == m.letzte) {
         kopieren(m.letzterOrt, p);
@@ -354,7 +437,7 @@ void BahnCache::position(std::size_t slot, const massekoerper& k, double jd, dou
         e.letzte = jd;
         if (sprung) {
             exakt(e, jd);
-            kopieren(e.exaktOrt.data() + 3 * platz.mitglied, p);
+            kopieren(e.exaktOrt.data() + 3 * mitglied, p);
             return;
         }
         if (fitsFrei_ > 0) --fitsFrei_;
@@ -364,13 +447,20 @@ void BahnCache::position(std::size_t slot, const massekoerper& k, double jd, dou
     e.letzte = jd;
     if (s->exakt) {
         exakt(e, jd);
-        kopieren(e.exaktOrt.data() + 3 * platz.mitglied, p);
+        kopieren(e.exaktOrt.data() + 3 * mitglied, p);
     } else {
         if (jd != s->gewichteJd) {
             s->knotenTreffer = terme(s->x, s->w, s->variable(jd), s->t.data(), s->summe);
+            s->orte.resize(s->f.size() / KNOTEN);
+            alleInterpolieren(s->f.data(), s->orte.size(), s->t.data(), s->summe, s->knotenTreffer, s->orte.data());
             s->gewichteJd = jd;
         }
-        interpolieren(s->f, platz.mitglied, s->t.data(), s->summe, s->knotenTreffer, p);
+        kopieren(s->orte.data() + 3 * mitglied, p);
+        if (e.bezug != nullptr) {
+            double b[3];
+            ort(*e.bezug, 0, jd, b);
+            for (int c = 0; c < 3; ++c) p[c] = b[c] + p[c];
+        }
     }
     kopieren(p, m.letzterOrt);
     m.letzte = jd;

@@ -37,6 +37,8 @@ class BahnCache {
 public:
     static constexpr int KNOTEN = 32;
     static constexpr double TOLERANZ_M = 0.05;  // largest accepted error at a check point
+    // The Galilean moons relative to Jupiter, and Jupiter's fit they add: together TOLERANZ_M.
+    static constexpr double TOLERANZ_MONDE_M = 0.035, TOLERANZ_JUPITER_M = 0.015;
     static constexpr double MAX_SPANNE_TAGE = 200.0;
 
     // mindestSpanneTage: below this span a fit costs more than exact placement (KNOTEN sub-steps).
@@ -52,6 +54,15 @@ public:
     void position(std::size_t slot, const massekoerper& k, double jd, double p[3]);
     // Moves k to its position at jd; velocity = displacement / dt, zero when dt is 0.
     void platzieren(std::size_t slot, massekoerper& k, double jd, double dt);
+    // Moves k to its position at jd and leaves its velocity alone (the Runge-Kutta stages: the
+    // step's end gives the velocity over the whole step).
+    void ortSetzen(std::size_t slot, massekoerper& k, double jd) {
+        double p[3];
+        position(slot, k, jd, p);
+        k.x = p[0];
+        k.y = p[1];
+        k.z = p[2];
+    }
 
     // Exact evaluations so far (one per evaluation of a group, however many bodies it has).
     long exakteAuswertungen() const { return auswertungen_; }
@@ -77,6 +88,8 @@ private:
     };
 
     Platz& eintrag(std::size_t slot, const massekoerper& k);
+    Eintrag& jupiter();
+    void ort(Eintrag& e, std::size_t mitglied, double jd, double p[3]);
     void entfernen(std::size_t slot);
     void auswerten(Eintrag& e, double jd);
     void exakt(Eintrag& e, double jd);
@@ -88,6 +101,10 @@ private:
     BahnGruppe gruppe_;
     std::vector<std::unique_ptr<Eintrag>> eintraege_;
     std::vector<Platz> plaetze_;  // by slot
+    // With the standard evaluation the Galilean moons are fitted relative to Jupiter, whose own
+    // fit (a private entry) they add: their evaluations then need no planetary series.
+    bool jupiterBezug_ = false;
+    Eintrag* jupiter_ = nullptr;
     long auswertungen_ = 0;
     int fitsFrei_ = -1;
 };

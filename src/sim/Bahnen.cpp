@@ -5,6 +5,7 @@
 #include <span>
 
 #include "astro/Bahnbewegung.h"
+#include "astro/DeltaT.h"
 #include "astro/Geozentrisch.h"
 #include "astro/Parabelnaehe.h"
 #include "model/Konstanten.h"
@@ -13,12 +14,16 @@
 namespace umw {
 namespace {
 
-// The instants of one placement: jd, and around it those of the central difference.
+// The instants of one placement: jd, and around it those of the central difference. Callers give
+// universal time; the theories and elements run on dynamical time, converted here and only here.
 struct Zeitpunkte {
     double jd, vor, nach;
     double sekunden;  // from vor to nach, as the doubles really lie
 
-    explicit Zeitpunkte(double jd_)
+    explicit Zeitpunkte(double jdUT) : Zeitpunkte(dynamischeZeit(jdUT), 0) {}
+
+private:
+    Zeitpunkte(double jd_, int)
         : jd(jd_),
           vor(jd_ - GESCHWINDIGKEIT_HALBES_INTERVALL / SEKUNDEN_PRO_TAG),
           nach(jd_ + GESCHWINDIGKEIT_HALBES_INTERVALL / SEKUNDEN_PRO_TAG),
@@ -93,7 +98,8 @@ private:
 // Around the Earth: the orbit in the plane of its elements (the Earth's equator, taken as the
 // frame's equator) added to the Earth's position.
 vektor satellitOrt(const Bahnelemente& el, double jd, ErdeBei& erde) {
-    const Bahnpunkt b = ellipsenPunkt(el, jd, MITTLERE_BEWEGUNG_ERDE);
+    // Satellite elements count in universal time (two-line elements: UTC); the Earth at jd (TD).
+    const Bahnpunkt b = ellipsenPunkt(el, jd - deltaT(jd) / SEKUNDEN_PRO_TAG, MITTLERE_BEWEGUNG_ERDE);
     const double u = (el.perihel + b.v) * RAD_PRO_GRAD;
     const double knoten = el.knoten * RAD_PRO_GRAD, i = el.i * RAD_PRO_GRAD;
     const double cu = std::cos(u), su = std::sin(u), cO = std::cos(knoten), sO = std::sin(knoten);
@@ -142,6 +148,16 @@ void ausElementen(massekoerper& k, double jd, double dt) {
     const Zeitpunkte t(jd);
     ErdeZuDenZeitpunkten erde(t);
     elementSetzen(k, t, dt, erde);
+}
+
+std::optional<vektor> bahnOrtBei(const massekoerper& k, double jd) {
+    const Zeitpunkte t(jd);
+    if (theorieKoerper(k)) return theorieOrt(k.art, t.jd);
+    if (!elementKoerper(k)) return std::nullopt;
+    ErdeBei erde(t.jd);
+    const vektor p = elementOrt(k, t.jd, erde);
+    if (!endlich(p)) return std::nullopt;
+    return p;
 }
 
 void alleAusTheorie(std::span<massekoerper* const> koerper, double jd, double dt) {

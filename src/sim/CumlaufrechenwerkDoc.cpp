@@ -12,6 +12,7 @@
 #include "sim/Meldungen.h"
 #include "sim/Speicherbedarf.h"
 #include "sim/Spuren.h"
+#include "sim/SternBewegung.h"
 
 namespace umw {
 
@@ -21,6 +22,13 @@ namespace {
 // sub-step, so once there its time is past 0, also at a limit of 0.
 bool haeltAnGrenze(const Laufblock& b) {
     return b.rechenZeit > 0 && b.rechenZeit >= b.rechenGrenze;
+}
+
+// The states for the shown time t are final (caller holds the lock): recorded up to t, or the
+// thread waits at its limit and no state comes before the next batch. Going by the thread's
+// sub-step time instead would let the outcome depend on how far it got meanwhile.
+bool zustaendeFest(const Laufblock& b, double t) {
+    return t <= b.aufgezeichnetBis || (haeltAnGrenze(b) && t <= b.rechenZeit);
 }
 
 }  // namespace
@@ -64,6 +72,8 @@ void CumlaufrechenwerkDoc::datenBerechnen() {
     const Uhrzeit u = uhr(startDatum, laufzeit, zeitZone);
     lokalDatum = u.lokal;
     weltDatum = u.welt;
+    // Stars with proper motion follow the date, so drawing, picking and the panes see one place.
+    for (const auto& s : sterne) sternBewegen(*s, weltDatum.jd);
 }
 
 void CumlaufrechenwerkDoc::zeitSetzen(const Kalenderdatum& lokal, int zone) {
@@ -117,6 +127,7 @@ bool CumlaufrechenwerkDoc::laufVorbereiten() {
         lauf_.rechenschritt = rechenschritt;
         lauf_.verfahren = verfahren;
         lauf_.rechenZeit = 0;
+        lauf_.aufgezeichnetBis = 0;
         lauf_.rechenschritteJePunkt = rechenschritteJePunkt;
         lauf_.startDatum = startDatum;
         lauf_.heliozentrisch = heliozentrisch;
@@ -147,6 +158,7 @@ void CumlaufrechenwerkDoc::laufBeenden() {
         lauf_.kopien.clear();
         lauf_.stoerer.clear();
         lauf_.rechenZeit = 0;
+        lauf_.aufgezeichnetBis = 0;
         lauf_.rechnetNoch = false;
         lauf_.rechenGrenze = KEINE_ZEIT;
     }
@@ -214,7 +226,7 @@ bool CumlaufrechenwerkDoc::aufRechenzeitWarten(double t, double hoechstens) {
                                                                std::chrono::duration<double>(hoechstens));
     // Held at its limit the thread needs the next script batch, which only a tick translates.
     rechenThread_.fortschrittAbwarten(
-        g, t, frist, [&] { return !lauf_.rechnetNoch || lauf_.rechenZeit >= t || haeltAnGrenze(lauf_); });
+        g, t, frist, [&] { return !lauf_.rechnetNoch || zustaendeFest(lauf_, t) || haeltAnGrenze(lauf_); });
     return lauf_.rechenZeit >= t;
 }
 
@@ -285,8 +297,8 @@ bool CumlaufrechenwerkDoc::zustandAktualisieren() {
     nichtInterpoliert_.resize(koerper.size());
     {
         std::lock_guard<DokumentSperre> g(sperre_);
-        // Never show a time the thread has not reached; the caller retries on its next tick.
-        if (lauf_.rechnetNoch && laufzeit > lauf_.rechenZeit) return false;
+        // Never show a time whose states may still come; the caller retries on its next tick.
+        if (lauf_.rechnetNoch && !zustaendeFest(lauf_, laufzeit)) return false;
         // Before the update, so the points show the previous tick's state.
         if (spurZaehler <= 0) {
             bahnKoerperOrteNachholen();
@@ -294,9 +306,18 @@ bool CumlaufrechenwerkDoc::zustandAktualisieren() {
             spurZaehler = spurIntervall > 0 ? spurIntervall : 1;
         }
         --spurZaehler;
-        for (std::size_t i = 0; i < koerper.size(); ++i)
+        // Past the last recorded state, where the thread waits inside an interval, its copies
+        // stand at the limit: the states between come from them.
+        const bool vorGrenze =
+            lauf_.rechnetNoch && haeltAnGrenze(lauf_) && laufzeit > lauf_.aufgezeichnetBis && laufzeit <= lauf_.rechenZeit;
+        for (std::size_t i = 0; i < koerper.size(); ++i) {
+            massekoerper& k = *koerper[i];
             nichtInterpoliert_[i] =
-                !bahnKoerper(*koerper[i]) && !zustandInterpolieren(*koerper[i], weltDatum.jd, laufzeit, zeitZone);
+                !bahnKoerper(k) &&
+                !(vorGrenze ? zustandBisGrenzeInterpolieren(k, weltDatum, laufzeit, lauf_.aufgezeichnetBis,
+                                                            lauf_.rechenZeit, zeitZone)
+                            : zustandInterpolieren(k, laufzeit, zeitZone));
+        }
     }
     for (std::size_t i = 0; i < koerper.size(); ++i) {
         if (!nichtInterpoliert_[i]) continue;
@@ -337,6 +358,9 @@ bool CumlaufrechenwerkDoc::tick() {
         bahnKoerperNachholen();
         const bool weiter = uebersetzer_ != nullptr && uebersetzer_->weiterUebersetzen(*this);
         if (weiter) {
+            // A "StartDatum" of the batch moves the thread's calendar too.
+            lauf_.startDatum = startDatum;
+            lauf_.zeitZone = zeitZone;
             lauf_.rechenGrenze = weiterZeit;
             g.unlock();
             rechenThread_.wecken();

@@ -94,6 +94,8 @@ public:
     double standPunktLaenge = vorgabe::STANDPUNKT_LAENGE;  // degrees
     double standPunktBreite = vorgabe::STANDPUNKT_BREITE;
     bool heliozentrisch = vorgabe::HELIOZENTRISCH;
+    // What an observer in horizon mode sees: annual and diurnal aberration, refraction by the air.
+    bool aberration = true, refraktion = true;
     int punkteJeLauf = vorgabe::PUNKTE_JE_LAUF;
     double rechenschritt = vorgabe::RECHENSCHRITT;
     int rechenschritteJePunkt = vorgabe::RECHENSCHRITTE_JE_PUNKT;

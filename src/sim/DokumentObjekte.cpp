@@ -4,6 +4,7 @@
 
 #include "astro/Kalender.h"
 #include "sim/CumlaufrechenwerkDoc.h"
+#include "sim/SternBewegung.h"
 
 namespace umw {
 
@@ -73,6 +74,8 @@ bool anhaengen(Besitzliste<T>& liste, std::unique_ptr<T> o, std::vector<AstroObj
 bool CumlaufrechenwerkDoc::sternHinzufuegen(std::unique_ptr<CStern> s) {
     CStern* p = s.get();
     if (!anhaengen(sterne, std::move(s), &beschriftungen)) return false;
+    // Computed afresh, as in datieren: a running translation's "StartDatum" is not in weltDatum yet.
+    if (p->hatEigenbewegung()) sternBewegen(*p, uhr(startDatum, laufzeit, zeitZone).welt.jd);
     sternIndex_.aufnehmen(p);
     return true;
 }

@@ -38,6 +38,14 @@ std::vector<Eigenschaft> eigenschaften(const AstroObject& o, const ListenEinstel
 
     if (const auto* s = dynamic_cast<const CStern*>(&o)) {
         p.push_back({"", "Helligkeit:", zahlText(s->helligkeit, voll), "Helligkeit des Sterns"});
+        if (s->hatEigenbewegung()) {
+            const char* g = "Eigenbewegung";
+            p.push_back({g, "pmRA (mas/Jahr)", zahlText(s->pmRektaszension, voll),
+                         "Eigenbewegung in Rektaszension mal cos(Deklination), Millibogensekunden pro Jahr; "
+                         "die Koordinaten oben gelten für das angezeigte Datum"});
+            p.push_back({g, "pmDE (mas/Jahr)", zahlText(s->pmDeklination, voll),
+                         "Eigenbewegung in Deklination, Millibogensekunden pro Jahr"});
+        }
         if (const auto* h = dynamic_cast<const CHimmelsObjekt*>(&o)) {
             p.push_back({"", "Typ:", typWort(h->typ), "Typ des Himmelsobjekts"});
             p.push_back({"", "Durchmesser (" + u.laengeName + "):", zahlText(2 * h->radius / u.laenge, voll),

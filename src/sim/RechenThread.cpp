@@ -81,8 +81,13 @@ const massekoerper* nichtEndlich(const KoerperZeiger& aufgezeichnet) {
 std::string ungueltigText(const massekoerper& k, const Kalenderdatum& lokal, double t) {
     char sekunden[64];
     std::snprintf(sekunden, sizeof sekunden, "%.15g", t);
-    return std::string(MELDUNG_RECHNUNG_ABGEBROCHEN) + ": Ort oder Geschwindigkeit von „" + k.name + "“ sind am " +
-           datumText(lokal, false) + " (" + sekunden + " s nach dem Start) nicht mehr endlich.";
+    // A date or time beyond reach is left out rather than shown as "am kein Datum" or "inf s".
+    std::string wann;
+    if (std::isfinite(lokal.jd) && std::fabs(lokal.jd) < 1e11) wann = " am " + datumText(lokal, false);
+    if (std::isfinite(t)) wann += wann.empty() ? " " + std::string(sekunden) + " s nach dem Start"
+                                               : " (" + std::string(sekunden) + " s nach dem Start)";
+    return std::string(MELDUNG_RECHNUNG_ABGEBROCHEN) + ": Ort oder Geschwindigkeit von „" + k.name + "“ sind" + wann +
+           " nicht mehr endlich.";
 }
 
 void datumSetzen(const KoerperZeiger& kopien, const Kalenderdatum& welt, int zeitZone) {
@@ -157,7 +162,7 @@ void RechenThread::laufen() {
 
 void RechenThread::rechnen() {
     std::unique_lock<DokumentSperre> sperre(sperre_);
-    const Laufblock b = block_;
+    Laufblock b = block_;
     const KoerperZeiger& kopien = b.kopien;
     const double h = b.rechenschritt;
     auto welt = [&b](double t) { return uhr(b.startDatum, t, b.zeitZone).welt; };
@@ -165,6 +170,7 @@ void RechenThread::rechnen() {
     double t = 0;
     datumSetzen(kopien, welt(0), b.zeitZone);
     aufzeichnen(kopien);
+    block_.aufgezeichnetBis = 0;
 
     const KoerperZeiger pruefen = aufgezeichnete(kopien);
     std::vector<char> platzieren;
@@ -192,7 +198,13 @@ void RechenThread::rechnen() {
         if (stufenAnteil == 0) stufenKoerper.startMerken(kopien);
         stufenAnteil = anteil;
         const double jdStufe = welt(t + anteil * h).jd;
-        for (std::size_t i : stufenKoerper.indizes()) platziere(i, jdStufe, anteil * h);
+        // Forces read positions only, and schrittAbschliessen sets the velocity over the step.
+        for (std::size_t i : stufenKoerper.indizes()) {
+            if constexpr (BAHN_CACHE_AKTIV)
+                cache.ortSetzen(i, *kopien[i], jdStufe);
+            else
+                platziere(i, jdStufe, anteil * h);
+        }
     };
 
     double jd = welt(0).jd;
@@ -236,16 +248,23 @@ void RechenThread::rechnen() {
                     while (!(t < block_.rechenGrenze) && !stop_.load())
                         weckruf_.wait_for(sperre, std::chrono::milliseconds(100));
                     if (stop_.load()) break;
-                    // The batch translated meanwhile may have switched engines or targets.
+                    // The batch translated meanwhile may have moved the start date ("StartDatum"):
+                    // theory bodies and recorded dates follow the calendar the window shows.
+                    const double jdVorher = jd;
+                    b.startDatum = block_.startDatum;
+                    b.zeitZone = block_.zeitZone;
+                    jd = welt(t).jd;
+                    // It may also have switched engines or targets.
                     f = faktenBestimmen(b, platzieren);
                     for (std::size_t i = 0; i < platzieren.size(); ++i)
-                        if (!platzieren[i]) warPlatziert[i] = 0;
+                        if (!platzieren[i] || jd != jdVorher) warPlatziert[i] = 0;
                     stufenKoerper.bestimmen(b, platzieren);
                 }
             }
             datumSetzen(kopien, welt(t), b.zeitZone);
             aufzeichnen(kopien);
             block_.rechenZeit = t;
+            block_.aufgezeichnetBis = t;
             if (t >= gewartetAuf_.load()) fortschrittRuf_.notify_all();
             fertig_.store(j);
             if (stop_.load()) break;

@@ -83,16 +83,23 @@ void theorieStandBerechnen(double jd, std::uint32_t arten, TheorieStand& stand) 
     if (arten & theorieBit(ART_PLUTO)) stand.ort[ART_PLUTO] = theorieZuSimulation(rechtwinklig(plutoOrt(jd), AE));
 
     if (arten & GALILEI) {
-        // Their places in space at jd itself, in the theory's unit of length.
-        const GalileiErgebnis g = galileischeMonde(jd, GalileiOptionen{false, false});
-        const Drehmatrix ekliptik = datumEkliptikZuSimulationMatrix(jd);
-        for (int k = 0; k < 4; ++k) {
-            const GalileiMond& m = g.mond[k];
-            const vektor relativ{m.ekliptikX * JUPITERRADIUS_THEORIE, m.ekliptikY * JUPITERRADIUS_THEORIE,
-                                 m.ekliptikZ * JUPITERRADIUS_THEORIE};
-            stand.ort[ART_IO + k] = plus(stand.ort[ART_JUPITER], drehen(ekliptik, relativ));
-        }
+        const std::array<vektor, 4> relativ = galileiRelativ(jd);
+        for (int k = 0; k < 4; ++k) stand.ort[ART_IO + k] = plus(stand.ort[ART_JUPITER], relativ[k]);
     }
+}
+
+std::array<vektor, 4> galileiRelativ(double jd) {
+    // Their places in space at jd itself, in the theory's unit of length.
+    const GalileiErgebnis g = galileischeMonde(jd, GalileiOptionen{false, false});
+    const Drehmatrix ekliptik = datumEkliptikZuSimulationMatrix(jd);
+    std::array<vektor, 4> r;
+    for (int k = 0; k < 4; ++k) {
+        const GalileiMond& m = g.mond[k];
+        const vektor relativ{m.ekliptikX * JUPITERRADIUS_THEORIE, m.ekliptikY * JUPITERRADIUS_THEORIE,
+                             m.ekliptikZ * JUPITERRADIUS_THEORIE};
+        r[k] = drehen(ekliptik, relativ);
+    }
+    return r;
 }
 
 vektor theorieOrt(int art, double jd) {

@@ -33,4 +33,8 @@ void theorieStandBerechnen(double jd, std::uint32_t arten, TheorieStand& stand);
 // The position of one kind alone (the same values as theorieStandBerechnen).
 vektor theorieOrt(int art, double jd);
 
+// The four Galilean moons (Io to Kallisto) relative to Jupiter, without Jupiter's own series:
+// theorieStandBerechnen places them at Jupiter's position plus these very vectors.
+std::array<vektor, 4> galileiRelativ(double jd);
+
 }  // namespace umw

@@ -17,6 +17,8 @@ struct AnsichtsWerte {
     int sanftModeDauer = 100;  // percent
     double minimalSternHelligkeitDarstellung = 25.0;
     double minimalSternHelligkeitName = 25.0;
+    bool tiefeSterne = false;            // deep stars beyond the start-up sky, when loaded
+    double tiefeSterneHelligkeit = 10.0;  // their faintest magnitude (the field's law caps it)
     bool openGlErlaubt = true;
     int texturFeinheit = 100;  // percent
     bool anzeigeOrbitDatum = false;

@@ -39,7 +39,10 @@ AstroObject* schwebend(AnsichtenVerwaltung& ansichten, int nummer, Cumlaufrechen
                        const Bildorte* orte) {
     CumlaufrechenwerkView* v = ansichten.ansicht(nummer);
     if (!v) return nullptr;
-    for (int n = 1; n <= ANSICHTEN_ANZAHL; ++n) ansichten.ansicht(n)->gewaehlt = false;
+    for (int n = 1; n <= ANSICHTEN_ANZAHL; ++n) {
+        ansichten.ansicht(n)->gewaehlt = false;
+        ansichten.ansicht(n)->tiefGewaehlt = -1;
+    }
     v->einstellungen.anzeigeSterne = false;
     constexpr double GRENZE = 10.0 * 10.0;
     AstroObject* bestes = nullptr;
@@ -71,6 +74,15 @@ AstroObject* schwebend(AnsichtenVerwaltung& ansichten, int nummer, Cumlaufrechen
         bestes->markiert = true;
         v->gewaehlt = true;
         v->einstellungen.anzeigeSterne = true;
+    } else if (orte) {
+        // Last the deep stars of the frame, which are no document objects: the frame marks the
+        // one picked by its index and hands its data to the properties window.
+        const long long tief = orte->naechsterTieferStern(mx, my, GRENZE);
+        if (tief >= 0) {
+            v->tiefGewaehlt = tief;
+            v->gewaehlt = true;
+            v->einstellungen.anzeigeSterne = true;
+        }
     }
     v->neuZeichnenAnfordern();
     return bestes;

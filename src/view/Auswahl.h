@@ -21,7 +21,8 @@ std::string objektUnterMaus(const CumlaufrechenwerkView& v, const Cumlaufrechenw
 // data in view n. Clears the marks and picked flags of every view first. The object found, or none.
 AstroObject* schwebeAuswahl(AnsichtenVerwaltung& ansichten, int nummer, CumlaufrechenwerkDoc& doc, int mx, int my);
 // The same with the screen points of view n's last frame instead of the points cached on the
-// objects (which every view overwrites in turn): objects not drawn there cannot be picked.
+// objects (which every view overwrites in turn): objects not drawn there cannot be picked. When
+// no object is near, a deep star of that frame is picked (view n's tiefGewaehlt; returns none).
 AstroObject* schwebeAuswahl(AnsichtenVerwaltung& ansichten, int nummer, CumlaufrechenwerkDoc& doc, int mx, int my,
                             const Bildorte& orte);
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "view/Kamera.h"
 
@@ -26,12 +28,34 @@ public:
         d = dx * dx + dy * dy;
         return true;
     }
-    void leeren() { orte_.clear(); }
+    // The deep stars drawn, by their index in the deep-star data.
+    void tiefSetzen(std::uint32_t index, Bildpunkt p) { tiefe_.push_back({index, p}); }
+    // The deep star nearest to (mx, my) below the squared distance grenze2; -1 when none.
+    long long naechsterTieferStern(int mx, int my, double grenze2) const {
+        long long bester = -1;
+        for (const auto& [index, p] : tiefe_) {
+            const double dx = p.x - mx, dy = p.y - my, d = dx * dx + dy * dy;
+            if (d < grenze2) {
+                grenze2 = d;
+                bester = index;
+            }
+        }
+        return bester;
+    }
+    void leeren() {
+        orte_.clear();
+        tiefe_.clear();
+    }
     void reservieren(std::size_t n) { orte_.reserve(n); }
     bool leer() const { return orte_.empty(); }
 
 private:
     std::unordered_map<const AstroObject*, Bildpunkt> orte_;
+    struct Tief {
+        std::uint32_t index;
+        Bildpunkt p;
+    };
+    std::vector<Tief> tiefe_;
 };
 
 }  // namespace umw

@@ -49,7 +49,10 @@ void CumlaufrechenwerkView::bindungenLoesen(Loesen modus) {
     if (vorn) kameraVorn = false;
     if (autoBild) einstellungen.immerAutoBild = false;
     if (abh) abhaengigkeitBeenden();
-    if (horizont) horizontAktiv = false;
+    if (horizont) {
+        horizontAktiv = false;
+        kette = {};
+    }
     if (uebergangEnde) kamera.uebergangBeenden();
     if (bewegungStopp) bewegung.timerAnhalten();
 }
@@ -61,6 +64,7 @@ void CumlaufrechenwerkView::zuruecksetzen() {
     einstellungen.anzeigeDatum = datum;
     kameraVorn = false;
     horizontAktiv = false;
+    kette = {};
     gewaehlt = false;
     kameraObjekt.clear();
     richtungsObjekt.clear();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/ScheinbarerOrt.h"
 #include "model/CPosition.h"
 #include "model/vektor.h"
 #include "view/AnsichtEinstellungen.h"
@@ -78,6 +79,7 @@ public:
     vektor beobachterVersatz{0, 0, 0};  // observer relative to the body's centre
     vektor lokaleSicht{0, 0, 0};        // look direction of the observer, world frame
     vektor pol{0, 0, 0};                // body's pole, length = radius
+    Beobachtungskette kette;            // horizon mode: what the observer sees (inactive otherwise)
     vektor objektVersatz{0, 0, 0};      // bound camera's offset along the object's velocity
     vektor vorigePosition{0, 0, 0};     // camera position at the previous frame
 
@@ -89,6 +91,7 @@ public:
     bool tasteGehalten = false;
     bool ziehenErlaubt = true;  // plain dragging turns the camera
     bool gewaehlt = false;      // an object was picked in this view
+    long long tiefGewaehlt = -1;  // the deep star picked in this view (its index), -1 none
     std::array<bool, 7> statusTexte{};
     const CStern* wartenderStern = nullptr;  // first star of the line tool
 

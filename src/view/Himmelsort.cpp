@@ -84,7 +84,8 @@ HimmelsOrt himmelsOrtUnterMaus(const Kamera& k, int mx, int my) {
 
 bool horizontRahmen(const CumlaufrechenwerkView& v, vektor& sued, vektor& ost, vektor& zenit) {
     if (!v.horizontAktiv) return false;
-    vektor z = v.beobachterVersatz;
+    // The local vertical (on the Earth the ellipsoid's normal, not the line to the centre).
+    vektor z = v.kette.aktiv ? v.kette.zenit : v.beobachterVersatz;
     if (betrag(z) == 0) return false;
     normieren(z);
     const vektor& p = v.pol;
@@ -99,7 +100,17 @@ bool horizontRahmen(const CumlaufrechenwerkView& v, vektor& sued, vektor& ost, v
 }
 
 std::string himmelsOrtText(const CumlaufrechenwerkView& v, int mx, int my) {
-    const HimmelsOrt o = himmelsOrtUnterMaus(v.kamera, mx, my);
+    HimmelsOrt o = himmelsOrtUnterMaus(v.kamera, mx, my);
+    // Right ascension and declination of the geometric J2000 direction, as the catalogues give
+    // them; azimuth and altitude as seen (apparent, refraction included).
+    const vektor gesehen = o.richtung;
+    if (o.gefunden && v.kette.aktiv) {
+        vektor einheit = gesehen;
+        normieren(einheit);
+        const vektor d = v.kette.geometrisch(einheit);
+        o.laenge = std::atan2(d.y, d.x) * GRAD_PRO_RAD;
+        o.breite = std::atan2(d.z, std::hypot(d.x, d.y)) * GRAD_PRO_RAD;
+    }
     double stunden = std::fmod(o.laenge / 15, 24.0);
     if (stunden < 0) stunden += 24;
     int h = static_cast<int>(stunden);
@@ -113,7 +124,7 @@ std::string himmelsOrtText(const CumlaufrechenwerkView& v, int mx, int my) {
     std::string text = std::string(lg) + "  Br" + gradMinuten(o.breite, "°", "'");
     vektor s, e, z;
     if (o.gefunden && horizontRahmen(v, s, e, z)) {
-        const vektor& d = o.richtung;
+        const vektor& d = gesehen;
         const double ds = skalarprodukt(d, s);
         const double de = skalarprodukt(d, e);
         const double dz = skalarprodukt(d, z);

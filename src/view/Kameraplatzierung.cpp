@@ -4,9 +4,12 @@
 #include <cmath>
 #include <mutex>
 
+#include "astro/Erdellipsoid.h"
 #include "model/Konstanten.h"
 #include "model/Koordinaten.h"
 #include "sim/CumlaufrechenwerkDoc.h"
+#include "sim/Drehlage.h"
+#include "view/Beobachtung.h"
 
 namespace umw {
 
@@ -57,34 +60,45 @@ void abhaengigPlatzieren(CumlaufrechenwerkView& v, const CumlaufrechenwerkView& 
 }
 
 // The observer of this view on body b: position on the surface, looking along its azimuth and
-// altitude (azimuth from south through west).
+// altitude (azimuth from south through west). The Earth stands as of date and carries its
+// observers on the reference ellipsoid, the zenith along the geodetic normal; other bodies are
+// spheres turning by their data.
 void horizontPlatzieren(CumlaufrechenwerkView& v, CumlaufrechenwerkDoc& doc, massekoerper& b) {
     const int n = v.nummer;
     const double r = b.radius;
-    double w = std::fmod((doc.weltDatum.jd - J2000) * b.rotation + b.nullMeridian, 360.0);
-    if (w < 0) w += 360.0;
+    const double jd = doc.weltDatum.jd;
+    const Rotationslage lage = drehlage(b, jd);
 
     // The rotation angle counts from the node of the body's equator at right ascension of the
     // pole + 90 degrees, whatever the pole and the sense of rotation.
-    const double a0 = b.polRektaszension * RAD_PRO_GRAD;
+    const double a0 = lage.polRektaszension * RAD_PRO_GRAD;
     vektor pol;
-    kugelZuRechtwinklig(b.polRektaszension, b.polDeklination, 1, pol.x, pol.y, pol.z);
+    kugelZuRechtwinklig(lage.polRektaszension, lage.polDeklination, 1, pol.x, pol.y, pol.z);
     const vektor knoten{-std::sin(a0), std::cos(a0), 0};
     const vektor quer = kreuz(pol, knoten);  // the body's frame: right = node, down = quer, view = pole
+    const double laenge = lage.w + b.beobachterLaenge[n], breite = b.beobachterBreite[n];
     double x, y, z;
-    kugelZuRechtwinklig(w + b.beobachterLaenge[n], b.beobachterBreite[n], 1, x, y, z);
+    kugelZuRechtwinklig(laenge, breite, 1, x, y, z);
     const vektor oben = einheit(inWelt(x, y, z, knoten, quer, pol));
-    const vektor versatz = mal(oben, r);
+    vektor versatz = mal(oben, r);
+    if (b.art == ART_ERDE) {
+        const GeozentrischeLage g = geozentrischeLage(breite);
+        kugelZuRechtwinklig(laenge, 0, 1, x, y, z);
+        const vektor meridian = inWelt(x, y, z, knoten, quer, pol);
+        versatz = plus(mal(meridian, r * g.rhoCosPhi), mal(pol, r * g.rhoSinPhi));
+    }
+    const vektor standort = plus(ort(b), versatz);
 
     // Local frame: right = south, down = east, view = zenith.
     vektor osten = kreuz(oben, mal(pol, -1));
     if (betrag(osten) < 1e-12) osten = quer;  // on the pole every way is south
     osten = einheit(osten);
     const vektor sueden = einheit(kreuz(osten, oben));
+    v.kette = beobachtungskette(doc, b, standort, versatz, pol, oben);
 
     if (!v.richtungsObjekt.empty()) {
         if (AstroObject* o = objektFinden(doc, v.richtungsObjekt, v.richtungsFund)) {
-            const vektor d = minus(minus(ort(*o), ort(b)), versatz);
+            const vektor d = minus(gesehenerOrt(v.kette, *o, jd), standort);
             const Kugel k =
                 rechtwinkligZuKugel(skalarprodukt(d, sueden), skalarprodukt(d, osten), skalarprodukt(d, oben));
             b.beobachterAzimut[n] = -k.laenge;
@@ -102,8 +116,8 @@ void horizontPlatzieren(CumlaufrechenwerkView& v, CumlaufrechenwerkDoc& doc, mas
     v.beobachterVersatz = versatz;
     v.lokaleSicht = blick;
     v.pol = mal(pol, r);
-    v.kamera.positionSetzen(plus(ort(b), versatz));
-    v.kamera.sichtUndUntenSanftSetzen(blick, mal(versatz, -1));
+    v.kamera.positionSetzen(standort);
+    v.kamera.sichtUndUntenSanftSetzen(blick, mal(oben, -r));
 }
 
 void objektFolgen(CumlaufrechenwerkView& v, CumlaufrechenwerkDoc& doc) {
@@ -146,6 +160,7 @@ bool kameraPlatzieren(CumlaufrechenwerkView& v, AnsichtenVerwaltung& ansichten, 
     std::lock_guard<DokumentSperre> sperre(doc.sperre());
     Kamera& k = v.kamera;
     v.vorigePosition = k.position;
+    v.kette = {};  // the horizon placement composes it anew
     if (breite > 0 && hoehe > 0) {
         k.groesseSetzen(breite, hoehe);
         k.oeffnungSetzen(0, k.oeffnungH * hoehe / breite);
@@ -170,11 +185,15 @@ bool kameraPlatzieren(CumlaufrechenwerkView& v, AnsichtenVerwaltung& ansichten, 
     return richtungUndAutoBild(v, doc);
 }
 
-bool autoBildSchritt(CumlaufrechenwerkView& v, const CumlaufrechenwerkDoc& doc) {
-    if (doc.koerper.size() < 2) {
-        v.einstellungen.immerAutoBild = false;
-        return false;
-    }
+namespace {
+
+// What the automatic view frames: the box around all bodies and trace points.
+struct AutoRahmen {
+    vektor mitte;
+    double groesse = 0;  // its largest side
+};
+
+AutoRahmen autoRahmen(const CumlaufrechenwerkDoc& doc) {
     vektor lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
     auto dazu = [&lo, &hi](const AstroObject& o) {
         lo = {std::min(lo.x, o.x), std::min(lo.y, o.y), std::min(lo.z, o.z)};
@@ -182,8 +201,60 @@ bool autoBildSchritt(CumlaufrechenwerkView& v, const CumlaufrechenwerkDoc& doc) 
     };
     for (const auto& k : doc.koerper) dazu(*k);
     for (const auto& p : doc.spurPunkte) dazu(*p);
-    const vektor mitte = mal(plus(lo, hi), 0.5);
-    const double s = std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z});
+    return {mal(plus(lo, hi), 0.5), std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z})};
+}
+
+double winkelZwischen(const vektor& a, const vektor& b) {
+    return std::atan2(betrag(kreuz(a, b)), skalarprodukt(a, b));
+}
+
+}  // namespace
+
+std::vector<CumlaufrechenwerkView*> masterAnsichten(const CumlaufrechenwerkView& v, AnsichtenVerwaltung& ansichten) {
+    std::vector<CumlaufrechenwerkView*> kette;
+    const CumlaufrechenwerkView* jetzt = &v;
+    while (jetzt->abhaengig()) {
+        CumlaufrechenwerkView* m = ansichten.ansicht(jetzt->einstellungen.ansichtAbhaengigVon);
+        if (m == nullptr || m == &v || std::find(kette.begin(), kette.end(), m) != kette.end()) break;
+        kette.push_back(m);
+        jetzt = m;
+    }
+    std::reverse(kette.begin(), kette.end());
+    return kette;
+}
+
+bool autoBildVollenden(CumlaufrechenwerkView& v, AnsichtenVerwaltung& ansichten, CumlaufrechenwerkDoc& doc, int breite,
+                       int hoehe, int hoechstens) {
+    std::lock_guard<DokumentSperre> sperre(doc.sperre());
+    for (int i = 0; i < hoechstens; ++i) {
+        // A dependent view follows its master; a view on the horizon stands on its observer.
+        if (!v.einstellungen.immerAutoBild || v.abhaengig() || v.horizontAktiv) return true;
+        const Kamera vorher = v.kamera;
+        kameraPlatzieren(v, ansichten, doc, breite, hoehe);
+        const Kamera& k = v.kamera;
+        const double pixel = k.oeffnungH / std::max(1, k.breite);  // radians per pixel
+        const double abstand = betrag(minus(k.position, autoRahmen(doc).mitte));
+        const double verschoben = betrag(minus(k.position, vorher.position));
+        const double bewegung = winkelZwischen(vorher.sicht, k.sicht) / pixel +
+                                (abstand > 0      ? verschoben / abstand
+                                 : verschoben > 0 ? 1e300
+                                                  : 0) /
+                                    pixel +
+                                std::fabs(k.oeffnungH - vorher.oeffnungH) / k.oeffnungH * k.breite / 2;
+        // Each step covers 1/30 of the way left: a step of 1/30 pixel leaves less than a pixel.
+        if (!(bewegung * 30 >= 1)) return true;
+    }
+    return false;
+}
+
+bool autoBildSchritt(CumlaufrechenwerkView& v, const CumlaufrechenwerkDoc& doc) {
+    if (doc.koerper.size() < 2) {
+        v.einstellungen.immerAutoBild = false;
+        return false;
+    }
+    const AutoRahmen r = autoRahmen(doc);
+    const vektor mitte = r.mitte;
+    const double s = r.groesse;
 
     Kamera& k = v.kamera;
     vektor d = minus(k.position, mitte);

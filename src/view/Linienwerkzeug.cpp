@@ -28,8 +28,10 @@ auto naechstes(const Liste& liste, const Bildorte& orte, int mx, int my, Bedingu
     return bestes;
 }
 
+// Lines join the stars' J2000 places, as the constellation lines do: a star that moves by its
+// proper motion keeps its lines however far the date is from 2000.
 bool gleicherOrt(double x1, double y1, double z1, const CStern& s) {
-    return x1 == s.x && y1 == s.y && z1 == s.z;
+    return x1 == s.x2000() && y1 == s.y2000() && z1 == s.z2000();
 }
 
 // Whether a remembered star still belongs to the document (it may have been translated anew).
@@ -61,7 +63,8 @@ bool linienKlick(Eingabe e, const Bildorte& orte, int mx, int my) {
         const auto weg = std::remove_if(doc.linien.begin(), doc.linien.end(), verbindet);
         if (weg != doc.linien.end()) {
             doc.linien.erase(weg, doc.linien.end());
-        } else if (!doc.linieHinzufuegen(std::make_unique<Linie>("Linie", a.x, a.y, a.z, b.x, b.y, b.z))) {
+        } else if (!doc.linieHinzufuegen(std::make_unique<Linie>("Linie", a.x2000(), a.y2000(), a.z2000(), b.x2000(),
+                                                                          b.y2000(), b.z2000()))) {
             return false;  // out of memory: the line list is as it was
         }
     }

@@ -37,6 +37,7 @@ private slots:
     void faerbenOhneRueckgaengig();
     void farben();
     void fehlerFarbenBleibenImText();
+    void alleFehlerInEinemGang();
     void hilfeKontext_data();
     void hilfeKontext();
     void editTimerNurBeiAenderungen();
@@ -114,6 +115,32 @@ void TestEditor::fehlerFarbenBleibenImText() {
     QCOMPARE(e.textCursor().position(), e.document()->characterCount() - 1);
     e.fehlerZeigen(CError{"Zahl", 12, 13, 0, 14});
     QCOMPARE(e.textCursor().position(), 13);
+}
+
+// The errors of a translation are coloured with the syntax in one pass, in any order and with
+// several errors in one command.
+void TestEditor::alleFehlerInEinemGang() {
+    CRichEditViewInPane e;
+    const std::string zeile = "Planet,Erde,x;\n";  // 15 characters
+    std::string text;
+    for (int i = 0; i < 2000; ++i) text += zeile;
+    e.textSetzen(text);
+    std::vector<CError> fehler;
+    for (int i = 1999; i >= 0; i -= 2) fehler.push_back(CError{"Zahl", 15 * i + 12, 15 * i + 13, 15 * i, 15 * i + 14});
+    fehler.push_back(CError{"Name", 15 * 7 + 7, 15 * 7 + 11, 15 * 7, 15 * 7 + 14});  // a second one in line 7
+    e.SyntaxFaerben(fehler);
+    for (int i : {1, 7, 1001, 1999}) {
+        QCOMPARE(farbeBei(e, 15 * i + 12).first, QColor(255, 0, 0));
+        QCOMPARE(farbeBei(e, 15 * i + 3).second, QColor(200, 200, 200));
+        QCOMPARE(farbeBei(e, 15 * i + 3).first, QColor(0, 0, 250));
+    }
+    QCOMPARE(farbeBei(e, 15 * 7 + 8).first, QColor(255, 0, 0));
+    // lines without an error keep their plain colours
+    QCOMPARE(farbeBei(e, 15 * 2 + 12).first, QColor(30, 30, 30));
+    QVERIFY(farbeBei(e, 15 * 2 + 3).second != QColor(200, 200, 200));
+    // the next pass without errors clears them
+    e.SyntaxFaerben();
+    QCOMPARE(farbeBei(e, 15 * 1 + 12).first, QColor(30, 30, 30));
 }
 
 void TestEditor::hilfeKontext_data() {

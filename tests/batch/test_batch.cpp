@@ -65,7 +65,8 @@ TEST(BatchAufruf, VolleAusgabeIstEinFehler) {
 TEST(BatchSimulieren, EndloserLaufWirdAbgelehnt) {
     const Ergebnis e = starten({"simulieren", skript("kreisbahn.umw"), "--bis", "1e15"});
     EXPECT_EQ(e.status, 2);
-    EXPECT_TRUE(enthaelt(e.fehler, "277777777778 Zeitschritte von 3600 s; höchstens 100000000")) << e.fehler;
+    EXPECT_TRUE(enthaelt(e.fehler, "277.777.777.778 Zeitschritte von 3600 s; erlaubt sind höchstens 100.000.000"))
+        << e.fehler;
     EXPECT_TRUE(enthaelt(e.fehler, "„ZeitIntervall“ von mindestens 1e+07 s")) << e.fehler;
     const Ergebnis riesig = starten({"simulieren", skript("kreisbahn.umw"), "--bis", "1e20"});
     EXPECT_EQ(riesig.status, 2);

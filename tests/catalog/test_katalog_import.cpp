@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "KatalogHilfen.h"
@@ -44,6 +45,8 @@ TEST_F(KatalogImportTest, DatenendeUndZaehler) {
     EXPECT_EQ(doc.sterne.front()->katalogSpalten,
               "_RAJ2000 (deg)\t_DEJ2000 (deg)\tVmag (mag)\tname (-)\tpi (arcsec)\t");
     EXPECT_EQ(doc.sterne.front()->katalogZeile, "1\t1\t5\tStern 1\t0.1");
+    // The column list is stored once for the catalogue: a long header is not copied per star.
+    EXPECT_TRUE(doc.sterne.front()->katalogSpalten.geteiltMit(doc.sterne.back()->katalogSpalten));
 }
 
 TEST_F(KatalogImportTest, HundertZeilenJeSchritt) {
@@ -125,6 +128,60 @@ TEST_F(KatalogImportTest, KleinplanetenStehenAufIhrerBahn) {
     // Like an opened translated simulation the bodies can run.
     EXPECT_TRUE(doc.uebersetzt);
     EXPECT_TRUE(doc.heliozentrisch);
+}
+
+// Proper motion as two optional columns: found by name, read only when switched on.
+TEST_F(KatalogImportTest, EigenbewegungAlsWahlweiseSpalten) {
+    const std::string text =
+        katalogKopf("deg\tdeg\tmag\t-\tmas/yr\tarcsec\tmas/yr", "_RAJ2000\t_DEJ2000\tVmag\tname\tpmRA\tpi\tpmDE") +
+        "219.90085\t-60.83562\t-0.01\talf Cen\t-3679.25\t0.742\t473.67\n"
+        "101.28716\t-16.71612\t-1.46\tSirius\t-546.01\t0.379\t-1223.07\n"
+        "279.2347\t38.7837\t0.03\tWega\t0\t0.129\t0\n"
+        "1\t2\t3\tSchnell\t100001\t0.1\t0\n"
+        "1\t2\t3\tKeineZahl\t1\t0.1\tx\n";
+    const std::string p = datei(text);
+    const KatalogKopf kopf = katalogKopfLesen(p);
+    ASSERT_EQ(kopf.fehler, "");
+    EXPECT_TRUE(eigenbewegungImKopf(KatalogArt::Sterne, kopf));
+    EXPECT_FALSE(eigenbewegungImKopf(KatalogArt::HimmelsObjekte, kopf));
+    std::istringstream ohne(STERN_KOPF);
+    EXPECT_FALSE(eigenbewegungImKopf(KatalogArt::Sterne, katalogKopfLesen(ohne)));
+
+    for (bool mit : {true, false}) {
+        SCOPED_TRACE(mit ? "mit Eigenbewegung" : "ohne");
+        CumlaufrechenwerkDoc doc;
+        KatalogEinstellungen e;
+        e.wahl.mitEigenbewegung = mit;
+        spaltenZuordnen(e.wahl, kopf);
+        EXPECT_EQ(e.wahl.spalte[sternParameter::PM_RA], mit ? 4 : -1);
+        EXPECT_EQ(e.wahl.spalte[sternParameter::PM_DE], mit ? 6 : -1);
+        EXPECT_EQ(e.wahl.spalte[sternParameter::PARALLAXE], 5);
+        EXPECT_EQ(zuordnungPruefen(e.wahl, kopf), "");
+        e.spaltenAnzahl = kopf.spaltenAnzahl();
+        e.spaltenListe = kopf.spaltenListe;
+        ASSERT_EQ(import.starten(doc, p, e, kopf.kopfZeilen(), false), "");
+        while (import.schritt(doc) == ImportStand::Laeuft) {
+        }
+        ASSERT_EQ(doc.sterne.size(), mit ? 3u : 5u);
+        const CStern& a = *doc.sterne[0];
+        EXPECT_EQ(a.pmRektaszension, mit ? -3679.25 : 0);
+        EXPECT_EQ(a.pmDeklination, mit ? 473.67 : 0);
+        EXPECT_FALSE(doc.sterne[2]->hatEigenbewegung());  // 0, 0 stands still
+        // The J2000 place is the catalogue's, the distance the parallax's.
+        const Kugel k = rechtwinkligZuKugel(a.x2000(), a.y2000(), a.z2000());
+        EXPECT_NEAR(k.laenge, 219.90085, 1e-9);
+        EXPECT_NEAR(k.breite, -60.83562, 1e-9);
+        EXPECT_NEAR(betrag(a.x, a.y, a.z), 3.0856776e16 / 0.742, 1e3);
+        if (mit) {
+            EXPECT_EQ(import.fehlerhaft(), 2);
+            const auto f = import.fehlerAbholen();
+            ASSERT_EQ(f.size(), 2u);
+            EXPECT_EQ(f[0], "Zeile 9 Eigenbewegung in Rektaszension: Parameter muß kleiner oder gleich der oberen "
+                            "Grenze  100000 sein");
+            EXPECT_EQ(f[1], "Zeile 10 Eigenbewegung in Deklination: Parameter kann nicht in eine Zahl umgewandelt "
+                            "werden");
+        }
+    }
 }
 
 TEST_F(KatalogImportTest, DeepSkyOhneParallaxe) {

@@ -8,6 +8,7 @@
 #include "KatalogHilfen.h"
 #include "catalog/KatalogDatei.h"
 #include "catalog/KatalogMeldungen.h"
+#include "files/Dateien.h"
 
 namespace umw {
 namespace {
@@ -183,3 +184,22 @@ TEST(Spaltenwahl, VorschauMarkiertSpalteUndNenntParameter) {
 
 }  // namespace
 }  // namespace umw
+
+namespace umw::test {
+
+class KatalogKodierung : public KatalogDatei {};
+
+// A catalogue saved as UTF-16 is refused with the script reader's message instead of "format
+// not recognised"; UTF-8 and ISO 8859-1 are told apart line by line.
+TEST_F(KatalogKodierung, Utf16WirdErkannt) {
+    std::string utf16 = "\xFF\xFE";
+    for (char c : STERN_KOPF) utf16 += std::string{c, '\0'};
+    EXPECT_EQ(katalogKopfLesen(datei(utf16)).fehler, MELDUNG_UTF16);
+    std::string ohneMarke;
+    for (char c : STERN_KOPF) ohneMarke += std::string{c, '\0'};
+    EXPECT_EQ(katalogKopfLesen(datei(ohneMarke)).fehler, MELDUNG_UTF16);
+    // positive control: the same header in 8 bits reads
+    EXPECT_EQ(katalogKopfLesen(datei(STERN_KOPF)).fehler, "");
+}
+
+}  // namespace umw::test

@@ -58,8 +58,9 @@ bool hatZeile(const std::string& text, const std::string& zeile) {
 
 TEST(KonfigSchluessel, TabelleVollstaendigUndEindeutig) {
     const auto& t = konfigSchluessel();
-    EXPECT_EQ(t.size(), 208u);  // the 203 of the format and "MausradZoomUmgekehrt", "AnzeigeDatum",
-                                // "KleinkörperNamen", "NachtseitenHelligkeit", "ZeitZoneFest"
+    // the 203 of the format, "MausradZoomUmgekehrt", "AnzeigeDatum", "Aberration", "Refraktion", the deep
+    // stars' two, "KleinkörperNamen", "NachtseitenHelligkeit" and "ZeitZoneFest"
+    EXPECT_EQ(t.size(), 212u);
     std::set<std::string> namen;
     int anzahl[4] = {0, 0, 0, 0};
     for (const auto& s : t) {

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
 
 #include "DateiHilfen.h"
+#include "astro/Kalender.h"
 #include "files/UmcDatei.h"
 #include "files/UmcFormat.h"
 #include "files/UmcEinstellungen.h"
 #include "files/UmcLeser.h"
+#include "files/UmcSchreiber.h"
 #include "sim/CumlaufrechenwerkDoc.h"
+#include "sim/SternBewegung.h"
 #include "sim/DocHilfen.h"
 
 using namespace umw;
@@ -336,8 +340,74 @@ TEST_F(Umc, NeuesteFormFeldFuerFeld) {
     r.byte(1).byte(0).byte(0).byte(0).byte(1).i32(1);
     r.i32(1).f64(0);  // the mass ratio of the one body
     r.text8("Umlaufrechenwerk-Texturen 1").i32(1).i32(KEINE_TEXTUR);  // behind the ratios, for newer readers
+    r.text8("Umlaufrechenwerk-Beobachtung 1").byte(1).byte(1);        // aberration, refraction
     r.text8("Umlaufrechenwerk-Darstellung 1").i32(34);  // "NachtseitenHelligkeit"
     EXPECT_EQ(umcBytes(doc), r.b);
+}
+
+// Proper motion: the star records keep the J2000 place (what an older reader shows), the motions
+// follow in a block of their own behind the settings, only when a star has one.
+TEST_F(Umc, EigenbewegungHinUndZurueck) {
+    CumlaufrechenwerkDoc quelle;
+    quelle.startDatum = ausJD(2488070.0, true);  // 2100: the moved place differs by 17'
+    quelle.datenBerechnen();
+    ASSERT_TRUE(quelle.sternHinzufuegen(std::make_unique<CStern>("Wega", 1e17, 2e17, 3e17, 0.03)));
+    const double x0 = -5.6e16 * 0.00796, y0 = -5.6e16 * 0.99664, z0 = 5.6e16 * 0.08139;
+    auto barnard = std::make_unique<CStern>("Barnard", x0, y0, z0, 9.5);
+    eigenbewegungSetzen(*barnard, -798.58, 10328.12);
+    ASSERT_TRUE(quelle.sternHinzufuegen(std::move(barnard)));
+    const CStern& bewegt = *quelle.sterne[1];
+    ASSERT_GT(std::fabs(bewegt.z - z0), 1e-3 * 5.6e16);
+
+    const std::string bytes = umcBytes(quelle);
+    const std::string block = Roh().text8("Umlaufrechenwerk-Eigenbewegung 1").i32(1).i32(1).f64(-798.58).f64(10328.12).b;
+    ASSERT_GT(bytes.size(), block.size());
+    EXPECT_EQ(bytes.substr(bytes.size() - block.size()), block);
+
+    // Read back: the J2000 place and the motion.
+    UmcInhalt inhalt;
+    ASSERT_EQ(umcLesen(bytes, inhalt), UmcStatus::Gelesen);
+    ASSERT_EQ(inhalt.sterne.size(), 2u);
+    EXPECT_FALSE(inhalt.sterne[0]->hatEigenbewegung());
+    const CStern& gelesen = *inhalt.sterne[1];
+    EXPECT_EQ((std::array{gelesen.x2000(), gelesen.y2000(), gelesen.z2000()}), (std::array{x0, y0, z0}));
+    EXPECT_EQ(gelesen.pmRektaszension, -798.58);
+    EXPECT_EQ(gelesen.pmDeklination, 10328.12);
+    // A reader that stops before the block sees a star at its J2000 place, no more.
+    UmcInhalt alt;
+    ASSERT_EQ(umcLesen(std::string_view(bytes).substr(0, bytes.size() - block.size()), alt), UmcStatus::Gelesen);
+    EXPECT_FALSE(alt.sterne[1]->hatEigenbewegung());
+    EXPECT_EQ((std::array{alt.sterne[1]->x, alt.sterne[1]->y, alt.sterne[1]->z}), (std::array{x0, y0, z0}));
+
+    // Opened, the star stands at the saved date's place; written again, byte for byte the same.
+    ASSERT_EQ(dokumentSpeichern(quelle, pfad("pm.umc")), "");
+    CumlaufrechenwerkDoc doc;
+    ASSERT_TRUE(uebersetzteSimulationLesen(doc, pfad("pm.umc")).geoeffnet);
+    ASSERT_EQ(doc.sterne.size(), 2u);
+    const CStern& offen = *doc.sterne[1];
+    EXPECT_NEAR(offen.x, bewegt.x, 1e-9 * 5.6e16);
+    EXPECT_NEAR(offen.y, bewegt.y, 1e-9 * 5.6e16);
+    EXPECT_NEAR(offen.z, bewegt.z, 1e-9 * 5.6e16);
+    EXPECT_EQ(umcBytes(doc), lesen(pfad("pm.umc")));
+
+    // Without a proper motion nothing follows the settings: the file of before.
+    CumlaufrechenwerkDoc ohne;
+    ASSERT_TRUE(ohne.sternHinzufuegen(std::make_unique<CStern>("Wega", 1e17, 2e17, 3e17, 0.03)));
+    EXPECT_EQ(umcBytes(ohne).find("Eigenbewegung"), std::string::npos);
+
+    // A damaged block is refused.
+    const std::string kopf = bytes.substr(0, bytes.size() - block.size());
+    const std::string schlecht[] = {
+        kopf + Roh().text8("Umlaufrechenwerk-Eigenbewegung 1").i32(1).i32(2).f64(1).f64(1).b,  // no star 2
+        kopf + Roh().text8("Umlaufrechenwerk-Eigenbewegung 1").i32(1).i32(1).f64(NAN).f64(1).b,
+        kopf + Roh().text8("Umlaufrechenwerk-Eigenbewegung 1").i32(1).i32(1).f64(1).f64(2e5).b,
+        kopf + Roh().text8("Umlaufrechenwerk-Eigenbewegung 1").i32(3).i32(1).f64(1).f64(1).b,
+        kopf + Roh().text8("Umlaufrechenwerk-Eigenbewegung 1").i32(1).i32(1).f64(1).b,  // cut short
+    };
+    for (const std::string& b : schlecht) {
+        UmcInhalt i;
+        EXPECT_THROW(umcLesen(b, i), UmcFormatFehler);
+    }
 }
 
 TEST_F(Umc, AlteVersionenNachIhrenRegeln) {
@@ -513,8 +583,12 @@ TEST_F(Umc, AbgeschnitteneDateienScheiternSauber) {
     // Likewise the textures behind the mass ratios: cut before their marker, the settings are whole.
     const std::size_t texturenAnfang = voll.find(UMC_TEXTUREN_MARKE) - 4;
     ASSERT_GT(texturenAnfang, objekteEnde);
+    // Cut in the marker of the sky settings or of the night side's brightness: a file of the form
+    // before that block.
+    const std::size_t beobachtungAnfang = voll.find(UMC_BEOBACHTUNG_MARKE) - 4;
+    ASSERT_GT(beobachtungAnfang, texturenAnfang);
     const std::size_t darstellungAnfang = voll.find(UMC_DARSTELLUNG_MARKE) - 4;
-    ASSERT_GT(darstellungAnfang, texturenAnfang);
+    ASSERT_GT(darstellungAnfang, beobachtungAnfang);
     for (std::size_t n = 1; n < voll.size(); ++n) {
         UmcInhalt inhalt;
         if (n >= objekteEnde && n < objekteEnde + 4 + 32) {
@@ -525,6 +599,11 @@ TEST_F(Umc, AbgeschnitteneDateienScheiternSauber) {
         if (n >= texturenAnfang && n < texturenAnfang + 4 + UMC_TEXTUREN_MARKE.size()) {
             ASSERT_EQ(umcLesen(std::string_view(voll).substr(0, n), inhalt), UmcStatus::Gelesen) << n;
             ASSERT_TRUE(inhalt.einstellungen.has_value() && inhalt.einstellungen->texturen.empty()) << n;
+            continue;
+        }
+        if (n >= beobachtungAnfang && n < beobachtungAnfang + 4 + UMC_BEOBACHTUNG_MARKE.size()) {
+            ASSERT_EQ(umcLesen(std::string_view(voll).substr(0, n), inhalt), UmcStatus::Gelesen) << n;
+            ASSERT_TRUE(inhalt.einstellungen.has_value() && inhalt.einstellungen->aberration) << n;
             continue;
         }
         // Cut in the marker of the night side's brightness: a file of the form before it.
@@ -740,6 +819,97 @@ TEST_F(Umc, SonnensystemNachDemOeffnenHeliozentrisch) {
     const EphemeridenPunkt& letzter = doc.koerper[2]->ephemeriden->back();
     EXPECT_TRUE(std::isfinite(letzter.x) && std::isfinite(letzter.vy));
     EXPECT_NE(letzter.vx, 0.0);
+}
+
+// The settings block takes what a script or the configuration could set: a date, time run or
+// step of 1e300, or a step of 0, makes the file damaged (it used to open, listing "-NAN").
+TEST_F(Umc, EinstellungenAusserhalbDerGrenzenMachenDieDateiBeschaedigt) {
+    CumlaufrechenwerkDoc doc;
+    volleSimulation(doc);
+    const std::string gut = umcBytes(doc);
+    const std::size_t marke = gut.rfind(std::string(UMC_EINSTELLUNGEN_MARKE));
+    ASSERT_NE(marke, std::string::npos);
+    // Offsets behind the marker: JD, flag, zone, time run, three unit factors, three unit names,
+    // method, points, integration step, sub-steps, step.
+    const UmcEinstellungen e = einstellungenVon(doc);
+    UmcSchreiber namen;
+    namen.textU(e.zeitEinheitName);
+    namen.textU(e.laengenEinheitName);
+    namen.textU(e.geschwEinheitName);
+    const std::size_t jd = marke + UMC_EINSTELLUNGEN_MARKE.size();
+    const std::size_t laufzeit = jd + 8 + 1 + 4;
+    const std::size_t rechenschritt = laufzeit + 8 + 3 * 8 + namen.bytes().size() + 4 + 4;
+    const std::size_t schritt = rechenschritt + 8 + 4;
+    auto mit = [&](std::size_t ort, double v) {
+        std::string b = gut;
+        std::memcpy(b.data() + ort, &v, 8);
+        return b;
+    };
+    struct Fall {
+        std::string bytes;
+        const char* feld;
+    };
+    const Fall faelle[] = {
+        {mit(jd, 1e300), "„Startdatum“"},
+        {mit(laufzeit, 1e300), "„vergangene Zeit“"},
+        {mit(schritt, 1e300), "„Zeitintervall“"},
+        {mit(schritt, 0), "„Zeitintervall“"},
+        {mit(rechenschritt, 1e300), "„Rechenschrittweite“"},
+    };
+    // the offsets hit the fields: a backward step and a time run within the bounds still open
+    for (const std::string& b : {gut, mit(schritt, -600), mit(laufzeit, -1e9)}) {
+        schreiben(pfad("gut.umc"), b);
+        CumlaufrechenwerkDoc d;
+        const UmcErgebnis r = uebersetzteSimulationLesen(d, pfad("gut.umc"));
+        EXPECT_TRUE(r.geoeffnet && r.meldung.empty()) << r.meldung;
+    }
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.feld);
+        schreiben(pfad("x.umc"), f.bytes);
+        CumlaufrechenwerkDoc d;
+        const UmcErgebnis r = uebersetzteSimulationLesen(d, pfad("x.umc"));
+        EXPECT_FALSE(r.geoeffnet);
+        EXPECT_NE(r.meldung.find("ist beschädigt oder unvollständig: ungültiger Wert im Feld " + std::string(f.feld)),
+                  std::string::npos)
+            << r.meldung;
+    }
+}
+
+// "DateiLaden" and opening look at the header before they read the rest: a large file of
+// another kind is refused after its first bytes.
+TEST_F(Umc, FremdeDateiWirdNachDemKopfAbgelehnt) {
+    const std::string fremd = pfad("gross.umc");
+    {
+        std::ofstream f(fremd, std::ios::binary);
+        f << "kein Kopf einer übersetzten Simulation";
+    }
+    // a sparse file: large to read, no room on the disk
+    std::filesystem::resize_file(fremd, std::uintmax_t{1} << 30);
+    CumlaufrechenwerkDoc doc;
+    const UmcErgebnis e = uebersetzteSimulationDazuLaden(doc, fremd);
+    EXPECT_TRUE(e.geoeffnet);
+    EXPECT_EQ(e.meldung, MELDUNG_UMC_UNGUELTIG);
+    EXPECT_EQ(objekte(doc), 0u);
+}
+
+// Read back, the stars of one catalogue share their column list again instead of holding a copy
+// each; a star with another list keeps its own.
+TEST_F(Umc, SpaltenlisteDerSterneWirdGeteiltGelesen) {
+    CumlaufrechenwerkDoc quelle;
+    const GeteilterText liste(std::string(10000, 'S'));
+    for (const char* name : {"A", "B", "C"}) {
+        auto s = std::make_unique<CStern>(name, 1, 2, 3, 4);
+        s->katalogSpalten = liste;
+        quelle.sterne.push_back(std::move(s));
+    }
+    quelle.sterne.push_back(std::make_unique<CStern>("Skriptstern", 1, 2, 3, 4));
+    schreiben(pfad("s.umc"), umcBytes(quelle));
+    CumlaufrechenwerkDoc doc;
+    ASSERT_EQ(uebersetzteSimulationLesen(doc, pfad("s.umc")).meldung, "");
+    ASSERT_EQ(doc.sterne.size(), 4u);
+    EXPECT_EQ(doc.sterne[0]->katalogSpalten.text(), liste.text());
+    EXPECT_TRUE(doc.sterne[0]->katalogSpalten.geteiltMit(doc.sterne[2]->katalogSpalten));
+    EXPECT_TRUE(doc.sterne[3]->katalogSpalten.empty());
 }
 
 // The night side's brightness of textured bodies travels with the simulation.

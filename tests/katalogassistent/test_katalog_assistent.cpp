@@ -82,7 +82,11 @@ private slots:
         auto* vorschau = teil<QPlainTextEdit>(w, "vorschau");
         QVERIFY(vorschau->toPlainText().startsWith("?????\t\t\t\t\t\nRA 2000\tDE 2000\tHelligkeit\tName\tParallaxe"));
         QCOMPARE(teil<QRadioButton>(w, "parameter4")->text(), QString("Parallaxe"));
-        QVERIFY(!teil<QRadioButton>(w, "parameter5")->isVisible());
+        // The proper motion is offered but off: the catalogue names no such columns.
+        QVERIFY(teil<QCheckBox>(w, "eigenbewegung")->isVisible());
+        QVERIFY(!teil<QCheckBox>(w, "eigenbewegung")->isChecked());
+        QVERIFY(!teil<QRadioButton>(w, "parameter5")->isEnabled());
+        QVERIFY(!teil<QRadioButton>(w, "parameter7")->isVisible());
         // Moving the selected parameter: only to columns no other parameter holds; without the
         // parallax its column is free.
         klicken(teil<QRadioButton>(w, "parameter1"));
@@ -177,6 +181,43 @@ private slots:
         // Back to the column page, which leaves out page 3.
         klicken(w.button(QWizard::BackButton));
         QCOMPARE(w.currentId(), int(KatalogAssistent::SPALTEN));
+        w.reject();
+    }
+
+    // A catalogue that names pmRA and pmDE gets the proper motion switched on with its columns.
+    void eigenbewegungAusDenSpaltennamen() {
+        const QString katalog = ordner_.filePath("pm.txt");
+        schreiben(katalog,
+                  "#column-units:deg\tdeg\tmag\t-\tmas/yr\tmas/yr\n#column-types:x\n"
+                  "_RAJ2000\t_DEJ2000\tVmag\tname\tpmRA\tpmDE\n--\n"
+                  "213.9153\t19.1824\t-0.05\tArktur\t-1093.39\t-2000.06\n");
+        CumlaufrechenwerkDoc doc;
+        KatalogAssistent w(doc);
+        w.speichernDialog = [](QWidget*, const QString&) { return QString(); };
+        w.show();
+        teil<QLineEdit>(w, "pfad")->setText(katalog);
+        klicken(w.button(QWizard::NextButton));
+        auto* pm = teil<QCheckBox>(w, "eigenbewegung");
+        QVERIFY(pm->isChecked());
+        QVERIFY(teil<QRadioButton>(w, "parameter6")->isEnabled());
+        // The parallax is not in this catalogue: switched off, the columns fit.
+        teil<QCheckBox>(w, "parallaxe")->click();
+        QVERIFY(teil<QPlainTextEdit>(w, "vorschau")
+                    ->toPlainText()
+                    .contains("\nRA 2000\tDE 2000\tHelligkeit\tName\tpmRA\tpmDE\t\n"));
+        QVERIFY(w.button(QWizard::NextButton)->isEnabled());
+        // Off and on again: the columns go and come back.
+        pm->click();
+        QVERIFY(!teil<QRadioButton>(w, "parameter5")->isEnabled());
+        QVERIFY(teil<QPlainTextEdit>(w, "vorschau")->toPlainText().contains("\nRA 2000\tDE 2000\tHelligkeit\tName\t\t\t\n"));
+        pm->click();
+        klicken(w.button(QWizard::NextButton));
+        QCOMPARE(w.currentId(), int(KatalogAssistent::IMPORT));
+        klicken(teil<QPushButton>(w, "einlesen"));
+        QTRY_COMPARE_WITH_TIMEOUT(teil<QLineEdit>(w, "importiert")->text(), QString("1"), 5000);
+        QCOMPARE(doc.sterne.size(), std::size_t{1});
+        QCOMPARE(doc.sterne[0]->pmRektaszension, -1093.39);
+        QCOMPARE(doc.sterne[0]->pmDeklination, -2000.06);
         w.reject();
     }
 

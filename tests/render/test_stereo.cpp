@@ -184,5 +184,40 @@ TEST(Stereo, TrefferDesLinkenAuges) {
     EXPECT_EQ(t.aus.treffer[0].punkt.y, 200);
 }
 
+// A window draws the frame straight into its own pixels, a rectangle inside a larger picture
+// with its own line length: the same pixels as a picture of its own, plain and stereo, and not
+// one pixel outside the rectangle touched.
+TEST(Stereo, InFremdePixelWieInEigenesBild) {
+    for (const bool stereo : {false, true}) {
+        SCOPED_TRACE(stereo);
+        TestSzene t;
+        himmelFuellen(t, 2e6);
+        t.s.optionen.darstellung3D = stereo;
+        t.s.optionen.augenAbstandsFaktor = 0.4;
+        t.s.optionen.basisAbstand = 10;
+        const QImage soll = t.zeichnen();
+        const int x0 = 7, y0 = 5;
+        const QRgb rand = qRgb(1, 2, 3);
+        QImage fenster(soll.width() + 20, soll.height() + 11, QImage::Format_RGB32);
+        fenster.fill(rand);
+        QImage ziel(fenster.scanLine(y0) + 4 * x0, soll.width(), soll.height(), fenster.bytesPerLine(),
+                    QImage::Format_RGB32);
+        BildAusgabe aus;
+        EXPECT_TRUE(szeneZeichnen(t.s, aus, &ziel).isNull());
+        EXPECT_EQ(aus.treffer.size(), t.aus.treffer.size());
+        EXPECT_EQ(abweichend(fenster.copy(x0, y0, soll.width(), soll.height()), soll, 0), 0);
+        // Twice: the second eye's kept picture starts clean again.
+        szeneZeichnen(t.s, aus, &ziel);
+        EXPECT_EQ(abweichend(fenster.copy(x0, y0, soll.width(), soll.height()), soll, 0), 0);
+        int aussen = 0;
+        for (int y = 0; y < fenster.height(); ++y)
+            for (int x = 0; x < fenster.width(); ++x) {
+                const bool innen = x >= x0 && y >= y0 && x < x0 + soll.width() && y < y0 + soll.height();
+                aussen += !innen && fenster.pixel(x, y) != rand;
+            }
+        EXPECT_EQ(aussen, 0);
+    }
+}
+
 }  // namespace
 }  // namespace umw::test

@@ -410,7 +410,7 @@ TEST(SatellitenLesen, AufbaufehlerBeendenDasLesen) {
     }
 }
 
-TEST(SatellitenLesen, FehlerhafteElementeJeNachModus) {
+TEST(SatellitenLesen, FehlerhafteElementeInBeidenModiUebersprungen) {
     auto mit = [](std::string z, std::size_t start, const std::string& feld) {
         return z.replace(start, feld.size(), feld);
     };
@@ -437,10 +437,11 @@ TEST(SatellitenLesen, FehlerhafteElementeJeNachModus) {
         EXPECT_EQ(namen(tolerant), (std::vector<std::string>{"A", "C"})) << f.meldung;
         EXPECT_EQ(tolerant.meldungen.at(0).zeile, 6);
         EXPECT_FALSE(tolerant.abgebrochen);
+        // The mode does not change the reading of a satellite file: the next record follows.
         const auto streng = bahnTextLesen(BahnDateiArt::satelliten, text, LeseModus::streng);
         EXPECT_EQ(texte(streng), std::vector<std::string>{f.meldung});
-        EXPECT_EQ(namen(streng), std::vector<std::string>{"A"});
-        EXPECT_TRUE(streng.abgebrochen);
+        EXPECT_EQ(namen(streng), (std::vector<std::string>{"A", "C"})) << f.meldung;
+        EXPECT_FALSE(streng.abgebrochen);
     }
     // The same name twice, or one the document has.
     const NamensPruefung vorhanden = [](const std::string& n) { return n == "C"; };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "model/Konstanten.h"
 #include "model/vektor.h"
@@ -13,6 +14,7 @@ namespace {
 
 using test::Befehle;
 using test::obereGrenze;
+using test::untereGrenze;
 
 double abstand(const double a[3], const double b[3]) {
     return betrag(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
@@ -46,6 +48,73 @@ TEST(BefehlStern, PolarUndOhneRelativkoerper) {
     const CStern& s = *b.doc.sterne[0];
     EXPECT_NEAR(s.x, 0, 1e3);
     EXPECT_NEAR(s.z, 1e18, 1e3);
+}
+
+// The proper motion as two optional trailing values, the same in both coordinate modes; without
+// them the star stands still as before.
+TEST(BefehlStern, EigenbewegungWahlweise) {
+    Befehle b;
+    b.doc.karthesisch = false;
+    ASSERT_EQ(b.meldung("Stern, Barnard, 269.45402, 4.66828, 5.6e16, 9.5, -798.58, 10328.12;"), "");
+    ASSERT_EQ(b.meldung("Stern, Wega, 279.2347, 38.7837, 2.411e17, 0.03;"), "");
+    const CStern& barnard = *b.doc.sterne[0];
+    EXPECT_DOUBLE_EQ(barnard.pmRektaszension, -798.58);
+    EXPECT_DOUBLE_EQ(barnard.pmDeklination, 10328.12);
+    EXPECT_FALSE(b.doc.sterne[1]->hatEigenbewegung());
+    // The document stands an hour before J2000.0 (zone 1): nearly the given place.
+    EXPECT_NEAR(std::atan2(barnard.y, barnard.x) * GRAD_PRO_RAD + 360, 269.45402, 1e-7);
+    EXPECT_NEAR(betrag(barnard.x, barnard.y, barnard.z), 5.6e16, 64);
+    EXPECT_DOUBLE_EQ(barnard.x2000(), std::cos(269.45402 * RAD_PRO_GRAD) * std::cos(4.66828 * RAD_PRO_GRAD) * 5.6e16);
+
+    // Cartesian: the values refer to the direction of the vector.
+    b.doc.karthesisch = true;
+    char zeile[200];
+    std::snprintf(zeile, sizeof zeile, "Stern, Barnard2, %.17g, %.17g, %.17g, 9.5, -798.58, 10328.12;", barnard.x,
+                  barnard.y, barnard.z);
+    ASSERT_EQ(b.meldung(zeile), "");
+    const CStern& zwei = *b.doc.sterne[2];
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(zwei.bewegung[i], barnard.bewegung[i], 1e-6 * betrag(barnard.bewegung[0], barnard.bewegung[1], barnard.bewegung[2]));
+
+    const struct {
+        const char* zeile;
+        std::string meldung;
+    } fehler[] = {
+        {"Stern, A, 1, 2, 3, 4, 5;", "5 oder 7 Parameter werden erwartet"},
+        {"Stern, A, 1, 2, 3, 4, 5, 6, 7;", "5 oder 7 Parameter werden erwartet"},
+        {"Stern, A, 1, 2, 3;", "5 oder 7 Parameter werden erwartet"},
+        {"Stern, B, 1, 2, 3, 4, 100001, 0;", obereGrenze("100000")},
+        {"Stern, C, 1, 2, 3, 4, 0, -100001;", untereGrenze("-100000")},
+    };
+    for (const auto& f : fehler) EXPECT_EQ(b.meldung(f.zeile), f.meldung) << f.zeile;
+    EXPECT_EQ(b.doc.sterne.size(), 3u);
+    EXPECT_EQ(b.meldung("Stern, A, 1, 2, 3, 4, 0, 0;"), "");
+    EXPECT_FALSE(b.doc.sterne.back()->hatEigenbewegung());
+}
+
+// Barnard's star, the fastest, at 1900 and 2100 against the linear change of right ascension and
+// declination (Meeus, ch. 21), which differs from the motion along the great circle by 0.2".
+TEST(BefehlStern, EigenbewegungZumAngezeigtenDatum) {
+    Befehle b;
+    b.doc.karthesisch = false;
+    ASSERT_EQ(b.meldung("Stern, Barnard, 269.45402, 4.66828, 5.6e16, 9.5, -798.58, 10328.12;"), "");
+    const CStern& s = *b.doc.sterne[0];
+    for (double jd : {2415020.0, 2488070.0, 2451545.0}) {
+        SCOPED_TRACE(jd);
+        b.doc.startDatum = ausJD(jd, true);
+        b.doc.laufzeit = 0;
+        b.doc.datenBerechnen();
+        const double jahre = (b.doc.weltDatum.jd - 2451545.0) / 365.25;
+        const double de = 4.66828 + 10328.12 * jahre / 3.6e6;
+        const double ra = 269.45402 - 798.58 * jahre / 3.6e6 / std::cos(4.66828 * RAD_PRO_GRAD);
+        EXPECT_NEAR(std::atan2(s.y, s.x) * GRAD_PRO_RAD + 360, ra, 0.3 / 3600);
+        EXPECT_NEAR(std::asin(s.z / 5.6e16) * GRAD_PRO_RAD, de, 0.3 / 3600);
+        EXPECT_NEAR(betrag(s.x, s.y, s.z), 5.6e16, 64);  // the distance stays
+    }
+    // A star defined while the document shows 2100 is drawn there at once.
+    b.doc.startDatum = ausJD(2488070.0, true);
+    b.doc.datenBerechnen();
+    ASSERT_EQ(b.meldung("Stern, Barnard3, 269.45402, 4.66828, 5.6e16, 9.5, -798.58, 10328.12;"), "");
+    EXPECT_NEAR(std::asin(b.doc.sterne[1]->z / 5.6e16) * GRAD_PRO_RAD, 4.66828 + 10328.12 * 100 / 3.6e6, 0.3 / 3600);
 }
 
 TEST(BefehlHimmelsObjekt, TypenUndMeldungen) {

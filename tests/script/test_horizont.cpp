@@ -7,6 +7,7 @@
 
 #include "UebersetzerHilfen.h"
 #include "model/Konstanten.h"
+#include "view/Beobachtung.h"
 #include "view/Kameraplatzierung.h"
 
 using namespace umw;
@@ -89,10 +90,55 @@ TEST(Horizont, BeobachterInBerlinSiehtDenWirklichenHimmel) {
             << erde.beobachterAzimut[1] << " soll " << soll.azimut;
         EXPECT_NEAR(erde.beobachterHoehe[1], soll.hoehe, 0.3);
 
-        // The camera looks at the star.
-        const Kamera& k = ansichten.ansicht(1)->kamera;
+        // The camera looks at the star where it is drawn: its apparent place, not the geometric one.
+        const CumlaufrechenwerkView& v = *ansichten.ansicht(1);
+        const Kamera& k = v.kamera;
         const CStern& stern = *s.doc.sterne.back();
-        vektor zumStern{stern.x - k.position.x, stern.y - k.position.y, stern.z - k.position.z};
+        const vektor gesehen = gesehenerOrt(v.kette, stern, s.doc.weltDatum.jd);
+        vektor zumStern{gesehen.x - k.position.x, gesehen.y - k.position.y, gesehen.z - k.position.z};
         EXPECT_LT(winkel(zumStern, k.sicht), 1e-6);
+        const vektor geometrisch{stern.x - k.position.x, stern.y - k.position.y, stern.z - k.position.z};
+        EXPECT_GT(winkel(geometrisch, k.sicht), 5.0 / 3600);  // aberration and refraction act
+    }
+}
+
+// Sun, Moon and a star seen from Berlin (52.52 N, 13.405 E), the camera bound to each: azimuth
+// and altitude against values computed independently with the book's methods (VSOP87 Sun and
+// ELP Moon as apparent places, nutation, aberration, sidereal time, the ellipsoid and the
+// topocentric parallax, Saemundsson's refraction; tools/pruefung/scheinbarer_ort.py, Delta T
+// 69.2 s and 29.4 s by hand). Vega without proper motion.
+TEST(Horizont, SonneMondUndWegaVonBerlin) {
+    struct Fall {
+        const char* objekt;
+        const char* datum;  // StartDatum, universal time
+        double azimut, hoehe;
+    };
+    const Fall faelle[] = {
+        {"Mond", "13, 12, 2026, 14, 30, 0", 359.420528, 18.259764},
+        {"Sonne", "13, 12, 2026, 14, 30, 0", 46.737007, 1.988944},
+        {"Wega", "13, 12, 2026, 14, 30, 0", 72.934559, 63.086291},
+        {"Mond", "13, 12, 1950, 16, 0, 0", 12.230950, 18.227683},
+        {"Sonne", "13, 12, 1950, 8, 0, 0", 319.190826, 4.950087},
+        {"Wega", "13, 12, 1950, 8, 0, 0", 261.146879, 44.835729},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.objekt) + " " + f.datum);
+        Skript s;
+        AnsichtenVerwaltung ansichten;
+        s.ue.ansichtenSetzen(ansichten);
+        const std::string text = std::string("ZeitZone, 0;\nStartDatum, ") + f.datum +
+                                 ";\nSonnenSystem, Sonne;\nSonnenSystem, Erde;\nSonnenSystem, Mond;\n"
+                                 "PlanetBeobachter, Erde, 13.405, 52.52, 0, 45, Berlin, 1;\nPolar;\n"
+                                 "Stern, Wega, 279.23473479, 38.78368896, 2.4e17, 0.03;\n"
+                                 "KameraPlanet, Erde, HorizontModus, 1;\nKameraRichtungsPlanet, " +
+                                 f.objekt + ", 1;\n";
+        ASSERT_TRUE(s.uebersetzen(text));
+        ASSERT_TRUE(s.meldungen().empty()) << s.meldungen().front();
+        kameraPlatzieren(*ansichten.ansicht(1), ansichten, s.doc, 800, 600);
+        const massekoerper& erde = *s.doc.koerper[1];
+        ASSERT_EQ(erde.name, "Erde");
+        const double dAz = winkelAbstand(erde.beobachterAzimut[1], f.azimut) * std::cos(f.hoehe * RAD);
+        EXPECT_LT(dAz * 3600, 15) << erde.beobachterAzimut[1];
+        EXPECT_NEAR(erde.beobachterHoehe[1], f.hoehe, 15.0 / 3600);
     }
 }

@@ -96,6 +96,10 @@ TEST_F(Lader, MeldungenModusUndZaehlung) {
     schreiben(pfad("leer.txt"), crlf({"", ISS_NAME, ISS_1, ISS_2}));
     schreiben(pfad("sat.txt"), crlf({"A", ISS_1, ISS_2, "B", ISS_1, ISS_2.substr(0, 68)}));
     schreiben(pfad("kometen.txt"), crlf({komet("K1").zeile(), komet("K2").zeile()}));
+    std::string schlechteEpoche = ISS_1;
+    schlechteEpoche.replace(20, 12, "400.00000000");
+    schreiben(pfad("epoche.txt"), crlf({"A", ISS_1, ISS_2, "B", schlechteEpoche, ISS_2, "C", ISS_1, ISS_2}));
+    const std::string epoche = "Lesefehler in Datei bei Bahnelement Epoche in Zeile6\n";
     const std::string exzentrizitaet = "Lesefehler in Datei bei Bahnelement Exzentrizität Zeile3\n";
     struct Fall {
         std::string skript;
@@ -121,6 +125,9 @@ TEST_F(Lader, MeldungenModusUndZaehlung) {
          {"Fehler:Zeile 2 des Two-Line Element-Formats ist kürzer als 69 Zeichen, Zeilennummer:6\n"},
          0,
          1},
+        // A faulty satellite record is skipped in both modes; only "streng" counts the command as faulty.
+        {"ErdSatellitenLaden,epoche.txt,tolerant;", {epoche}, 1, 2},
+        {"ErdSatellitenLaden,epoche.txt,streng;", {epoche}, 0, 2},
     };
     for (const Fall& f : faelle) {
         uebersetzen(f.skript);

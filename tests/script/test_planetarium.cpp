@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "astro/Kalender.h"
 #include "astro/Rahmen.h"
 #include "files/Skripttext.h"
 #include "script/UebersetzerHilfen.h"
@@ -104,7 +105,7 @@ TEST_F(Planetarium, SternePassenZurQuelle) {
         const CStern* s = finden(skript_->doc.sterne, f.name);
         ASSERT_NE(s, nullptr);
         double ra = 0, de = 0;
-        himmelsort(*s, ra, de);
+        himmelsort(AstroObject("", s->x2000(), s->y2000(), s->z2000()), ra, de);
         EXPECT_NEAR(ra, f.ra, 1e-6);
         EXPECT_NEAR(de, f.de, 1e-6);
         EXPECT_DOUBLE_EQ(s->helligkeit, f.mag);
@@ -112,6 +113,46 @@ TEST_F(Planetarium, SternePassenZurQuelle) {
     // Vega's parallax (130 mas) gives about 7.7 parsecs
     const CStern* vega = finden(skript_->doc.sterne, "Vega");
     EXPECT_NEAR(std::sqrt(vega->x * vega->x + vega->y * vega->y + vega->z * vega->z) / 3.0856776e16, 7.8, 0.3);
+}
+
+// The fast stars move by their proper motion: at 1900 and 2100 against the Hipparcos values
+// (van Leeuwen 2007) applied to right ascension and declination linearly, as Meeus ch. 21 does.
+// The source's motions differ from those by a few mas/yr and the linear form from the motion along
+// the great circle by 0.6" for alpha Centauri, so 1.5" is allowed of shifts of up to 6'.
+TEST_F(Planetarium, SchnelleSterneMitEigenbewegung) {
+    struct Fall {
+        const char* name;
+        double pmRa, pmDe;  // mas/yr
+    };
+    const Fall faelle[] = {{"Rigil Kentaurus", -3679.25, 473.67},
+                           {"Arktur", -1093.39, -1999.40},
+                           {"Sirius", -546.01, -1223.07},
+                           {"Prokyon", -714.59, -1036.80},
+                           {"Vega", 200.94, 286.23}};
+    CumlaufrechenwerkDoc& doc = skript_->doc;
+    const Kalenderdatum vorher = doc.startDatum;
+    const double laufzeit = doc.laufzeit;
+    for (double jd : {2415020.0, 2488070.0}) {
+        doc.startDatum = ausJD(jd, true);
+        doc.laufzeit = 0;
+        doc.datenBerechnen();
+        const double jahre = (doc.weltDatum.jd - 2451545.0) / 365.25;
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(f.name) + (jd < 2451545.0 ? " 1900" : " 2100"));
+            const CStern* s = finden(doc.sterne, f.name);
+            ASSERT_NE(s, nullptr);
+            ASSERT_TRUE(s->hatEigenbewegung());
+            double ra0 = 0, de0 = 0, ra = 0, de = 0;
+            himmelsort(AstroObject("", s->x2000(), s->y2000(), s->z2000()), ra0, de0);
+            himmelsort(*s, ra, de);
+            const double dRa = (ra - ra0) * std::cos(de0 * M_PI / 180) * 3600;
+            EXPECT_NEAR(dRa, f.pmRa * jahre / 1000, 1.5);
+            EXPECT_NEAR((de - de0) * 3600, f.pmDe * jahre / 1000, 1.5);
+        }
+    }
+    doc.startDatum = vorher;
+    doc.laufzeit = laufzeit;
+    doc.datenBerechnen();
 }
 
 TEST_F(Planetarium, AndromedaGalaxie) {

@@ -49,6 +49,7 @@ TEST(UmcEinstellungen, WiedergeoeffnetWieDasSkript) {
     int autoStart = 0;
     ASSERT_TRUE(ue.neuUebersetzen(autoStart));
     ASSERT_EQ(ue.fehlerhaft(), 0);
+    skript.aberration = false;  // the sky settings travel with the file
     const std::string datei = pfad("a.umc");
     ASSERT_EQ(dokumentSpeichern(skript, datei), "");
 
@@ -69,6 +70,8 @@ TEST(UmcEinstellungen, WiedergeoeffnetWieDasSkript) {
     EXPECT_EQ(offen.schrittweite, skript.schrittweite);
     EXPECT_FALSE(offen.listenEinstellungen.geozentrisch);
     EXPECT_TRUE(offen.listenEinstellungen.datumsAequinoktium);
+    EXPECT_FALSE(offen.aberration);
+    EXPECT_TRUE(offen.refraktion);
 
     EXPECT_EQ(dokumentKoordinatenListe(offen), dokumentKoordinatenListe(skript));
     laufenBis(skript, 86400);

@@ -71,6 +71,7 @@ public:
     int weiterAufrufe = 0;
     bool sperreBeimWeiter = false;
     std::function<void(CumlaufrechenwerkDoc&)> inhalt;  // fills the document
+    std::function<void(CumlaufrechenwerkDoc&)> weiterInhalt;  // what a continuation batch does
 
     bool uebersetzen(CumlaufrechenwerkDoc& doc) override {
         ++aufrufe;
@@ -89,6 +90,7 @@ public:
         ++weiterAufrufe;
         sperreBeimWeiter = doc.sperre().gehaltenVonMir();
         if (!weiterGelingt) return false;
+        if (weiterInhalt) weiterInhalt(doc);
         doc.weiterZeit = naechsteWeiterZeit;
         return true;
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <random>
 #include <span>
 #include <vector>
@@ -190,6 +191,43 @@ TEST(BahnCache, TheorieKoerperZuZufaelligenZeitpunkten) {
             }
         }
         EXPECT_LT(maxFehler, 1.0);
+    }
+}
+
+// The Galilean moons are fitted relative to Jupiter and get Jupiter's own fit added, also when
+// Jupiter itself is not in the run: every sub-step stays within a decimetre of exact placement
+// (the two fits' tolerances add up to the usual one), and the moons' evaluations need no
+// planetary series, so they are not dearer than before.
+TEST(BahnCache, GalileischeMondeRelativZuJupiter) {
+    for (const bool mitJupiter : {false, true}) {
+        SCOPED_TRACE(mitJupiter);
+        BahnCache cache(BahnCache::KNOTEN * H / SEKUNDEN_PRO_TAG);
+        std::vector<std::unique_ptr<massekoerper>> koerper;
+        for (int art = mitJupiter ? ART_JUPITER : ART_IO; art <= ART_KALLISTO; ++art) {
+            if (art > ART_JUPITER && art < ART_IO) continue;
+            auto k = std::make_unique<massekoerper>();
+            k->art = art;
+            k->bewegungsArt = BEWEGUNG_THEORIE;
+            koerper.push_back(std::move(k));
+        }
+        double maxFehler = 0;
+        const double start = 9500 * SEKUNDEN_PRO_TAG;  // where the rounding noise is larger
+        for (double t = start; t <= start + 40 * SEKUNDEN_PRO_TAG; t += H) {
+            const double jd = jdBei(t);
+            for (std::size_t i = 0; i < koerper.size(); ++i) {
+                massekoerper& k = *koerper[i];
+                cache.platzieren(i, k, jd, H);
+                massekoerper exakt;
+                exakt.art = k.art;
+                exakt.bewegungsArt = BEWEGUNG_THEORIE;
+                BahnCache::standardAuswertung(exakt, jd);
+                maxFehler = std::max(maxFehler, std::hypot(k.x - exakt.x, k.y - exakt.y, k.z - exakt.z));
+            }
+        }
+        EXPECT_LT(maxFehler, 2 * BahnCache::TOLERANZ_M);
+        EXPECT_GT(maxFehler, 0.0);  // placed from fits, not exactly
+        // About 3,500 sub-steps: the fits need a small part of one evaluation per sub-step.
+        EXPECT_LT(cache.exakteAuswertungen(), 1500);
     }
 }
 

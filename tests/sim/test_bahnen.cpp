@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "astro/Beispiele.h"
+#include "astro/DeltaT.h"
 #include "astro/GalileischeMonde.h"
 #include "astro/Geozentrisch.h"
 #include "astro/Mond.h"
@@ -111,7 +112,7 @@ TEST(Bahnen, ErdeIstDerUrsprungDerGeozentrischenAusgabe) {
     auto mond = theorieKoerper(ART_MOND);
     alleAusTheorie({erde.get(), mond.get()}, jd, 0);
     double x = erde->x, y = erde->y, z = erde->z;
-    heliozentrischZuGeozentrisch(x, y, z, jd);
+    heliozentrischZuGeozentrisch(x, y, z, dynamischeZeit(jd));  // the theories run on dynamical time
     EXPECT_EQ(x, 0.0);
     EXPECT_EQ(y, 0.0);
     EXPECT_EQ(z, 0.0);
@@ -124,14 +125,15 @@ TEST(Bahnen, ErdeStimmtMitUnabhaengigemWegUeberein) {
         const double jd = J2000 + (jahr - 2000) * 365.25;
         auto erde = theorieKoerper(ART_ERDE);
         ausTheorie(*erde, jd, 0);
-        const Kugel datum = planetOrt(Planet::Erde, jd);
-        const Ekliptikal j2000 = praezessionEkliptikal(datum.laenge, datum.breite, jd, J2000);
+        const double te = dynamischeZeit(jd);
+        const Kugel datum = planetOrt(Planet::Erde, te);
+        const Ekliptikal j2000 = praezessionEkliptikal(datum.laenge, datum.breite, te, J2000);
         const vektor erwartet = theorieZuSimulation(j2000.laenge, j2000.breite, datum.radius);
         EXPECT_LT(winkel(ort(*erde), erwartet), 0.1 * BOGENSEKUNDE) << jahr;
         EXPECT_NEAR(betrag(ort(*erde)) / betrag(erwartet), 1.0, 1e-7) << jahr;
     }
     auto erde = theorieKoerper(ART_ERDE);
-    ausTheorie(*erde, 2448908.5, 0);
+    ausTheorie(*erde, 2448908.5 - deltaT(2448908.5) / 86400, 0);  // 1992 Oct 13.0 TD
     EXPECT_TRUE(test::wieVeroeffentlicht("26.b", "X", -erde->x / AE));
     EXPECT_TRUE(test::wieVeroeffentlicht("26.b", "Y", -erde->y / AE));
     EXPECT_TRUE(test::wieVeroeffentlicht("26.b", "Z", -erde->z / AE, 1.0));  // the book is 0.7 units off
@@ -156,8 +158,9 @@ TEST(Bahnen, MondOhneNutationAufJ2000Praezediert) {
     auto erde = theorieKoerper(ART_ERDE);
     auto mond = theorieKoerper(ART_MOND);
     alleAusTheorie({erde.get(), mond.get()}, jd, 0);
-    const MondErgebnis m = mondOrt(jd);
-    const Ekliptikal mittel = praezessionEkliptikal(m.laengeMittel, m.breite, jd, J2000);
+    const double te = dynamischeZeit(jd);
+    const MondErgebnis m = mondOrt(te);
+    const Ekliptikal mittel = praezessionEkliptikal(m.laengeMittel, m.breite, te, J2000);
     const vektor geozentrisch = minus(ort(*mond), ort(*erde));
     EXPECT_LT(winkel(geozentrisch, theorieZuSimulation(mittel.laenge, mittel.breite, 1)), 0.5 * BOGENSEKUNDE);
     EXPECT_NEAR(betrag(geozentrisch), m.abstand * 1000, 1e-3);
@@ -166,7 +169,7 @@ TEST(Bahnen, MondOhneNutationAufJ2000Praezediert) {
 // Every kind takes its own theory (the right planet of the series, Pluto without precession),
 // and the list placement gives the same as one body at a time.
 TEST(Bahnen, JedeArtIhreTheorieEinzelnWieInDerListe) {
-    const double jd = 2461022.75;
+    const double jd = 2461022.75, te = dynamischeZeit(jd);
     struct Fall {
         int art;
         Planet planet;
@@ -177,13 +180,13 @@ TEST(Bahnen, JedeArtIhreTheorieEinzelnWieInDerListe) {
     for (const Fall& f : planeten) {
         auto k = theorieKoerper(f.art);
         ausTheorie(*k, jd, 0);
-        const Kugel l = planetOrt(f.planet, jd);
-        const vektor erwartet = theorieDatumZuSimulation(l.laenge, l.breite, l.radius, jd);
+        const Kugel l = planetOrt(f.planet, te);
+        const vektor erwartet = theorieDatumZuSimulation(l.laenge, l.breite, l.radius, te);
         EXPECT_LT(abstand(ort(*k), erwartet), 1.0) << f.art;
     }
     auto pluto = theorieKoerper(ART_PLUTO);
     ausTheorie(*pluto, jd, 0);
-    const Kugel p = plutoOrt(jd);
+    const Kugel p = plutoOrt(te);
     EXPECT_LT(abstand(ort(*pluto), theorieZuSimulation(p.laenge, p.breite, p.radius)), 1.0);
 
     KoerperListe alle;
@@ -200,7 +203,7 @@ TEST(Bahnen, JedeArtIhreTheorieEinzelnWieInDerListe) {
 // The Galilean moons in space: at the instant itself (not shifted by the light time from the
 // Earth), in the theory's unit of 71398 km per Jupiter radius, moving at their orbital speeds.
 TEST(Bahnen, GalileischeMondeAmOrtImRaum) {
-    const double jd = 2448972.50068;
+    const double jd = 2448972.50068, te = dynamischeZeit(jd);
     auto jupiter = theorieKoerper(ART_JUPITER);
     KoerperListe monde;
     for (int k = 0; k < 4; ++k) monde.push_back(theorieKoerper(ART_IO + k));
@@ -208,19 +211,19 @@ TEST(Bahnen, GalileischeMondeAmOrtImRaum) {
     liste.push_back(jupiter.get());
     alleAusTheorie(liste, jd, 0);
 
-    const GalileiErgebnis raum = galileischeMonde(jd, GalileiOptionen{false, false});
-    const GalileiErgebnis gesehen = galileischeMonde(jd, GalileiOptionen{});
+    const GalileiErgebnis raum = galileischeMonde(te, GalileiOptionen{false, false});
+    const GalileiErgebnis gesehen = galileischeMonde(te, GalileiOptionen{});
     const double umlaufGeschw[4] = {17.33e3, 13.74e3, 10.88e3, 8.20e3};
     for (int k = 0; k < 4; ++k) {
         const vektor relativ = minus(ort(*monde[k]), ort(*jupiter));
         EXPECT_NEAR(betrag(relativ), raum.mond[k].radius * 71398e3, 1.0) << k;
         const GalileiMond& m = raum.mond[k];
         const vektor erwartet =
-            datumEkliptikZuSimulation(vektor{m.ekliptikX * 71398e3, m.ekliptikY * 71398e3, m.ekliptikZ * 71398e3}, jd);
+            datumEkliptikZuSimulation(vektor{m.ekliptikX * 71398e3, m.ekliptikY * 71398e3, m.ekliptikZ * 71398e3}, te);
         EXPECT_LT(abstand(relativ, erwartet), 1.0) << k;
         const GalileiMond& g = gesehen.mond[k];
         const vektor lichtzeit =
-            datumEkliptikZuSimulation(vektor{g.ekliptikX * 71398e3, g.ekliptikY * 71398e3, g.ekliptikZ * 71398e3}, jd);
+            datumEkliptikZuSimulation(vektor{g.ekliptikX * 71398e3, g.ekliptikY * 71398e3, g.ekliptikZ * 71398e3}, te);
         EXPECT_GT(abstand(relativ, lichtzeit), 1e7) << k;
         EXPECT_NEAR(abstand(geschw(*monde[k]), geschw(*jupiter)), umlaufGeschw[k], 0.03 * umlaufGeschw[k]) << k;
     }
@@ -255,7 +258,7 @@ TEST(Bahnen, ElementKoerper) {
 
     // a circle in the ecliptic, a quarter turn after the perihelion: at ecliptic longitude 90
     const double periode = 360.0 / 0.9856076686;
-    auto kreis = elementKoerper(ART_ELLIPSE, {1.0, 0.0, 0, 0, 0, jd - periode / 4});
+    auto kreis = elementKoerper(ART_ELLIPSE, {1.0, 0.0, 0, 0, 0, dynamischeZeit(jd) - periode / 4});
     ausElementen(*kreis, jd, 0);
     const double eps = mittlereSchiefe(J2000) * RAD_PRO_GRAD;
     EXPECT_NEAR(kreis->x / AE, 0, 1e-9);

@@ -113,6 +113,28 @@ TEST(DokumentObjekte, NamenBleibenMitDenListenImSchritt) {
     EXPECT_EQ(doc.koerperNamens("C"), doc.koerper.back().get());
 }
 
+// Many names: the index grows many times over, collides and still finds each one, the last of
+// a name, and nothing for names it does not hold.
+TEST(DokumentObjekte, VieleNamen) {
+    CumlaufrechenwerkDoc doc;
+    const int n = 20000;
+    for (int i = 0; i < n; ++i)
+        ASSERT_TRUE(doc.sternHinzufuegen(std::make_unique<CStern>("HIP " + std::to_string(i), 1, 0, 0, 1.0)));
+    ASSERT_TRUE(doc.sternHinzufuegen(std::make_unique<CStern>("HIP 77", 2, 0, 0, 1.0)));
+    for (int i = 0; i < n; ++i) {
+        const CStern* s = doc.sternNamens("HIP " + std::to_string(i));
+        ASSERT_NE(s, nullptr) << i;
+        ASSERT_EQ(s->name, "HIP " + std::to_string(i));
+    }
+    EXPECT_EQ(doc.sternNamens("HIP 77"), doc.sterne.back().get());
+    for (const char* fehlt : {"HIP 20000", "HIP -1", "", "hip 1", "HIP 1 "}) EXPECT_EQ(doc.sternNamens(fehlt), nullptr) << fehlt;
+    // Built anew from the list after someone appended past the document.
+    doc.sterne.push_back(std::make_unique<CStern>("Neu", 1, 0, 0, 1.0));
+    EXPECT_EQ(doc.sternNamens("Neu"), doc.sterne.back().get());
+    EXPECT_EQ(doc.sternNamens("HIP 77"), doc.sterne[n].get());
+    EXPECT_EQ(doc.sternNamens("HIP 19999")->name, "HIP 19999");
+}
+
 TEST(DokumentObjekte, PlatzVorabLaesstDieListenNichtUmziehen) {
     CumlaufrechenwerkDoc doc;
     Objektanzahlen n;

@@ -44,8 +44,15 @@ TEST(Eigenschaften, NachKlasse) {
     EXPECT_EQ(finden(spur, "X (m)")->wert, "1");
     EXPECT_EQ(finden(spur, "X (m)")->beschreibung, "X-Koordinate (m)");
 
-    const CStern stern("Vega", 1e17, 0, 0, 0.03);
+    CStern stern("Vega", 1e17, 0, 0, 0.03);
     EXPECT_EQ(finden(eigenschaften(stern, e, u, 2451545.0, erde), "Helligkeit:")->wert, "0.03");
+    EXPECT_EQ(finden(eigenschaften(stern, e, u, 2451545.0, erde), "pmRA (mas/Jahr)"), nullptr);
+    stern.pmRektaszension = 200.94;
+    stern.pmDeklination = 286.23;
+    const auto bewegt = eigenschaften(stern, e, u, 2451545.0, erde);
+    EXPECT_EQ(finden(bewegt, "pmRA (mas/Jahr)")->wert, "200.94");
+    EXPECT_EQ(finden(bewegt, "pmDE (mas/Jahr)")->wert, "286.23");
+    EXPECT_EQ(gruppen(bewegt), (std::vector<std::string>{"XYZ-Koordinaten", "Geschwindigkeit", "Eigenbewegung"}));
 
     const CHimmelsObjekt m31("M 31", 1e30, 0, 0, 4.36, 2.5e28, GALAXIE);
     const auto dso = eigenschaften(m31, e, u, 2451545.0, erde);

@@ -34,37 +34,34 @@ struct Zustaende : ::testing::Test {
 TEST_F(Zustaende, Faelle) {
     struct Fall {
         double laufzeit;
-        double jd;  // NaN: from laufzeit
         bool gelingt;
         double x;
         int steuerModus;
     };
-    const double aus = std::nan("");
     const Fall faelle[] = {
-        {0, aus, true, 0, 0},
-        {25, aus, true, 2.5, 0},
-        {50, aus, true, 5, 1},  // from u = 0.5 on the later state's modes
-        {150, aus, true, 25, 2},
-        {200, aus, true, 40, 2},   // the last state: i = n - 1, u = 1
-        {-1, aus, false, -1, 0},   // before the first state
-        {201, aus, false, -1, 0},  // after the last
-        // Date inside, time far outside (zone changed meanwhile): no read beyond the states.
-        {1e6, 1000.0005, false, -1, 0},
-        {-500, 1000.0005, false, -1, 0},
+        {0, true, 0, 0},
+        {25, true, 2.5, 0},
+        {50, true, 5, 1},  // from u = 0.5 on the later state's modes
+        {150, true, 25, 2},
+        {200, true, 40, 2},   // the last state: i = n - 1, u = 1
+        {-1, false, -1, 0},   // before the first state
+        {201, false, -1, 0},  // after the last
+        {1e6, false, -1, 0},
+        {-500, false, -1, 0},
+        {std::nan(""), false, -1, 0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.laufzeit);
         k.x = -1;
         k.steuerModus = 0;
-        const double j = std::isnan(f.jd) ? jd(f.laufzeit) : f.jd;
-        EXPECT_EQ(zustandInterpolieren(k, j, f.laufzeit, 3), f.gelingt);
+        EXPECT_EQ(zustandInterpolieren(k, f.laufzeit, 3), f.gelingt);
         EXPECT_NEAR(k.x, f.x, 1e-12);
         if (f.gelingt) {
             EXPECT_EQ(k.steuerModus, f.steuerModus);
             EXPECT_EQ(k.zeitZone, 3);
         }
     }
-    ASSERT_TRUE(zustandInterpolieren(k, jd(50), 50, 1));
+    ASSERT_TRUE(zustandInterpolieren(k, 50, 1));
     EXPECT_DOUBLE_EQ(k.vx, 0.5);
     EXPECT_DOUBLE_EQ(k.masse, 99.5);
     EXPECT_TRUE(k.motorAn);
@@ -74,11 +71,11 @@ TEST_F(Zustaende, Faelle) {
 
 TEST_F(Zustaende, ZuWenigeZustaendeOderKeinAbstand) {
     massekoerper ohne("O", 5, 0, 0, 0, 0, 0, 1, 1);
-    EXPECT_FALSE(zustandInterpolieren(ohne, jd(0), 0, 1));
+    EXPECT_FALSE(zustandInterpolieren(ohne, 0, 1));
     k.punktAbstand = 0;
-    EXPECT_FALSE(zustandInterpolieren(k, jd(50), 50, 1));
+    EXPECT_FALSE(zustandInterpolieren(k, 50, 1));
     k.punktAbstand = 100;
     k.ephemeriden->resize(1);
-    EXPECT_FALSE(zustandInterpolieren(k, jd(0), 0, 1));
+    EXPECT_FALSE(zustandInterpolieren(k, 0, 1));
     EXPECT_EQ(k.x, -1);
 }

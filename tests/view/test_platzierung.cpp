@@ -218,3 +218,51 @@ TEST(Platzierung, StereoAugen) {
     EXPECT_EQ(k.position.x, 0);
     EXPECT_EQ(k.xVersatz, 0);
 }
+
+// A single picture runs the automatic view to its fixed point: from 1e15 m away the framing of
+// the window's last frames, and the next placement moves the picture by less than a pixel.
+TEST(Platzierung, AutomatischeAnsichtBisZumFixpunkt) {
+    Szene s;
+    s.koerper("B", {1000, 0, 0});
+    s.koerper("C", {0, 400, 0});
+    CumlaufrechenwerkView& v = s.ansicht(1);
+    v.einstellungen.immerAutoBild = true;
+    v.kamera.positionSetzen(0, 0, -1e15);
+    v.kamera.oeffnungSetzen(0.3, 0.3);
+    EXPECT_TRUE(autoBildVollenden(v, s.ansichten, s.doc, 400, 400));
+    const vektor mitte{500, 200, 0};
+    EXPECT_NEAR(abstand(v.kamera.position, mitte), 4000, 4000.0 / 400);  // a pixel at 1 radian
+    EXPECT_NEAR(v.kamera.oeffnungH, 1, 2.0 / 400);
+    const Kamera vorher = v.kamera;
+    s.platzieren(1);
+    EXPECT_LT(abstand(v.kamera.position, vorher.position), 4000.0 / 400);
+
+    // A bound on the steps: not reached after 10 placements.
+    v.kamera.positionSetzen(0, 0, -1e15);
+    EXPECT_FALSE(autoBildVollenden(v, s.ansichten, s.doc, 400, 400, 10));
+    // Without the automatic view nothing moves.
+    v.einstellungen.immerAutoBild = false;
+    v.kamera.positionSetzen(0, 0, -1e15);
+    EXPECT_TRUE(autoBildVollenden(v, s.ansichten, s.doc, 400, 400));
+    EXPECT_EQ(v.kamera.position.z, -1e15);
+}
+
+// The views a dependent view is placed from, its master's master first; a cycle ends the chain.
+TEST(Platzierung, MasterAnsichtenInDerReihenfolgeDesPlatzierens) {
+    Szene s;
+    auto folgt = [&s](int n, int master) { s.ansicht(n).einstellungen.ansichtAbhaengigVon = master; };
+    auto nummern = [&s](int n) {
+        std::vector<int> r;
+        for (const CumlaufrechenwerkView* m : masterAnsichten(s.ansicht(n), s.ansichten)) r.push_back(m->nummer);
+        return r;
+    };
+    EXPECT_EQ(nummern(1), std::vector<int>{});
+    folgt(2, 1);
+    folgt(4, 2);
+    EXPECT_EQ(nummern(4), (std::vector<int>{1, 2}));
+    EXPECT_EQ(nummern(2), std::vector<int>{1});
+    folgt(1, 4);  // 1 -> 4 -> 2 -> 1
+    EXPECT_EQ(nummern(4), (std::vector<int>{1, 2}));
+    folgt(3, 3);
+    EXPECT_EQ(nummern(3), std::vector<int>{});
+}

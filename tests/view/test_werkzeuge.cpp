@@ -5,6 +5,7 @@
 
 #include "model/Konstanten.h"
 #include "sim/CumlaufrechenwerkDoc.h"
+#include "sim/SternBewegung.h"
 #include "view/Auswahl.h"
 #include "view/Himmelsort.h"
 #include "view/Linienwerkzeug.h"
@@ -141,6 +142,26 @@ TEST(Linienwerkzeug, ZweiSterneVerbindenUndWiederTrennen) {
     w.doc.sterne.erase(w.doc.sterne.begin());
     EXPECT_FALSE(linienKlick(w.e, w.orte, 200, 100));
     EXPECT_EQ(w.v.wartenderStern, &deneb);
+    EXPECT_TRUE(w.doc.linien.empty());
+}
+
+// A star that moves by its proper motion is joined at its J2000 place, as the constellation lines
+// are, and the same pair at another date still finds that line.
+TEST(Linienwerkzeug, SterneMitEigenbewegungAmOrtVon2000) {
+    Werkzeug w;
+    CStern& a = w.stern("Arktur", {1e17, 0, 0}, {100, 100});
+    w.stern("Sirius", {0, 1e17, 0}, {200, 100});
+    eigenbewegungSetzen(a, -1093.39, -2000.06);
+    sternBewegen(a, 2488070.0);  // 2100
+    ASSERT_NE(a.z, 0);
+    linienKlick(w.e, w.orte, 100, 100);
+    ASSERT_TRUE(linienKlick(w.e, w.orte, 200, 100));
+    ASSERT_EQ(w.doc.linien.size(), 1u);
+    EXPECT_EQ(w.doc.linien[0]->x, 1e17);
+    EXPECT_EQ(w.doc.linien[0]->z, 0);
+    sternBewegen(a, 2415020.0);  // 1900
+    linienKlick(w.e, w.orte, 200, 100);
+    EXPECT_TRUE(linienKlick(w.e, w.orte, 100, 100));
     EXPECT_TRUE(w.doc.linien.empty());
 }
 

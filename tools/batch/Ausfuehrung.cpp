@@ -126,19 +126,83 @@ private:
 
 }  // namespace
 
-std::string tickGrenzeMeldung(double spanne, double schritt) {
+std::string anzahlText(double n) {
+    if (!(n >= 0)) return "0";
+    // Up to a thousand billion as grouped digits, beyond as a power of ten: never a number of
+    // hundreds of digits, never "inf".
+    if (n < 1e15) {
+        const std::string ziffern = formatiert("%.0f", std::ceil(n));
+        std::string t;
+        for (std::size_t i = 0; i < ziffern.size(); ++i) {
+            if (i > 0 && (ziffern.size() - i) % 3 == 0) t += '.';
+            t += ziffern[i];
+        }
+        return t;
+    }
+    return "";
+}
+
+namespace {
+
+// spanne / schritt as "etwa m · 10^k", also where the quotient itself would overflow.
+std::string quotientText(double spanne, double schritt) {
+    const double q = spanne / schritt;
+    if (std::isfinite(q) && q < 1e15) return anzahlText(q);
+    const double lg = std::log10(spanne) - std::log10(schritt);
+    int k = static_cast<int>(std::floor(lg));
+    double m = std::pow(10.0, lg - k);
+    if (m >= 9.95) {
+        m /= 10;
+        ++k;
+    }
+    std::string mantisse = formatiert("%.1f", m);
+    for (char& c : mantisse) c = c == '.' ? ',' : c;
+    return "etwa " + mantisse + " · 10^" + std::to_string(k);
+}
+
+// A time in the script's time unit, with the unit said when it is not the second.
+std::string inEinheit(double sekunden, double zeitEinheit) {
+    if (!(zeitEinheit > 0) || zeitEinheit == 1) return formatiert("%.6g s", sekunden);
+    return formatiert("%.6g Zeiteinheiten des Skripts (je ", sekunden / zeitEinheit) +
+           formatiert("%.6g s)", zeitEinheit);
+}
+
+}  // namespace
+
+std::string tickGrenzeMeldung(double spanne, double schritt, double zeitEinheit) {
     spanne = std::fabs(spanne);
     schritt = std::fabs(schritt);
-    if (schritt == 0 || spanne / schritt <= HOECHSTE_TICKS) return "";
+    if (!(schritt > 0) || !std::isfinite(spanne) || spanne / schritt <= HOECHSTE_TICKS) return "";
     const double noetig = spanne / HOECHSTE_TICKS;
-    std::string m =
-        formatiert("Der Lauf über %.6g s bräuchte %.0f Zeitschritte von %.6g s; höchstens %.0f sind erlaubt. ", spanne,
-                   std::ceil(spanne / schritt), schritt, HOECHSTE_TICKS);
+    // The limit said as the stretch of simulated time it allows with this step.
+    std::string m = formatiert("Der Lauf über %.6g s bräuchte ", spanne) + quotientText(spanne, schritt) +
+                    " Zeitschritte von " + inEinheit(schritt, zeitEinheit) + "; erlaubt sind höchstens " +
+                    anzahlText(HOECHSTE_TICKS) + formatiert(", mit diesem „ZeitIntervall“ also ein Lauf über %.6g s. ",
+                                                            schritt * HOECHSTE_TICKS);
     if (noetig <= GROESSTES_ZEITINTERVALL)
-        m += formatiert("Mit einem „ZeitIntervall“ von mindestens %.6g s im Skript geht es.", noetig);
+        m += "Mit einem „ZeitIntervall“ von mindestens " + inEinheit(noetig, zeitEinheit) + " im Skript geht es.";
     else
-        m += formatiert("Auch das größte „ZeitIntervall“ (%.0f s) reicht dafür nicht.", GROESSTES_ZEITINTERVALL);
+        m += "Auch das größte „ZeitIntervall“, " + inEinheit(GROESSTES_ZEITINTERVALL, zeitEinheit) +
+             ", reicht dafür nicht.";
     return m;
+}
+
+int ganzenLaufPruefen(const CumlaufrechenwerkDoc& doc, double letztesZiel, bool zurueck, Ausgaben aus) {
+    if (!doc.uebersetzt) return ERFOLG;
+    const double schritt = doc.laeuft ? doc.zeitSchritt : doc.schrittweite;
+    const bool erreicht = zurueck ? doc.laufzeit <= letztesZiel : doc.laufzeit >= letztesZiel;
+    if (erreicht) return ERFOLG;
+    // A "Pause" ends the run before, as in ticken.
+    const double ende = !zurueck && doc.pauseZeit > doc.laufzeit ? std::min(letztesZiel, doc.pauseZeit) : letztesZiel;
+    if (const std::string m = tickGrenzeMeldung(ende - doc.laufzeit, schritt, doc.zeitEinheit); !m.empty()) {
+        aus.meldung << m << '\n';
+        return AUFRUF_ODER_DATEI;
+    }
+    return ERFOLG;
+}
+
+double laufZiel(double bis, bool zurueck) {
+    return zurueck ? std::min(bis, 0.0) : std::max(bis, 0.0);
 }
 
 // A tick that finds the integration thread behind changes nothing and the next one does not
@@ -150,7 +214,7 @@ int ticken(CumlaufrechenwerkDoc& doc, double bis, bool zurueck, Ausgaben aus) {
     if (!erreicht() && (doc.laeuft || (zurueck ? doc.zurueck() : doc.vorwaerts())) && doc.zeitSchritt != 0) {
         // A "Pause" ends the run before the target.
         const double ende = !zurueck && doc.pauseZeit > doc.laufzeit ? std::min(bis, doc.pauseZeit) : bis;
-        if (const std::string m = tickGrenzeMeldung(ende - doc.laufzeit, doc.zeitSchritt); !m.empty()) {
+        if (const std::string m = tickGrenzeMeldung(ende - doc.laufzeit, doc.zeitSchritt, doc.zeitEinheit); !m.empty()) {
             aus.meldung << m << '\n';
             return AUFRUF_ODER_DATEI;
         }
@@ -197,10 +261,16 @@ int simulationOeffnen(const Aufruf& a, const std::string& programmOrdner, Ausgab
             return AUFRUF_ODER_DATEI;
         }
         if (!e.meldung.empty()) aus.meldung << e.meldung << '\n';
-        // Read where the window program reads its own configuration after opening.
+        // The file's clock and settings are in the document now. What the user names on the
+        // command line wins over them: the configuration's keys go on top, the keys it lacks
+        // keep the file's values.
+        const int zone = doc.zeitZone;
         if (!konfigurationEinlesen(a.konfiguration, doc, aus, ansichten)) return AUFRUF_ODER_DATEI;
-        // The simulation's own clock and settings before those of the configuration.
-        if (e.einstellungen) einstellungenAnwenden(doc, *e.einstellungen);
+        // Another zone shows the saved instant in other local hours; it does not move it.
+        if (doc.zeitZone != zone) {
+            doc.startDatum.jd += (doc.zeitZone - zone) / 24.0;
+            doc.datenBerechnen();
+        }
         laufNachOeffnenVorbereiten(doc);
         return ERFOLG;
     }
@@ -237,23 +307,19 @@ int simulieren(const Aufruf& a, const std::string& programmOrdner, Ausgaben aus)
 }  // namespace
 
 int ausfuehren(const Aufruf& aufruf, const std::string& programmOrdner, Ausgaben aus) {
-    try {
-        switch (aufruf.befehl) {
-            case Befehl::Hilfe:
-                aus.ergebnis << hilfeText() << katalogHilfeText();
-                return ERFOLG;
-            case Befehl::Uebersetzen:
-                return uebersetzen(aufruf, programmOrdner, aus);
-            case Befehl::Simulieren:
-                return simulieren(aufruf, programmOrdner, aus);
-            case Befehl::Bild:
-                return bildAusfuehren(aufruf, programmOrdner, aus);
-            case Befehl::Film:
-                return filmAusfuehren(aufruf, programmOrdner, aus);
-        }
-    } catch (const std::bad_alloc&) {
-        aus.meldung << MELDUNG_KEIN_SPEICHER << '\n';
-        return RECHNUNG_ABGEBROCHEN;
+    // memory that runs out is caught where every subcommand's is (main)
+    switch (aufruf.befehl) {
+        case Befehl::Hilfe:
+            aus.ergebnis << hilfeText() << katalogHilfeText();
+            return ERFOLG;
+        case Befehl::Uebersetzen:
+            return uebersetzen(aufruf, programmOrdner, aus);
+        case Befehl::Simulieren:
+            return simulieren(aufruf, programmOrdner, aus);
+        case Befehl::Bild:
+            return bildAusfuehren(aufruf, programmOrdner, aus);
+        case Befehl::Film:
+            return filmAusfuehren(aufruf, programmOrdner, aus);
     }
     return AUFRUF_ODER_DATEI;
 }

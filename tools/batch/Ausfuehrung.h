@@ -36,8 +36,21 @@ int simulationOeffnen(const Aufruf& a, const std::string& programmOrdner, Ausgab
 
 // A run of more ticks than this cannot end in reasonable time.
 inline constexpr double HOECHSTE_TICKS = 1e8;
-// The message for a run over spanne seconds in ticks of schritt seconds; empty when allowed.
-std::string tickGrenzeMeldung(double spanne, double schritt);
+// The message for a run over spanne seconds in ticks of schritt seconds; empty when allowed. It
+// names the ticks readably and the "ZeitIntervall" that would fit in the script's time unit
+// (zeitEinheit seconds).
+std::string tickGrenzeMeldung(double spanne, double schritt, double zeitEinheit = 1);
+// A count as grouped digits ("277.777.777.778"); empty from 1e15 on.
+std::string anzahlText(double n);
+
+// The whole run of a film or table checked before it starts, as ticken checks one call: from
+// the simulation's time to letztesZiel in the script's step. ERFOLG or AUFRUF_ODER_DATEI
+// (message written).
+int ganzenLaufPruefen(const CumlaufrechenwerkDoc& doc, double letztesZiel, bool zurueck, Ausgaben aus);
+
+// The last time a run to bis reaches: the run commands never go against their direction, so a
+// --bis behind the start (negative without --zurueck) stays at 0, as for simulieren.
+double laufZiel(double bis, bool zurueck);
 
 // Timer ticks as the run command performs them, until the shown time reaches bis, a "Pause"
 // stops the timer or a failed continuation stops the simulation. Refuses a run of more than

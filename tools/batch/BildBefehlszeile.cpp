@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -85,10 +86,15 @@ std::string musterDatei(const std::string& muster, long long n) {
         }
         std::size_t j = i + 1;
         while (j < muster.size() && std::isdigit(static_cast<unsigned char>(muster[j]))) ++j;
-        char puffer[64];
+        // as wide as the pattern asks: a fixed buffer would cut the number off
         const std::string format = muster.substr(i, j - i) + "lld";
-        std::snprintf(puffer, sizeof puffer, format.c_str(), n);
-        ergebnis += puffer;
+        const int laenge = std::snprintf(nullptr, 0, format.c_str(), n);
+        if (laenge > 0) {
+            std::string zahl(static_cast<std::size_t>(laenge) + 1, '\0');
+            std::snprintf(zahl.data(), zahl.size(), format.c_str(), n);
+            zahl.resize(static_cast<std::size_t>(laenge));
+            ergebnis += zahl;
+        }
         i = j;
     }
     return ergebnis;
@@ -161,6 +167,16 @@ std::string bildBefehlszeileLesen(const std::vector<std::string>& argumente, Auf
                ": --ausgabe muss ein Bildmuster wie bild%05d.png (oder .jpg) oder ein Video (.mp4) sein.";
     if (!musterPruefen(aus))
         return "Das Bildmuster " + zitiert(aus) + " braucht genau eine Nummer wie %05d (ein %-Zeichen als %%).";
+    // Every picture needs a name of its own that the file system takes.
+    const double spanne = aufruf.zurueck ? std::min(aufruf.bis, 0.0) : std::max(aufruf.bis, 0.0);
+    const auto letztes = static_cast<long long>(std::floor(std::fabs(spanne) / aufruf.bild.alle + 1e-9));
+    const std::string erster = musterDatei(aus, 0), letzter = musterDatei(aus, letztes);
+    const auto name = [](const std::string& p) { return p.substr(p.find_last_of('/') + 1); };
+    if (name(letzter).size() > NAME_MAX || letzter.size() >= PATH_MAX)
+        return "Die Bildnamen des Musters " + zitiert(aus) + " sind zu lang für das Dateisystem (höchstens " +
+               std::to_string(NAME_MAX) + " Zeichen je Name).";
+    if (letztes > 0 && erster == letzter)
+        return "Das Bildmuster " + zitiert(aus) + " gibt jedem Bild denselben Namen.";
     return "";
 }
 

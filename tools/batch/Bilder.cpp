@@ -6,21 +6,28 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QString>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <ostream>
+#include <sstream>
+#include <thread>
 
+#include "BildDatei.h"
+#include "files/Dateien.h"
 #include "render/AnsichtZeichnen.h"
+#include "render/TiefeSterneLader.h"
 #include "render/opengl/TexturZeichner.h"
 #include "script/Uebersetzer.h"
 #include "sim/CumlaufrechenwerkDoc.h"
 #include "view/AnsichtenVerwaltung.h"
+#include "view/Kameraplatzierung.h"
 #include "view/Recorder.h"
 
 namespace umw::batch {
@@ -52,31 +59,96 @@ void guiStarten() {
     static std::unique_ptr<QGuiApplication> app = std::make_unique<QGuiApplication>(argc, argv);
 }
 
-// The folder of the output must exist and be writable before the simulation runs.
-bool ordnerBeschreibbar(const std::string& pfad, Ausgaben aus) {
-    std::filesystem::path ordner = std::filesystem::path(pfad).parent_path();
-    if (ordner.empty()) ordner = ".";
-    std::error_code f;
-    if (!std::filesystem::is_directory(ordner, f) || access(ordner.c_str(), W_OK) != 0) {
-        aus.meldung << "Ausgabedatei " << zitiert(pfad) << " lässt sich nicht schreiben: der Ordner "
-                    << zitiert(ordner.string()) << " fehlt oder ist schreibgeschützt.\n";
+// Every picture the call writes goes to a target a writer may replace (no device, no pipe, a
+// writable folder): checked before the simulation runs.
+bool zielPruefen(const std::string& pfad, Ausgaben aus) {
+    if (const std::string m = ausgabeZielPruefen(pfad); !m.empty()) {
+        aus.meldung << m << '\n';
         return false;
     }
     return true;
 }
 
-// Written under a temporary name and renamed: a failure never leaves half a picture.
-bool bildSchreiben(const QImage& bild, const std::string& pfad, Ausgaben aus) {
-    QSaveFile datei(alsQString(pfad));
-    const char* format = bildFormat(pfad) == BildFormat::Jpeg ? "JPEG" : "PNG";
-    if (!datei.open(QIODevice::WriteOnly) || !bild.save(&datei, format, format[0] == 'J' ? 90 : -1) ||
-        !datei.commit()) {
-        aus.meldung << "Ausgabedatei " << zitiert(pfad)
-                    << " lässt sich nicht schreiben: " << datei.errorString().toStdString() << '\n';
+// PNG quality for film pictures: Qt maps 80..89 to zlib level 1, which compresses a busy sky
+// several times faster than the default level for files about a quarter larger.
+constexpr int FILM_PNG_QUALITAET = 85;
+
+// Written under a temporary name and renamed: a failure (a full disk) never leaves half a
+// picture and never replaces the previous one.
+// pngQualitaet: -1 the library's default compression, else Qt's quality 0..100.
+bool bildSchreiben(const QImage& bild, const std::string& pfad, Ausgaben aus, int pngQualitaet = -1) {
+    if (const std::string m = bildDateiSchreiben(bild, pfad, pngQualitaet); !m.empty()) {
+        aus.meldung << m << '\n';
         return false;
     }
     return true;
 }
+
+// A film's pictures are compressed on the second core while the next one is drawn. One picture
+// at a time, in the order given, each written by bildSchreiben; the worker keeps its messages
+// and the drawing thread, which alone writes to the outputs, hands them on.
+class Bildfolge {
+public:
+    Bildfolge() : arbeiter_([this] { arbeiten(); }) {}
+    ~Bildfolge() {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            ende_ = true;
+        }
+        cv_.notify_all();
+        arbeiter_.join();  // a picture still pending is written first
+    }
+    Bildfolge(const Bildfolge&) = delete;
+    Bildfolge& operator=(const Bildfolge&) = delete;
+
+    // Waits for the picture before; false (its message handed on) when that one failed.
+    bool schreiben(QImage bild, std::string pfad, Ausgaben aus) {
+        if (!warten(aus)) return false;
+        {
+            std::lock_guard<std::mutex> l(m_);
+            bild_ = std::move(bild);
+            pfad_ = std::move(pfad);
+            belegt_ = true;
+        }
+        cv_.notify_all();
+        return true;
+    }
+    // Waits until the last picture is written; false (its message handed on) when it failed.
+    bool warten(Ausgaben aus) {
+        std::unique_lock<std::mutex> l(m_);
+        cv_.wait(l, [&] { return !belegt_; });
+        aus.meldung << meldung_;
+        meldung_.clear();
+        return ok_;
+    }
+
+private:
+    void arbeiten() {
+        std::unique_lock<std::mutex> l(m_);
+        for (;;) {
+            cv_.wait(l, [&] { return belegt_ || ende_; });
+            if (!belegt_) return;
+            QImage bild = std::move(bild_);
+            const std::string pfad = std::move(pfad_);
+            l.unlock();
+            std::ostringstream ergebnis, meldung;
+            const bool ok = bildSchreiben(bild, pfad, Ausgaben{ergebnis, meldung}, FILM_PNG_QUALITAET);
+            bild = QImage();
+            l.lock();
+            ok_ = ok_ && ok;
+            meldung_ += meldung.str();
+            belegt_ = false;
+            cv_.notify_all();
+        }
+    }
+
+    std::mutex m_;
+    std::condition_variable cv_;
+    QImage bild_;
+    std::string pfad_, meldung_;
+    bool belegt_ = false, ende_ = false, ok_ = true;
+    std::thread arbeiter_;  // last: starts when the fields above exist
+};
 
 // Translated (and run to --bis by the caller) simulation with the views the script set.
 struct Simulation {
@@ -86,20 +158,45 @@ struct Simulation {
 };
 
 // A single picture shows where a camera transition leads: it is run to its end.
-void uebergangBeenden(Simulation& s, const Aufruf& a) {
-    Kamera& k = s.ansichten.ansicht(a.bild.ansicht)->kamera;
+void uebergangBeenden(Kamera& k) {
     while (k.uebergangTakt()) {
     }
     k.uebergangBeenden();
 }
 
+// A single picture shows the camera as the window shows it once it rests: the masters of a
+// dependent view placed before it (the window places them first in every frame), transitions
+// run to their end, the automatic view run to its framing.
+void kameraZurRuhe(Simulation& s, const Aufruf& a) {
+    CumlaufrechenwerkView& v = *s.ansichten.ansicht(a.bild.ansicht);
+    for (CumlaufrechenwerkView* m : masterAnsichten(v, s.ansichten)) {
+        uebergangBeenden(m->kamera);
+        kameraPlatzieren(*m, s.ansichten, s.doc, a.bild.breite, a.bild.hoehe);
+        (void)autoBildVollenden(*m, s.ansichten, s.doc, a.bild.breite, a.bild.hoehe);
+    }
+    uebergangBeenden(v.kamera);
+    (void)autoBildVollenden(v, s.ansichten, s.doc, a.bild.breite, a.bild.hoehe);
+}
+
 // A film shows the flight: each picture advances a running transition by one transition tick, as
 // the window's 30 ms tick does between its frames; at the end of a transition a playing recorder
 // goes on to its next pose. True while a transition still runs.
-bool uebergangWeiter(Simulation& s, const Aufruf& a) {
-    CumlaufrechenwerkView& v = *s.ansichten.ansicht(a.bild.ansicht);
+bool uebergangWeiter(Simulation& s, CumlaufrechenwerkView& v) {
     if (v.uebergangsTaktAn) v.uebergangsTaktAn = recorderTakt(v, s.doc, s.ansichten.werte);
     return v.uebergangsTaktAn;
+}
+
+// One film frame's camera moves: the masters of a dependent view first, each placed for this
+// frame, then the view itself. True while a transition of any of them still runs.
+bool kamerasWeiter(Simulation& s, const Aufruf& a, bool ersterBild) {
+    CumlaufrechenwerkView& v = *s.ansichten.ansicht(a.bild.ansicht);
+    bool flug = false;
+    for (CumlaufrechenwerkView* m : masterAnsichten(v, s.ansichten)) {
+        if (!ersterBild) flug = uebergangWeiter(s, *m) || flug;
+        kameraPlatzieren(*m, s.ansichten, s.doc, a.bild.breite, a.bild.hoehe);
+    }
+    if (!ersterBild) flug = uebergangWeiter(s, v) || flug;
+    return flug;
 }
 
 // The frame the view shows now.
@@ -163,6 +260,8 @@ public:
         prozess_.closeWriteChannel();
         ok_ = prozess_.waitForFinished(-1) && prozess_.exitStatus() == QProcess::NormalExit && prozess_.exitCode() == 0;
         std::error_code f;
+        // The target may have become a device or pipe while the film ran.
+        if (ok_ && !ausgabeZielPruefen(ziel_).empty()) ok_ = false;
         if (ok_) std::filesystem::rename(teil_, ziel_, f);
         fertig_ = ok_ && !f;
         return fertig_;
@@ -176,17 +275,25 @@ private:
 
 }  // namespace
 
+// With "TiefeSterne" on, the deep stars are read before the first picture; a damaged file is
+// reported and the pictures are drawn without them.
+static void tiefeSterneVorbereiten(const Simulation& s, const std::string& programmOrdner, Ausgaben aus) {
+    if (!s.ansichten.werte.tiefeSterne) return;
+    if (const std::string m = tiefeSterneLader().jetztLaden(programmOrdner); !m.empty()) aus.meldung << m << "\n";
+}
+
 int bildAusfuehren(const Aufruf& a, const std::string& programmOrdner, Ausgaben aus) {
-    if (!ordnerBeschreibbar(a.bild.ausgabe, aus)) return AUFRUF_ODER_DATEI;
+    if (!zielPruefen(a.bild.ausgabe, aus)) return AUFRUF_ODER_DATEI;
     guiStarten();
     Simulation s;
     int fehlerhaft = 0;
     if (const int st = simulationOeffnen(a, programmOrdner, aus, s.doc, s.ue, &s.ansichten, &fehlerhaft); st != ERFOLG)
         return st;
+    tiefeSterneVorbereiten(s, programmOrdner, aus);
     if (s.doc.uebersetzt)
         if (const int st = ticken(s.doc, a.bis, a.zurueck, aus); st != ERFOLG) return st;
     if (const int st = laufPruefen(s, aus); st != ERFOLG) return st;
-    uebergangBeenden(s, a);
+    kameraZurRuhe(s, a);
     if (!bildSchreiben(bildZeichnen(s, a, aus), a.bild.ausgabe, aus)) return AUFRUF_ODER_DATEI;
     aus.ergebnis << "Bild " << zitiert(a.bild.ausgabe) << " geschrieben (" << a.bild.breite << " x " << a.bild.hoehe
                  << " Pixel).\n";
@@ -201,17 +308,32 @@ int filmAusfuehren(const Aufruf& a, const std::string& programmOrdner, Ausgaben 
                        "schreibt film eine Bildfolge, zum Beispiel mit --ausgabe bild%05d.png.\n";
         return AUFRUF_ODER_DATEI;
     }
-    if (!ordnerBeschreibbar(a.bild.ausgabe, aus)) return AUFRUF_ODER_DATEI;
+    const double richtung = a.zurueck ? -1 : 1;
+    const long long anzahl =
+        static_cast<long long>(std::floor(std::fabs(laufZiel(a.bis, a.zurueck)) / a.bild.alle + 1e-9)) + 1;
+    if (video) {
+        if (!zielPruefen(a.bild.ausgabe, aus)) return AUFRUF_ODER_DATEI;
+    } else {
+        for (long long n = 0; n < anzahl; ++n)
+            if (!zielPruefen(musterDatei(a.bild.ausgabe, n), aus)) return AUFRUF_ODER_DATEI;
+    }
     guiStarten();
     Simulation s;
     int fehlerhaft = 0;
     if (const int st = simulationOeffnen(a, programmOrdner, aus, s.doc, s.ue, &s.ansichten, &fehlerhaft); st != ERFOLG)
         return st;
+    // The whole film must be able to end, not only each picture's stretch.
+    if (const int st = ganzenLaufPruefen(s.doc, richtung * static_cast<double>(anzahl - 1) * a.bild.alle, a.zurueck, aus);
+        st != ERFOLG)
+        return st;
+    tiefeSterneVorbereiten(s, programmOrdner, aus);
     std::unique_ptr<Videoausgabe> film;
-    if (video) film = std::make_unique<Videoausgabe>(a.bild.ausgabe, a.bild.breite, a.bild.hoehe);
+    std::unique_ptr<Bildfolge> folge;
+    if (video)
+        film = std::make_unique<Videoausgabe>(a.bild.ausgabe, a.bild.breite, a.bild.hoehe);
+    else
+        folge = std::make_unique<Bildfolge>();
 
-    const double richtung = a.zurueck ? -1 : 1;
-    const long long anzahl = static_cast<long long>(std::floor(std::fabs(a.bis) / a.bild.alle + 1e-9)) + 1;
     long long geschrieben = 0;
     bool angehalten = false;  // a "Pause" stopped the time; only the camera may still move
     for (long long n = 0; n < anzahl; ++n) {
@@ -219,11 +341,11 @@ int filmAusfuehren(const Aufruf& a, const std::string& programmOrdner, Ausgaben 
         if (s.doc.uebersetzt && !angehalten)
             if (const int st = ticken(s.doc, ziel, a.zurueck, aus); st != ERFOLG) return st;
         if (const int st = laufPruefen(s, aus); st != ERFOLG) return st;
-        const bool flug = n > 0 && uebergangWeiter(s, a);
+        const bool flug = kamerasWeiter(s, a, n == 0);
         const QImage bild = bildZeichnen(s, a, aus);
         if (video) {
             if (!film->bild(bild)) break;
-        } else if (!bildSchreiben(bild, musterDatei(a.bild.ausgabe, n), aus)) {
+        } else if (!folge->schreiben(bild, musterDatei(a.bild.ausgabe, n), aus)) {
             return AUFRUF_ODER_DATEI;
         }
         ++geschrieben;
@@ -235,6 +357,7 @@ int filmAusfuehren(const Aufruf& a, const std::string& programmOrdner, Ausgaben 
             break;
         }
     }
+    if (folge && !folge->warten(aus)) return AUFRUF_ODER_DATEI;
     if (video && !film->abschliessen()) {
         aus.meldung << "ffmpeg konnte das Video " << zitiert(a.bild.ausgabe) << " nicht schreiben.\n";
         return AUFRUF_ODER_DATEI;

@@ -7,6 +7,7 @@
 
 #include "catalog/KatalogImport.h"
 #include "catalog/KatalogKopf.h"
+#include "catalog/KatalogMeldungen.h"
 #include "catalog/Spaltenwahl.h"
 #include "files/UmcDatei.h"
 #include "sim/CumlaufrechenwerkDoc.h"
@@ -105,7 +106,7 @@ std::string spalteSetzen(const std::string& parameter, const std::string& spalte
     int p = -1;
     for (int i = 0; i < static_cast<int>(tabelle.size()) && p < 0; ++i)
         if (parameter == tabelle[i].kopfName || parameter == tabelle[i].kurz) p = i;
-    if (p < 0 || !parameterAktiv(w.art, p, w.mitParallaxe))
+    if (p < 0 || !w.aktiv(p))
         return "Unbekannter Parameter " + zitiert(parameter) + " für diese Katalogart.";
     int s = -1;
     for (int j = 0; j < kopf.spaltenAnzahl() && s < 0; ++j)
@@ -139,6 +140,8 @@ int katalog(const KatalogAufruf& a, Ausgaben aus) {
                       " selbst geschrieben werden.");
     const KatalogKopf kopf = katalogKopfLesen(a.datei);
     if (!kopf.fehler.empty()) return fehler("Katalog " + zitiert(a.datei) + ": " + kopf.fehler);
+    // As the wizard: the proper motion when the catalogue names both of its columns.
+    e.wahl.mitEigenbewegung = eigenbewegungImKopf(e.wahl.art, kopf);
     spaltenZuordnen(e.wahl, kopf);
     // Columns given by hand win; the parameters they free keep their automatic choice.
     for (const auto& [parameter, spalte] : a.spalten)
@@ -162,6 +165,11 @@ int katalog(const KatalogAufruf& a, Ausgaben aus) {
         aus.meldung << "Einlesen abgebrochen; die übersetzte Simulation wurde nicht gespeichert.\n";
         return import.fehlerhaft() > 0 ? EINIGE_FEHLERHAFT : AUFRUF_ODER_DATEI;
     }
+    if (import.gelesen() == 0) {
+        aus.meldung << "Katalog " << zitiert(a.datei) << ": " << katalogmeldung::KEINE_DATENZEILE
+                    << "; die übersetzte Simulation wurde nicht gespeichert.\n";
+        return EINIGE_FEHLERHAFT;
+    }
     if (const std::string f = dokumentSpeichern(doc, a.umc); !f.empty()) return fehler(f);
     return import.fehlerhaft() > 0 ? EINIGE_FEHLERHAFT : ERFOLG;
 }
@@ -174,12 +182,8 @@ int katalogAusfuehren(const std::vector<std::string>& argumente, Ausgaben aus) {
         aus.meldung << "umlaufrechenwerk-batch: " << f << "\n„umlaufrechenwerk-batch --hilfe“ zeigt die Aufrufe.\n";
         return AUFRUF_ODER_DATEI;
     }
-    try {
-        return katalog(a, aus);
-    } catch (const std::bad_alloc&) {
-        aus.meldung << MELDUNG_KEIN_SPEICHER << '\n';
-        return AUFRUF_ODER_DATEI;
-    }
+    // memory that runs out is caught where every subcommand's is (main)
+    return katalog(a, aus);
 }
 
 std::string katalogHilfeText() {
@@ -192,11 +196,14 @@ std::string katalogHilfeText() {
            "              und speichert die übersetzte Simulation, die Skripte mit „DateiLaden“ laden.\n"
            "              Spalten werden nach ihrem Namen zugeordnet; --spalte setzt eine von Hand\n"
            "              (PARAMETER wie _RAJ2000 oder Name, SPALTE als Name oder Nummer ab 1).\n"
+           "              Nennt ein Sternkatalog die Spalten pmRA und pmDE, wird die Eigenbewegung\n"
+           "              (mas/Jahr, pmRA schon mal cos DE) mitgelesen.\n"
            "              Ausgabe: gelesene, importierte und fehlerhafte Zeilen; jede fehlerhafte Zeile\n"
            "              mit ihrer Nummer auf der Fehlerausgabe. --erster-fehler bricht bei der ersten\n"
            "              fehlerhaften Zeile ab und speichert nichts.\n"
-           "              Rückgabewert: 0 alle Zeilen eingelesen, 1 fehlerhafte Zeilen, 2 Aufruf- oder\n"
-           "              Dateifehler.\n";
+           "              Rückgabewert: 0 alle Zeilen eingelesen, 1 fehlerhafte Zeilen oder keine\n"
+           "              Datenzeile (dann wird nichts gespeichert), 2 Aufruf- oder Dateifehler,\n"
+           "              3 kein freier Arbeitsspeicher.\n";
 }
 
 }  // namespace umw::batch

@@ -110,9 +110,15 @@ int tabelleAusfuehren(const std::vector<std::string>& argumente, const std::stri
         status != ERFOLG)
         return status;
 
+    // The whole table must be able to end, not only each row's stretch.
+    const double richtung = t.lauf.zurueck ? -1.0 : 1.0;
+    const double zeilen = std::floor(std::fabs(t.bis) / t.alle * (1 + 1e-15));
+    if (const int status = ganzenLaufPruefen(doc, richtung * zeilen * t.alle, t.lauf.zurueck, meldungen);
+        status != ERFOLG)
+        return status;
+
     const CsvStil stil = csvStilDerUmgebung();
     bool kopf = true;
-    const double richtung = t.lauf.zurueck ? -1.0 : 1.0;
     for (double n = 0; n * t.alle <= std::fabs(t.bis) * (1 + 1e-15); ++n) {
         if (doc.uebersetzt) {
             if (const int status = ticken(doc, richtung * n * t.alle, t.lauf.zurueck, meldungen); status != ERFOLG)

@@ -84,7 +84,7 @@ def ra_grad(lon):
     return lon % 360.0
 
 
-# --- Parallaxen (kstars-Binärdateien, Aufbau im Kopf jeder Datei beschrieben) ---
+# --- Parallaxen und Eigenbewegungen (kstars-Binärdateien, Aufbau im Kopf jeder Datei beschrieben) ---
 
 def kstars_sterne(pfad):
     with open(pfad, "rb") as f:
@@ -99,17 +99,19 @@ def kstars_sterne(pfad):
     for i in range(anzahl):
         _, versatz, n = struct.unpack_from("<III", d, p + 12 * i)
         for k in range(n):
-            ra, de, _, _, plx, _, mag, _, _, _, _ = struct.unpack_from("<iiiiiihh2sBB", d, versatz + 32 * k)
-            sterne.append((ra / 1e6 * 15.0, de / 1e5, plx / 10.0, mag / 100.0))
+            ra, de, pmra, pmde, plx, _, mag, _, _, _, _ = struct.unpack_from("<iiiiiihh2sBB", d, versatz + 32 * k)
+            # pmRA ist schon mit cos(Dek) multipliziert (alpha Cen: -3678 mas/Jahr)
+            sterne.append((ra / 1e6 * 15.0, de / 1e5, plx / 10.0, mag / 100.0, pmra / 10.0, pmde / 10.0))
     return sterne
 
 
-def parallaxen_zuordnen(sterne, kstars):
-    """Parallaxe (mas) je HIP aus dem nächsten kstars-Stern innerhalb 1' und 0,6 mag."""
+def kstars_zuordnen(sterne, kstars):
+    """Parallaxe (mas) und Eigenbewegung (mas/Jahr) je HIP aus dem nächsten kstars-Stern innerhalb 1'
+    und 0,6 mag: zwei Tabellen, die Parallaxe nur wenn > 0, die Eigenbewegung nur wenn nicht 0."""
     gitter = {}
     for s in kstars:
         gitter.setdefault(int(math.floor(s[1] * 60)), []).append(s)
-    ergebnis = {}
+    ergebnis, bewegung = {}, {}
     for hip, ra, de, mag in sterne:
         bestes, bester_abstand = None, 1.0 / 60.0
         for band in (int(math.floor(de * 60)) - 1, int(math.floor(de * 60)), int(math.floor(de * 60)) + 1):
@@ -122,7 +124,9 @@ def parallaxen_zuordnen(sterne, kstars):
                     bestes, bester_abstand = k, abstand
         if bestes is not None and bestes[2] > 0:
             ergebnis[hip] = bestes[2]
-    return ergebnis
+        if bestes is not None and (bestes[4] != 0 or bestes[5] != 0):
+            bewegung[hip] = (bestes[4], bestes[5])
+    return ergebnis, bewegung
 
 
 # --- Sterne ---
@@ -153,7 +157,7 @@ def sterne_erzeugen(d3, wurzel):
     kstars = []
     for datei in ("namedstars.dat", "unnamedstars.dat"):
         kstars += kstars_sterne(os.path.join(wurzel, "usr/share/kstars", datei))
-    plx = parallaxen_zuordnen(auswahl, kstars)
+    plx, pm = kstars_zuordnen(auswahl, kstars)
     vergeben = set()
     zeilen = []
     for hip, ra, de, mag in auswahl:
@@ -162,8 +166,11 @@ def sterne_erzeugen(d3, wurzel):
             name += " (HIP %d)" % hip
         vergeben.add(name)
         r = PARSEC / (plx[hip] / 1000.0) if hip in plx else HIMMELSABSTAND
-        zeilen.append("Stern, %s, %s, %s, %.4g, %s;" % (name, zahl(ra, 4), zahl(de, 4), r, zahl(mag, 2)))
-    return zeilen, len(plx)
+        zeile = "Stern, %s, %s, %s, %.4g, %s" % (name, zahl(ra, 4), zahl(de, 4), r, zahl(mag, 2))
+        if hip in pm:
+            zeile += ", %s, %s" % (zahl(pm[hip][0], 1), zahl(pm[hip][1], 1))
+        zeilen.append(zeile + ";")
+    return zeilen, len(plx), len(pm)
 
 
 # --- Sternbilder ---
@@ -294,7 +301,7 @@ def main():
     a.add_argument("--ziel", default=os.path.join(os.path.dirname(__file__), "..", "..", "data"))
     arg = a.parse_args()
 
-    sterne, mit_plx = sterne_erzeugen(arg.d3, arg.wurzel)
+    sterne, mit_plx, mit_pm = sterne_erzeugen(arg.d3, arg.wurzel)
     linien = linien_erzeugen(arg.d3)
     grenzen, rest = grenzen_erzeugen(arg.wurzel, arg.praezession)
     namen = namen_erzeugen(arg.d3)
@@ -303,18 +310,20 @@ def main():
     kopf = [
         "// Planetarium.umw: der Sternhimmel, den Umlaufrechenwerk beim Start übersetzt.",
         "//",
-        "// %d Sterne bis %.1f mag (%d mit Parallaxe, die übrigen in %g m Abstand)," % (
+        "// %d Sterne bis %.1f mag (%d mit Parallaxe, die übrigen in %g m Abstand;" % (
             len(sterne), GRENZHELLIGKEIT, mit_plx, HIMMELSABSTAND),
+        "// %d mit Eigenbewegung)," % mit_pm,
         "// %d Sternbildlinien, %d Sternbildgrenzen (Äquinoktium B1875), %d Sternbildnamen," % (
             len(linien), len(grenzen), len(namen)),
         "// %d Deep-Sky-Objekte (Messier und heller als 10 mag, %d mit deutschem Namen)," % (len(dso), deutsch),
         "// dann das Sonnensystem zur aktuellen Zeit und ein Beobachter in Berlin (Ansicht 1).",
         "//",
         "// Erzeugt mit tools/daten/planetarium-erzeugen.py aus d3-celestial 0.7.35 (Sterne, Namen,",
-        "// Linien; BSD-3-Clause, (c) 2015 Olaf Frohn), kstars-data 3.6.2 (Parallaxen; OpenNGC von",
-        "// Mattia Verga, CC-BY-SA-4.0) und stellarium-data 0.22.2 (Grenzen, GPL-2+). Nachweise in",
-        "// QUELLEN.md. Positionen J2000, Rektaszension in Grad; die Grenzen sind Rektaszension in",
-        "// Stunden und Deklination in Grad für B1875, dem Äquinoktium der Sternbildgrenzen.",
+        "// Linien; BSD-3-Clause, (c) 2015 Olaf Frohn), kstars-data 3.6.2 (Parallaxen, Eigenbewegungen;",
+        "// OpenNGC von Mattia Verga, CC-BY-SA-4.0) und stellarium-data 0.22.2 (Grenzen, GPL-2+).",
+        "// Nachweise in QUELLEN.md. Positionen J2000, Rektaszension in Grad; die Grenzen sind",
+        "// Rektaszension in Stunden und Deklination in Grad für B1875, dem Äquinoktium der",
+        "// Sternbildgrenzen. Die Eigenbewegung verschiebt die Sterne linear zum angezeigten Datum.",
         "",
         "Polar;",
     ]
@@ -337,7 +346,8 @@ def main():
         "KameraWinkel, 90, 1;",
         "DateiAutoStart, Echtzeit;",
     ]
-    alles = (kopf + abschnitt("Sterne: Name, Rektaszension, Deklination, Abstand (m), Helligkeit (mag)", sterne)
+    alles = (kopf + abschnitt("Sterne: Name, Rektaszension, Deklination, Abstand (m), Helligkeit (mag)"
+                              "[, Eigenbewegung in RA mal cos(Dek) und in Dek (mas/Jahr)]", sterne)
              + abschnitt("Sternbildlinien", linien)
              + abschnitt("Sternbildgrenzen: Rektaszension (h) und Deklination (Grad) für B1875", grenzen)
              + abschnitt("Sternbildnamen", namen)
@@ -346,8 +356,8 @@ def main():
     pfad = os.path.join(arg.ziel, "Planetarium.umw")
     with open(pfad, "w", encoding="latin-1", newline="") as f:
         f.write(ZEILENENDE.join(alles) + ZEILENENDE)
-    print("%s: %d Sterne (%d mit Parallaxe), %d Linien, %d Bögen (Rest %.3f s), %d Namen, %d Deep-Sky (%d deutsch)"
-          % (pfad, len(sterne), mit_plx, len(linien), len(grenzen), rest, len(namen), len(dso), deutsch))
+    print("%s: %d Sterne (%d mit Parallaxe, %d mit Eigenbewegung), %d Linien, %d Bögen (Rest %.3f s), %d Namen, %d Deep-Sky (%d deutsch)"
+          % (pfad, len(sterne), mit_plx, mit_pm, len(linien), len(grenzen), rest, len(namen), len(dso), deutsch))
 
 
 if __name__ == "__main__":

@@ -59,7 +59,8 @@ BEFEHLE = [
      "Ansichten, 1, 5;"),
     ("ZeitIntervall", "ZeitIntervall, Sekunden;",
      [("Sekunden", "angezeigte Zeit je Takt, 1e&minus;5 bis 1e8 s (Zeiteinheit)")],
-     "Bestimmt, wie weit die angezeigte Zeit bei jedem Takt (alle 50 ms) vorrückt.",
+     "Bestimmt, wie weit die angezeigte Zeit bei jedem Takt (alle 50 ms) vorrückt. Steht der Befehl in einem "
+     "Abschnitt nach <b>WeiterNach</b>, gilt der neue Schritt ab dort für den laufenden Lauf (nicht in Echtzeit).",
      "ZeitIntervall, 3600;"),
     ("ZwischenRechnungen", "ZwischenRechnungen, Anzahl;",
      [("Anzahl", "1 bis 100000 Takte")],
@@ -73,7 +74,8 @@ BEFEHLE = [
     ("Absolut", "Absolut;", [],
      "Hebt einen mit <b>Relativ</b> gesetzten Bezugskörper auf.", "Absolut;"),
     ("AutoBild", "AutoBild, Ansicht;", [ANSICHT],
-     "Die Kamera der Ansicht sucht sich bei jedem Bild selbst einen Standort, von dem aus alle Körper zu sehen sind.",
+     "Die Kamera der Ansicht sucht sich bei jedem Bild selbst einen Standort, von dem aus alle Körper zu sehen sind. "
+     "Sie rückt Bild für Bild dorthin vor; ein einzelnes Bild des Kommandozeilenwerkzeugs zeigt gleich das Ziel.",
      "AutoBild, 1;"),
     ("Pos1Pos2", "Pos1Pos2, Sekunden;",
      [("Sekunden", "0 bis 1e10 s; 0 schaltet ab")],
@@ -148,9 +150,23 @@ BEFEHLE = [
       ("Stunde, Minute, Sekunde", "0&ndash;23, 0&ndash;59, 0&ndash;59, Ortszeit der gültigen Zeitzone")],
      "Datum und Uhrzeit, zu der die Simulation beginnt. Planeten und Bahnkörper werden für diesen Zeitpunkt gesetzt.",
      "StartDatum, 1, 1, 2027, 0, 0, 0;"),
-    ("Stern", "Stern, Name, P1, P2, P3, Helligkeit;",
-     [("Name", "neuer Sternname"), ("P1&ndash;P3", P), ("Helligkeit", "&minus;5 bis 20 mag")],
-     "Setzt einen Stern an den Himmel.", "Polar;\nStern, Wega, 279.23, 38.78, 2.4e17, 0.03;"),
+    ("Stern", "Stern, Name, P1, P2, P3, Helligkeit;  (mit Eigenbewegung: Stern, Name, P1, P2, P3, Helligkeit, pmRA, pmDE;)",
+     [("Name", "neuer Sternname"), ("P1&ndash;P3", P + "; der Ort gilt für J2000.0"),
+      ("Helligkeit", "&minus;5 bis 20 mag"),
+      ("pmRA", "wahlweise: Eigenbewegung in Rektaszension, &mu;<sub>&alpha;</sub>&middot;cos&nbsp;&delta;, in "
+               "Millibogensekunden pro Jahr (&plusmn;100000)"),
+      ("pmDE", "wahlweise, nur zusammen mit pmRA: Eigenbewegung in Deklination, Millibogensekunden pro Jahr "
+               "(&plusmn;100000)")],
+     "Setzt einen Stern an den Himmel. Mit den beiden letzten Werten bewegt er sich: gezeichnet wird er am Ort "
+     "für J2000.0, verschoben um seine Eigenbewegung bis zum angezeigten Datum. Die Bewegung wird linear "
+     "gerechnet (geradlinig in der Tangentialebene, ohne Radialgeschwindigkeit); das genügt für "
+     "&plusmn;200 Jahre um 2000 auch bei den schnellsten Sternen wie Barnards Pfeilstern oder &alpha; Centauri "
+     "(3,7&Prime; im Jahr), weiter entfernt von 2000 wächst der Fehler. Der Abstand bleibt dabei gleich. "
+     "Beide Werte beziehen sich in jedem Koordinatenmodus auf Rektaszension und Deklination: im kartesischen "
+     "Modus auf die Richtung des Vektors x, y, z im Simulationssystem (Äquator und Äquinoktium J2000), "
+     "pmRA nach Osten, pmDE nach Norden; genau an einem Pol zählt Osten wie bei Rektaszension 0. "
+     "Ohne die beiden Werte steht der Stern fest.",
+     "Polar;\nStern, Wega, 279.2347, 38.7837, 2.411e17, 0.03;\nStern, Arktur, 213.9153, 19.1824, 3.45e17, -0.05, -1093.39, -2000.06;"),
     ("Linie", "Linie, Name, A1, A2, A3, E1, E2, E3;",
      [("Name", "beliebig"), ("A1&ndash;A3", "Anfang; " + P), ("E1&ndash;E3", "Ende, ebenso")],
      "Zeichnet eine gerade Linie, zum Beispiel eine Sternbildlinie.", "Linie, L1, 0, 0, 0, 1e11, 0, 0;"),
@@ -175,10 +191,26 @@ BEFEHLE = [
      "Legt Drehachse und Drehung eines Körpers fest.", "PlanetRotation, Erde, 0, 90, 190.147, 360.9856235;"),
     ("PlanetBeobachter", "PlanetBeobachter, Körper, Länge, Breite, Azimut, Höhe, Name, Platz;",
      [("Körper", "ein definierter Körper"), ("Länge", "0 bis 360 Grad (östlich)"), ("Breite", "&minus;90 bis 90 Grad"),
-      ("Azimut", "Blickrichtung 0 bis 360 Grad"), ("Höhe", "&minus;20 bis 90 Grad"), ("Name", "Name des Orts"),
+      ("Azimut", "Blickrichtung 0 bis 360 Grad, <b>von Süden über Westen gezählt</b>: 0 Süden, 90 Westen, "
+                 "180 Norden, 270 Osten"), ("Höhe", "&minus;20 bis 90 Grad über dem Horizont"), ("Name", "Name des Orts"),
       ("Platz", "1 bis 4: der Beobachter der gleichnamigen Ansicht")],
      "Stellt einen Beobachter auf die Oberfläche des Körpers; mit <b>KameraPlanet</b> im HorizontModus sieht die "
-     "Ansicht den Himmel von dort.", "PlanetBeobachter, Erde, 13.4, 52.5, 180, 20, Berlin, 1;"),
+     "Ansicht den Himmel von dort. Das Azimut zählt wie in den Formeln der Astronomie von Süden über Westen: "
+     "<code>PlanetBeobachter, Erde, 13.4, 52.5, 270, 10, Berlin, 1;</code> blickt nach Osten, 10 Grad über den "
+     "Horizont, <code>…, 0, 20, …</code> nach Süden."
+     "</p><p>Auf der Erde steht der Beobachter auf dem Erdellipsoid (Länge und geographische Breite, Zenit senkrecht "
+     "zum Ellipsoid); die Erde dreht sich mit dem Pol des Datums (Präzession und Nutation) und dem "
+     "Erdrotationswinkel nach Weltzeit, so dass die scheinbare Sternzeit stimmt. Andere Körper drehen sich nach "
+     "<b>PlanetRotation</b>. Gezeigt wird der Himmel, wie ihn der Beobachter sieht: Körper auf Theorie- und "
+     "Bahnelement-Bahnen dort, wo ihr Licht sie verließ (Lichtzeit), alles am Himmel mit der Aberration durch "
+     "die Bewegung des Beobachters (Bahn des Körpers und Drehung) und mit der Refraktion der Luft bei "
+     "Normaldruck und 10&nbsp;&deg;C (Saemundsson; nur im Horizontmodus). Aberration und Refraktion lassen sich "
+     "unter Optionen &rarr; Einstellungen („Himmel vom Beobachtungsort“) und mit den Konfigurationsschlüsseln "
+     "<code>Aberration</code> und <code>Refraktion</code> abschalten, etwa zum Vergleich mit geometrischen "
+     "Tafeln. Eine Kamera, die mit <b>KameraRichtungsPlanet</b> auf ein Objekt gerichtet ist, zielt auf diesen "
+     "scheinbaren Ort, so dass das Objekt genau in der Bildmitte steht. Die Planeten- und Mondtheorien "
+     "rechnen in dynamischer Zeit (Weltzeit plus Delta&nbsp;T).",
+     "PlanetBeobachter, Erde, 13.4, 52.5, 180, 20, Berlin, 1;"),
     ("KleinPlanet", "KleinPlanet, Name, a, e, i, &omega;, &Omega;, T, Masse;",
      [("a", "große Halbachse 0 bis 1e30 AE"), ("e", "Exzentrizität 0 bis 1.02"), ("i", "Bahnneigung 0 bis 180 Grad"),
       ("&omega;", "Argument des Perihels &minus;360 bis 360 Grad"), ("&Omega;", "aufsteigender Knoten &minus;360 bis 360 Grad"),
@@ -243,12 +275,18 @@ BEFEHLE = [
      "ErdSatellit, ISS, 2026, 12, 1.5, 51.64, 120, 0.0004, 90, 270, 15.5, 50;"),
     ("ErdSatellitenLaden", "ErdSatellitenLaden, Datei, Art;",
      [("Datei", "Zweizeilensätze (TLE), relativ zum Programmordner"), ("Art", "<b>tolerant</b> oder <b>streng</b>")],
-     "Liest viele Erdsatelliten auf einmal.", "ErdSatellitenLaden, Satelliten.txt, tolerant;"),
+     "Liest viele Erdsatelliten auf einmal. Ein fehlerhafter Satz wird gemeldet und übersprungen, die übrigen "
+     "Satelliten werden in beiden Arten angelegt; bei <b>streng</b> gilt der Befehl dann als fehlerhaft.",
+     "ErdSatellitenLaden, Satelliten.txt, tolerant;"),
     ("Koordinaten", "Koordinaten, Zentrum, Ebene, Äquinoktium, Form, Zahlen, Genauigkeit;",
      [("Zentrum", "heliozentrisch oder geozentrisch"), ("Ebene", "Äquatorebene oder Ekliptik"),
       ("Äquinoktium", "Jahr2000 oder aktuellDatum"), ("Form", "karthesisch oder polar"),
       ("Zahlen", "dezimal oder sexagesimal"), ("Genauigkeit", "genau, Minute oder Sekunde")],
-     "Legt fest, wie das Ausgabefenster (Register „Ephemeriden“) die Koordinaten zeigt.",
+     "Legt fest, wie das Ausgabefenster (Register „Ephemeriden“) die Koordinaten zeigt. Die Liste gilt für den "
+     "Zeitpunkt der Zeile „Jul. Datum UTC“, einer Weltzeit; die Planeten- und Mondtheorien und die Bahnelemente "
+     "werden dafür in dynamischer Zeit ausgewertet (Weltzeit plus Delta&nbsp;T: gemessene Werte 1955&ndash;2025, "
+     "davor die Näherungspolynome von Espenak und Meeus, danach vom Wert 2025 aus eine Parabel mit "
+     "32&nbsp;s je Jahrhundert&sup2;). Die Orte sind geometrisch, ohne Lichtzeit, Aberration und Refraktion.",
      "Koordinaten, geozentrisch, Äquatorebene, Jahr2000, polar, sexagesimal, Sekunde;"),
 ]
 
@@ -291,6 +329,8 @@ die Simulation und kehrt zur Startzeit zurück. Die gezeigte Zeit steht in der S
 in der Ansicht. Mit „Simulation ständig anzeigen“ (Optionen) wird der Text nach jeder Tipppause
 neu übersetzt.</p>
 <p>F1 im Simulationstext öffnet die Seite des Befehls unter dem Textzeiger.</p>
+<p><a href="tiefe-sterne.html">Tiefe Sterne</a>: rund 366&nbsp;000 Sterne bis 10&nbsp;mag, die in engen
+Bildfeldern zum Sternhimmel hinzukommen.</p>
 <h2>Zeit und Zeitzone</h2>
 <p>Beim Start zeigt der Himmel die Uhrzeit des Rechners: den Zeitpunkt in Weltzeit und die Zeitzone, die
 das System für diesen Zeitpunkt meldet, einschließlich Sommerzeit. Dieselbe Zone nimmt „Jetzt“ im Dialog
@@ -362,10 +402,47 @@ MAUS = [
     ("Mausrad", "nach vorn drehen vergrößert, zu sich hin verkleinert (umgekehrt mit „Mausrad zoomt umgekehrt“ in den Optionen); höchstens 180° Blickfeld"),
     ("Umschalt / Strg + Mausrad", "senkrecht / waagrecht um das Ziel kreisen"),
     ("Strg+Umschalt + Mausrad", "Abstand zum Ziel ändern"),
-    ("Maus bewegen", "Himmelsposition unter dem Zeiger in der Statusleiste: Lg Rektaszension, Br Deklination; "
-                     "im Horizontmodus auch Az Azimut (von Süden über Westen gezählt) und Hö Höhe"),
+    ("Maus bewegen", "Himmelsposition unter dem Zeiger in der Statusleiste: Lg Rektaszension, Br Deklination "
+                     "(Äquinoktium J2000, wie in den Sternkatalogen; im Horizontmodus ohne Aberration und Refraktion "
+                     "zurückgerechnet); im Horizontmodus auch Az Azimut und Hö Höhe, wie gesehen (mit Refraktion). "
+                     "Das Azimut zählt von Süden über Westen: 0&deg; Süden, 90&deg; Westen, 180&deg; Norden, "
+                     "270&deg; Osten; „Az 270&deg; 0'“ zeigt also genau nach Osten"),
     ("Maus ruhen lassen", "Angaben zum Objekt unter dem Zeiger im Eigenschaftenfenster"),
 ]
+
+
+TIEFE_STERNE = """<p>Zu den 8874 Sternen des Starthimmels (bis 6,5&nbsp;mag, aus <code>Planetarium.umw</code>)
+kommen die <b>tiefen Sterne</b>: 366&nbsp;048 Sterne der Kataloge Hipparcos und Tycho-2 bis 10,0&nbsp;mag
+aus der Datei <code>TiefeSterne.dat</code> im Programmordner. Sie stehen nicht im Simulationstext.
+Das Programm liest sie nach dem ersten Bild im Hintergrund; sobald sie da sind, zeichnen die Ansichten
+sie mit. Ist die Datei beschädigt, meldet das Ausgabefenster es, und das Programm läuft ohne sie.</p>
+<h2>Wie tief eine Ansicht zeigt</h2>
+<p>Die Grenzhelligkeit folgt dem Bildfeld <i>f</i> (der größere der beiden Öffnungswinkel der Ansicht, in Grad):</p>
+<pre>m(f) = 6,5 + (10,0 &minus; 6,5) &middot; log(90 / f) / log(90 / 5)     für f &gt; 5&deg;
+m(f) = 10,0                                                für f &le; 5&deg;</pre>
+<p>Bei 90&deg; sind das 6,5&nbsp;mag (wie mit bloßem Auge), bei 21&deg; 8,25&nbsp;mag, ab 5&deg; und darunter
+alle Sterne des Katalogs bis 10,0&nbsp;mag. In weiteren Feldern kommt kaum ein tiefer Stern hinzu. Die
+„Grenzhelligkeit der tiefen Sterne“ in den Einstellungen begrenzt <i>m</i> zusätzlich; die
+„Mindesthelligkeit zur Darstellung“ gilt nur für die Sterne des Simulationstexts.</p>
+<p>Die tiefen Sterne werden in Farbe und Größe wie die Sterne des Starthimmels gleicher Helligkeit gezeichnet,
+mit ihrer Eigenbewegung zum gezeigten Datum und, wo der Katalog eine Parallaxe hat, in ihrem Abstand
+(sonst 10<sup>30</sup>&nbsp;m). 3D-Darstellung und Horizontmodus gelten für sie wie für jeden Stern.</p>
+<h2>Einstellungen</h2>
+<table border="1" cellpadding="4" cellspacing="0">
+<tr><td><b>TiefeSterne</b></td><td>true/false: tiefe Sterne zeigen (Einstellungen: „Tiefe Sterne“).
+Ohne Eintrag aus, in der mitgelieferten <code>Umlaufrechenwerk.ini</code> an. Das Kommandozeilenwerkzeug
+zeichnet sie in <code>bild</code> und <code>film</code>, wenn die mit <code>--konfiguration</code>
+gelesene Datei sie einschaltet.</td></tr>
+<tr><td><b>TiefeSterneHelligkeit</b></td><td>&minus;10 bis 25, Vorgabe 10: die schwächsten tiefen Sterne, die
+eine Ansicht zeigt (Einstellungen: „Grenzhelligkeit der tiefen Sterne“).</td></tr>
+</table>
+<h2>Auswählen</h2>
+<p>Ruht die Maus auf einem tiefen Stern (und liegt kein anderes Objekt näher als 10 Pixel), zeigt das
+Eigenschaftenfenster seinen Namen, Ort und seine Helligkeit; die Ansicht schreibt seinen Namen dazu.
+Sterne mit Hipparcos-Nummer heißen „HIP 12345“. Die Quelle nennt für die übrigen (Tycho-2-)Sterne keine
+Katalognummer; sie heißen nach ihrem J2000-Ort, etwa „J013820.8+885849“ für 1h38m20,8s +88&deg;58'49".
+Tiefe Sterne sind keine Objekte des Simulationstexts: Kamera- und Linienbefehle erreichen sie nicht.</p>
+"""
 
 
 def tabelle(titel, zeilen, einleitung):
@@ -387,6 +464,8 @@ def main():
             f.write(befehlsseite(*b))
     with open(os.path.join(ziel, "index.html"), "w", encoding="utf-8") as f:
         f.write(uebersicht())
+    with open(os.path.join(ziel, "tiefe-sterne.html"), "w", encoding="utf-8") as f:
+        f.write(KOPF.format(titel="Tiefe Sterne") + TIEFE_STERNE + FUSS)
     with open(os.path.join(ziel, "tastaturbelegung.html"), "w", encoding="utf-8") as f:
         f.write(tabelle("Tastaturbelegung", TASTEN, "Die Buchstaben- und Ziffernblocktasten wirken in der Ansicht mit dem Tastaturfokus, solange sie gedrückt sind, im eigenen Takt unabhängig von der Tastenwiederholung des Systems; "
                 "der geänderte Wert steht unten in der Ansicht und in der Statusleiste. Die Buchstaben gelten nach ihrem Platz "

@@ -122,11 +122,14 @@ CKatalog2::CKatalog2(KatalogAssistentDaten& d) : d_(d) {
     links->setObjectName("links");
     parallaxe_ = new QCheckBox("Katalog enthält Parallaxe als Entfernungsmaß");
     parallaxe_->setObjectName("parallaxe");
+    eigenbewegung_ = new QCheckBox("Katalog enthält Eigenbewegung (pmRA, pmDE in mas/Jahr)");
+    eigenbewegung_->setObjectName("eigenbewegung");
     auto* schieben = new QHBoxLayout;
     schieben->addWidget(links);
     schieben->addWidget(rechts);
     schieben->addStretch(1);
     schieben->addWidget(parallaxe_);
+    schieben->addWidget(eigenbewegung_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(vorschau_, 1);
     layout->addWidget(fehler_);
@@ -142,6 +145,7 @@ CKatalog2::CKatalog2(KatalogAssistentDaten& d) : d_(d) {
         vorschauZeigen();
     });
     connect(parallaxe_, &QCheckBox::toggled, this, [this] { parallaxeUmschalten(); });
+    connect(eigenbewegung_, &QCheckBox::toggled, this, [this] { eigenbewegungUmschalten(); });
 }
 
 void CKatalog2::initializePage() {
@@ -150,10 +154,14 @@ void CKatalog2::initializePage() {
     for (int p = 0; p < PARAMETER_HOECHSTENS; ++p) {
         const bool da = p < static_cast<int>(tabelle.size());
         knoepfe_[p]->setVisible(da);
+        knoepfe_[p]->setEnabled(true);  // the optional ones of another kind may be off
         if (da) knoepfe_[p]->setText(tabelle[p].lang);
     }
     knoepfe_[0]->setChecked(true);
     d_.kopf = katalogKopfLesen(s(d_.pfad));
+    // Offered switched on when the catalogue names both columns.
+    const int pm = eigenbewegungParameter(w.art);
+    w.mitEigenbewegung = eigenbewegungImKopf(w.art, d_.kopf);
     spaltenZuordnen(w, d_.kopf);
     const bool moeglich = mitParallaxeMoeglich(w.art);
     parallaxe_->setVisible(moeglich);
@@ -162,7 +170,33 @@ void CKatalog2::initializePage() {
         parallaxe_->setChecked(moeglich && w.mitParallaxe);
     }
     if (moeglich) knoepfe_[parallaxeParameter(w.art)]->setEnabled(w.mitParallaxe);
+    eigenbewegung_->setVisible(pm >= 0);
+    {
+        const QSignalBlocker still(eigenbewegung_);
+        eigenbewegung_->setChecked(w.mitEigenbewegung);
+    }
+    if (pm >= 0) {
+        knoepfe_[pm]->setEnabled(w.mitEigenbewegung);
+        knoepfe_[pm + 1]->setEnabled(w.mitEigenbewegung);
+    }
     vorschauZeigen();
+}
+
+void CKatalog2::eigenbewegungUmschalten() {
+    Spaltenwahl& w = d_.einstellungen.wahl;
+    const int p = eigenbewegungParameter(w.art);
+    if (p < 0) return;
+    w.mitEigenbewegung = eigenbewegung_->isChecked();
+    knoepfe_[p]->setEnabled(w.mitEigenbewegung);
+    knoepfe_[p + 1]->setEnabled(w.mitEigenbewegung);
+    if (w.mitEigenbewegung) {
+        freieSpaltenVergeben(w, d_.kopf);
+    } else {
+        w.spalte[p] = w.spalte[p + 1] = -1;
+        if (aktuellerParameter() == p || aktuellerParameter() == p + 1) knoepfe_[0]->setChecked(true);
+    }
+    vorschauZeigen();
+    emit completeChanged();
 }
 
 void CKatalog2::parallaxeUmschalten() {

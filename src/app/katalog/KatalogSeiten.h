@@ -46,6 +46,7 @@ public:
 
 private:
     void parallaxeUmschalten();
+    void eigenbewegungUmschalten();
     void vorschauZeigen();
     int aktuellerParameter() const;
 
@@ -55,6 +56,7 @@ private:
     QButtonGroup* parameter_;
     std::array<QRadioButton*, PARAMETER_HOECHSTENS> knoepfe_{};
     QCheckBox* parallaxe_;
+    QCheckBox* eigenbewegung_;
     bool fehlerfrei_ = false;
 };
 

@@ -109,6 +109,8 @@ const BefehlsEintrag& befehlsEintrag(int nummer) {
 }
 
 const char* anzahlFalsch(int nummer, int anzahl, bool karthesisch) {
+    // "Stern" takes the proper motion as two optional trailing values.
+    if (nummer == befehl::Stern) return anzahl == 5 || anzahl == 7 ? nullptr : "5 oder 7 Parameter werden erwartet";
     const BefehlsEintrag& e = befehlsEintrag(nummer);
     if (karthesisch) return anzahl == e.parameterKarthesisch ? nullptr : e.meldungKarthesisch;
     return anzahl == e.parameterPolar ? nullptr : e.meldungPolar;
