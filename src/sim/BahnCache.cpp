@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "astro/DeltaT.h"
 #include "model/Konstanten.h"
 #include "sim/Bahnen.h"
 #include "sim/TheorieStand.h"
@@ -234,7 +235,8 @@ BahnCache::Eintrag& BahnCache::jupiter() {
 
 void BahnCache::auswerten(Eintrag& e, double jd) {
     if (e.bezug != nullptr) {
-        const std::array<vektor, 4> relativ = galileiRelativ(jd);
+        // The cache runs on universal time, the theory on dynamical time, as every placement.
+        const std::array<vektor, 4> relativ = galileiRelativ(dynamischeZeit(jd));
         for (massekoerper* k : e.rechner) {
             const vektor& r = relativ[static_cast<std::size_t>(k->art - ART_IO)];
             if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.z)) continue;

@@ -19,8 +19,11 @@ int hellePunkte(const QImage& b) {
 TEST(BatchBild, TiefeSterneNachDerKonfiguration) {
     const fs::path dir = ordner();
     // The bundled configuration has them on; the same with the switch off.
-    const std::string an = lesen(fs::path(UMW_PROGRAMMORDNER) / "Umlaufrechenwerk.ini");
+    std::string an = lesen(fs::path(UMW_PROGRAMMORDNER) / "Umlaufrechenwerk.ini");
     ASSERT_TRUE(enthaelt(an, "TiefeSterne true\r\n"));
+    // Without the date in the corner, whose text would outweigh the stars.
+    for (std::size_t p = an.find("AnzeigeDatum true"); p != std::string::npos; p = an.find("AnzeigeDatum true", p))
+        an.replace(p, 17, "AnzeigeDatum false");
     std::string aus = an;
     aus.replace(aus.find("TiefeSterne true"), 16, "TiefeSterne false");
     schreiben(dir / "an.ini", an);

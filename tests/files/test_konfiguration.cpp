@@ -69,7 +69,7 @@ TEST(KonfigSchluessel, TabelleVollstaendigUndEindeutig) {
         ++anzahl[static_cast<int>(s.bereich)];
     }
     EXPECT_EQ(anzahl[0], 3);                                      // application
-    EXPECT_EQ(anzahl[1], 51);                                     // document, with the five reserved keys
+    EXPECT_EQ(anzahl[1], 55);                                     // document, with the five reserved keys
     EXPECT_EQ(anzahl[2], 90);                                     // per view
     EXPECT_EQ(anzahl[3], 64);                                     // old print colours and the view header
     EXPECT_EQ(konfigSchluesselSuchen("zeitintervall"), nullptr);  // case matters
@@ -96,7 +96,7 @@ TEST(KonfigSchluessel, TabelleVollstaendigUndEindeutig) {
             ++gespeichert;
         }
     }
-    EXPECT_EQ(gespeichert, 3 + 46 + 4 * 90);
+    EXPECT_EQ(gespeichert, 3 + 50 + 4 * 90);
 }
 
 TEST(KonfigSchreiben, AufbauDerStandardDatei) {
@@ -125,13 +125,13 @@ TEST(KonfigSchreiben, AufbauDerStandardDatei) {
     EXPECT_TRUE(t.ends_with("\r\nKameraRecord false\r\nKameraPlay false\r\n"));
     EXPECT_EQ(t.find("Print"), std::string::npos);  // read for old files, never written
 
-    // 4 header lines, 2 + 4 + 51 for the first sections, 3 + 90 per view; every line ends in CR LF.
+    // 4 header lines, 2 + 4 + 55 for the first sections, 3 + 90 per view; every line ends in CR LF.
     std::size_t zeilen = 0, lf = 0;
     for (std::size_t i = 0; i < t.size(); ++i) {
         if (t[i] == '\n') ++lf;
         if (t.compare(i, 2, "\r\n") == 0) ++zeilen;
     }
-    EXPECT_EQ(zeilen, 4u + 2 + 4 + 51 + 4 * 93);
+    EXPECT_EQ(zeilen, 4u + 2 + 4 + 55 + 4 * 93);
     EXPECT_EQ(lf, zeilen);
 }
 

@@ -104,9 +104,9 @@ TEST(UmcEinstellungen, BeideFormenBleibenLesbar) {
     UmcInhalt fremd;
     EXPECT_EQ(umcLesen(alt + "etwas anderes", fremd), UmcStatus::Gelesen);
     EXPECT_FALSE(fremd.einstellungen.has_value());
-    // The last 38 bytes are the night side's brightness behind its marker (4 + 30 + 4): cut within
-    // its value, or through it into the textures' values.
-    for (std::size_t weg : {1u, 3u, 39u, 46u}) {
+    // The last 38 bytes are the night side's brightness behind its marker (4 + 30 + 4), before them
+    // the sky settings (4 + 30 + 2): cut within a value, or through both into the textures' values.
+    for (std::size_t weg : {1u, 3u, 39u, 77u}) {
         SCOPED_TRACE(weg);
         UmcInhalt kurz;
         EXPECT_THROW(umcLesen(neu.substr(0, neu.size() - weg), kurz), UmcFormatFehler);
