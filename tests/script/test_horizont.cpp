@@ -106,8 +106,9 @@ TEST(Horizont, BeobachterInBerlinSiehtDenWirklichenHimmel) {
 // and altitude against values computed independently with the book's methods (VSOP87 Sun and
 // ELP Moon as apparent places, nutation, aberration, sidereal time, the ellipsoid and the
 // topocentric parallax, Saemundsson's refraction; tools/pruefung/scheinbarer_ort.py, Delta T
-// 69.2 s and 29.4 s by hand). Vega without proper motion.
+// 69.2 s and 29.4 s by hand). Vega without and with its proper motion (Hipparcos 2007).
 TEST(Horizont, SonneMondUndWegaVonBerlin) {
+    constexpr double TOL = 15;  // arcseconds
     struct Fall {
         const char* objekt;
         const char* datum;  // StartDatum, universal time
@@ -120,6 +121,8 @@ TEST(Horizont, SonneMondUndWegaVonBerlin) {
         {"Mond", "13, 12, 1950, 16, 0, 0", 12.230950, 18.227683},
         {"Sonne", "13, 12, 1950, 8, 0, 0", 319.190826, 4.950087},
         {"Wega", "13, 12, 1950, 8, 0, 0", 261.146879, 44.835729},
+        {"WegaEB", "13, 12, 2026, 14, 30, 0", 72.935901, 63.088837},
+        {"WegaEB", "13, 12, 1950, 8, 0, 0", 261.153579, 44.835383},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.objekt) + " " + f.datum);
@@ -130,6 +133,7 @@ TEST(Horizont, SonneMondUndWegaVonBerlin) {
                                  ";\nSonnenSystem, Sonne;\nSonnenSystem, Erde;\nSonnenSystem, Mond;\n"
                                  "PlanetBeobachter, Erde, 13.405, 52.52, 0, 45, Berlin, 1;\nPolar;\n"
                                  "Stern, Wega, 279.23473479, 38.78368896, 2.4e17, 0.03;\n"
+                                 "Stern, WegaEB, 279.23473479, 38.78368896, 2.4e17, 0.03, 200.94, 286.23;\n"
                                  "KameraPlanet, Erde, HorizontModus, 1;\nKameraRichtungsPlanet, " +
                                  f.objekt + ", 1;\n";
         ASSERT_TRUE(s.uebersetzen(text));
@@ -138,7 +142,7 @@ TEST(Horizont, SonneMondUndWegaVonBerlin) {
         const massekoerper& erde = *s.doc.koerper[1];
         ASSERT_EQ(erde.name, "Erde");
         const double dAz = winkelAbstand(erde.beobachterAzimut[1], f.azimut) * std::cos(f.hoehe * RAD);
-        EXPECT_LT(dAz * 3600, 15) << erde.beobachterAzimut[1];
-        EXPECT_NEAR(erde.beobachterHoehe[1], f.hoehe, 15.0 / 3600);
+        EXPECT_LT(dAz * 3600, TOL) << erde.beobachterAzimut[1];
+        EXPECT_NEAR(erde.beobachterHoehe[1], f.hoehe, TOL / 3600);
     }
 }
