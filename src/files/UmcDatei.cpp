@@ -107,17 +107,21 @@ std::string umcDateiLesen(const std::string& pfad, std::string& bytes) {
     return dateiLesen(pfad, bytes);
 }
 
+// For opening: an empty file is as damaged as one cut after its first bytes (only the merge-load
+// reads nothing from it).
+std::string umcGanzLesen(const std::string& pfad, std::string& bytes) {
+    if (std::string m = umcDateiLesen(pfad, bytes); !m.empty()) return m;
+    if (bytes.empty()) return "Datei „" + pfad + "“ ist beschädigt oder unvollständig: " + std::string(UMC_DATEIENDE);
+    return {};
+}
+
 }  // namespace
 
 UmcErgebnis umcPruefen(const std::string& pfad) {
     std::string bytes;
     UmcErgebnis e;
-    e.meldung = umcDateiLesen(pfad, bytes);
+    e.meldung = umcGanzLesen(pfad, bytes);
     if (!e.meldung.empty()) return e;
-    if (bytes.empty()) {
-        e.meldung = "Datei „" + pfad + "“ ist beschädigt oder unvollständig: " + UMC_DATEIENDE;
-        return e;
-    }
     // Read into a document of its own, which takes the same paths as the real open.
     CumlaufrechenwerkDoc probe;
     e = bytesInDokument(probe, pfad, bytes, true);
@@ -128,15 +132,9 @@ UmcErgebnis umcPruefen(const std::string& pfad) {
 UmcErgebnis uebersetzteSimulationLesen(CumlaufrechenwerkDoc& doc, const std::string& pfad) {
     std::string bytes;
     UmcErgebnis e;
-    e.meldung = umcDateiLesen(pfad, bytes);
+    e.meldung = umcGanzLesen(pfad, bytes);
     // A file that cannot be read, or not in full, costs the current simulation nothing.
     if (!e.meldung.empty()) return e;
-    // Opened, an empty file is as damaged as one cut after its first bytes (only the merge-load
-    // reads nothing from it).
-    if (bytes.empty()) {
-        e.meldung = "Datei „" + pfad + "“ ist beschädigt oder unvollständig: " + UMC_DATEIENDE;
-        return e;
-    }
     e = bytesInDokument(doc, pfad, bytes, true);
     if (e.einstellungen) einstellungenAnwenden(doc, *e.einstellungen);
     return e;

@@ -69,28 +69,35 @@ public:
 };
 inline const auto* const aufraeumen = ::testing::AddGlobalTestEnvironment(new Aufraeumen);
 
-inline Ergebnis starten(const std::vector<std::string>& argumente) {
-    const fs::path dir = ordner();
-    const std::string aus = (dir / "stdout").string(), fehler = (dir / "stderr").string();
+// Runs argv[0] with its standard output going to aus and its errors read back; status -1 when it
+// did not end normally.
+inline Ergebnis programmStarten(std::vector<std::string> alle, const std::string& aus) {
+    const std::string fehler = (ordner() / "stderr").string();
     posix_spawn_file_actions_t aktionen;
     posix_spawn_file_actions_init(&aktionen);
     posix_spawn_file_actions_addopen(&aktionen, 1, aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&aktionen, 2, fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> alle{UMW_BATCH};
-    alle.insert(alle.end(), argumente.begin(), argumente.end());
     std::vector<char*> argv;
     for (auto& a : alle) argv.push_back(a.data());
     argv.push_back(nullptr);
     Ergebnis e;
     pid_t pid = 0;
-    const int rc = posix_spawn(&pid, UMW_BATCH, &aktionen, nullptr, argv.data(), environ);
+    const int rc = posix_spawn(&pid, argv[0], &aktionen, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&aktionen);
     if (rc != 0) return e;
     int st = 0;
     waitpid(pid, &st, 0);
     e.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    e.aus = lesen(aus);
     e.fehler = lesen(fehler);
+    return e;
+}
+
+inline Ergebnis starten(const std::vector<std::string>& argumente) {
+    const std::string aus = (ordner() / "stdout").string();
+    std::vector<std::string> alle{UMW_BATCH};
+    alle.insert(alle.end(), argumente.begin(), argumente.end());
+    Ergebnis e = programmStarten(std::move(alle), aus);
+    e.aus = lesen(aus);
     e.zeilen = zerlegen(e.aus, '\n');
     return e;
 }

@@ -15,27 +15,9 @@ namespace {
 
 // The tool run through a shell line (limits) with its standard output going to ausgabe.
 Ergebnis shellStarten(const std::string& vorher, const std::vector<std::string>& argumente, const fs::path& ausgabe) {
-    const fs::path dir = ordner();
-    const std::string fehler = (dir / "stderr").string(), aus = ausgabe.string();
-    posix_spawn_file_actions_t aktionen;
-    posix_spawn_file_actions_init(&aktionen);
-    posix_spawn_file_actions_addopen(&aktionen, 1, aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&aktionen, 2, fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<std::string> alle{"/bin/sh", "-c", vorher + "; exec \"$@\"", "sh", UMW_BATCH};
     alle.insert(alle.end(), argumente.begin(), argumente.end());
-    std::vector<char*> argv;
-    for (auto& a : alle) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    Ergebnis e;
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, "/bin/sh", &aktionen, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&aktionen);
-    if (rc != 0) return e;
-    int st = 0;
-    waitpid(pid, &st, 0);
-    e.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    e.fehler = lesen(fehler);
-    return e;
+    return programmStarten(std::move(alle), ausgabe.string());
 }
 
 // A tiny file system of its own that is full: where the machine lets the test mount one.
