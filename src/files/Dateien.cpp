@@ -161,12 +161,18 @@ std::string lesen(const std::string& pfad, std::string& inhalt, std::uint64_t ho
     if (!f) return "Datei „" + pfad + "“ lässt sich nicht öffnen: " + systemFehlerText(errno);
     // The size is known before a byte is read: a huge file costs no memory to refuse.
     struct stat st;
-    if (ganz && ::fstat(::fileno(f), &st) == 0 && static_cast<std::uint64_t>(st.st_size) > hoechstens) {
+    const bool groesseBekannt = ::fstat(::fileno(f), &st) == 0;
+    if (ganz && groesseBekannt && static_cast<std::uint64_t>(st.st_size) > hoechstens) {
         std::fclose(f);
         return zuGross(pfad, static_cast<std::uint64_t>(st.st_size), hoechstens, false);
     }
     bool zuViel = false;
     try {
+        // Room for the whole file at once: growing by doubling would hold the old and the new
+        // buffer together, twice the file.
+        if (groesseBekannt && st.st_size > 0)
+            inhalt.reserve(
+                static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(st.st_size), hoechstens)));
         char puffer[65536];
         std::size_t n;
         while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) {
@@ -249,6 +255,10 @@ std::string ausgabeZielPruefen(const std::string& pfad) {
 }
 
 std::string dateiAtomarSchreiben(const std::string& pfad, std::string_view inhalt) {
+    return dateiAtomarSchreiben(pfad, [inhalt](const Stueckschreiber& schreiben) { schreiben(inhalt); });
+}
+
+std::string dateiAtomarSchreiben(const std::string& pfad, const std::function<void(const Stueckschreiber&)>& erzeugen) {
     namespace fs = std::filesystem;
     if (pfad.empty()) return schreibFehler(pfad, ENOENT);
     // Writing through a link keeps the link and replaces the file it points to.
@@ -279,7 +289,18 @@ std::string dateiAtomarSchreiben(const std::string& pfad, std::string_view inhal
     (void)::fchmod(fd, vorhanden ? (alt.st_mode & 07777) : (0666 & ~dateiMaske()));
 
     int fehler = 0;
-    if (!allesSchreiben(fd, inhalt) || ::fsync(fd) != 0) fehler = errno;
+    // After a failed write the rest is made but no longer written.
+    const Stueckschreiber schreiben = [fd, &fehler](std::string_view stueck) {
+        if (fehler == 0 && !allesSchreiben(fd, stueck)) fehler = errno;
+    };
+    try {
+        erzeugen(schreiben);
+    } catch (...) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        throw;
+    }
+    if (fehler == 0 && ::fsync(fd) != 0) fehler = errno;
     if (::close(fd) != 0 && fehler == 0) fehler = errno;
     if (fehler == 0 && ::rename(temp.c_str(), ziel.c_str()) != 0) fehler = errno;
     if (fehler != 0) {

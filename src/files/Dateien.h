@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,10 @@ std::string ausgabeZielPruefen(const std::string& pfad);
 // or pipe, also behind a link, would be replaced by a file). A failed write, flush or close
 // (a full disk) removes the temporary and leaves the previous file. Returns the German error text.
 std::string dateiAtomarSchreiben(const std::string& pfad, std::string_view inhalt);
+// The same for bytes made piece by piece: erzeugen hands each piece to the function it gets. An
+// exception from erzeugen removes the temporary and passes on.
+using Stueckschreiber = std::function<void(std::string_view)>;
+std::string dateiAtomarSchreiben(const std::string& pfad, const std::function<void(const Stueckschreiber&)>& erzeugen);
 
 // File name proposed in a save dialog: cut before the first of " #%;/\".
 std::string namenKuerzen(const std::string& name);

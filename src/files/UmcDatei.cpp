@@ -192,7 +192,8 @@ UmcErgebnis uebersetzteSimulationDazuLaden(CumlaufrechenwerkDoc& doc, const std:
 
 std::string dokumentSpeichern(const CumlaufrechenwerkDoc& doc, const std::string& pfad) {
     try {
-        return dateiAtomarSchreiben(pfad, umcBytes(doc));
+        // Streamed: a simulation with a large catalogue need not fit in memory twice.
+        return dateiAtomarSchreiben(pfad, [&doc](const Stueckschreiber& schreiben) { umcSchreiben(doc, schreiben); });
     } catch (const std::bad_alloc&) {
         return MELDUNG_KEIN_SPEICHER;
     }

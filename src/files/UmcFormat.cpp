@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "astro/Eigenbewegung.h"
 #include "files/Dateien.h"
@@ -120,8 +123,84 @@ void eigenbewegungSchreiben(UmcSchreiber& s, const Besitzliste<CStern>& sterne) 
         s.i32(static_cast<std::int32_t>(i));
         s.f64(sterne[i]->pmRektaszension);
         s.f64(sterne[i]->pmDeklination);
+        s.weitergeben();
     }
 }
+
+// The column lists that several catalogue objects hold, each with the runs of objects (stars
+// first, then deep-sky objects, counted together) that hold it. Objects of one import share one
+// stored text, so a list is mostly recognised by its address; equal texts stored apart are one
+// list as well.
+class Spaltenlisten {
+public:
+    struct Liste {
+        const std::string* text;
+        std::vector<std::pair<std::int32_t, std::int32_t>> laeufe;  // first object, count
+        std::int64_t objekte = 0;
+    };
+
+    template <class Quelle>
+    explicit Spaltenlisten(const Quelle& q) {
+        std::int32_t i = 0;
+        for (const auto& st : q.sterne) aufnehmen(st->katalogSpalten.text(), i++);
+        for (const auto& h : q.himmelsObjekte) aufnehmen(h->katalogSpalten.text(), i++);
+    }
+
+    // Whether object i's list goes to the block (its record then holds an empty one).
+    bool imBlock(std::int32_t i) const {
+        const int g = gruppe_[static_cast<std::size_t>(i)];
+        return g >= 0 && listen_[static_cast<std::size_t>(g)].objekte > 1;
+    }
+
+    void schreiben(UmcSchreiber& s) const {
+        std::int32_t n = 0;
+        for (const Liste& l : listen_) n += l.objekte > 1 ? 1 : 0;
+        if (n == 0) return;
+        s.text8(UMC_SPALTENLISTEN_MARKE);
+        s.i32(n);
+        for (const Liste& l : listen_) {
+            if (l.objekte < 2) continue;
+            s.textU(*l.text);
+            s.i32(static_cast<std::int32_t>(l.laeufe.size()));
+            for (const auto& [erster, anzahl] : l.laeufe) {
+                s.i32(erster);
+                s.i32(anzahl);
+            }
+            s.weitergeben();
+        }
+    }
+
+private:
+    void aufnehmen(const std::string& text, std::int32_t i) {
+        int g = -1;
+        if (!text.empty()) {
+            if (letzte_ >= 0 && listen_[static_cast<std::size_t>(letzte_)].text == &text) {
+                g = letzte_;
+            } else if (const auto a = nachAdresse_.find(&text); a != nachAdresse_.end()) {
+                g = a->second;
+            } else {
+                const auto [t, neu] = nachText_.try_emplace(std::string_view(text), static_cast<int>(listen_.size()));
+                if (neu) listen_.push_back(Liste{&text, {}, 0});
+                g = t->second;
+                nachAdresse_.emplace(&text, g);
+            }
+            Liste& l = listen_[static_cast<std::size_t>(g)];
+            if (!l.laeufe.empty() && l.laeufe.back().first + l.laeufe.back().second == i)
+                ++l.laeufe.back().second;
+            else
+                l.laeufe.emplace_back(i, 1);
+            ++l.objekte;
+            letzte_ = g;
+        }
+        gruppe_.push_back(g);
+    }
+
+    std::vector<Liste> listen_;
+    std::vector<int> gruppe_;  // per object: its list, -1 for none
+    std::unordered_map<const std::string*, int> nachAdresse_;
+    std::unordered_map<std::string_view, int> nachText_;
+    int letzte_ = -1;
+};
 
 template <class T>
 std::int32_t anzahl(const Besitzliste<T>& liste) {
@@ -130,8 +209,8 @@ std::int32_t anzahl(const Besitzliste<T>& liste) {
 
 // The document and a read file keep their lists under the same names.
 template <class Quelle>
-std::string bytesVon(const Quelle& q) {
-    UmcSchreiber s;
+void schreibenVon(const Quelle& q, UmcSchreiber& s) {
+    const Spaltenlisten spalten(q);
     s.text8(UMC_KOPF);
     s.text8(UMC_VERSION);
     s.i32(anzahl(q.linien));
@@ -146,6 +225,7 @@ std::string bytesVon(const Quelle& q) {
         s.textU(l->name);
         punktSchreiben(s, l->x, l->y, l->z);
         punktSchreiben(s, l->x2, l->y2, l->z2);
+        s.weitergeben();
     }
     for (const auto& b : q.boegen) {
         s.textU(b->name);
@@ -153,38 +233,55 @@ std::string bytesVon(const Quelle& q) {
         punktSchreiben(s, b->innenPunkt1[0], b->innenPunkt1[1], b->innenPunkt1[2]);
         punktSchreiben(s, b->innenPunkt2[0], b->innenPunkt2[1], b->innenPunkt2[2]);
         punktSchreiben(s, b->x2, b->y2, b->z2);
+        s.weitergeben();
     }
     for (const auto& t : q.texte) {
         s.textU(t->name);
         punktSchreiben(s, t->x, t->y, t->z);
+        s.weitergeben();
     }
+    std::int32_t objekt = 0;
     for (const auto& st : q.sterne) {
         s.textU(st->name);
         punktSchreiben(s, st->x2000(), st->y2000(), st->z2000());
         s.f64(st->helligkeit);
         s.textU(st->katalogZeile);
-        s.textU(st->katalogSpalten.text());
+        s.textU(spalten.imBlock(objekt++) ? std::string_view() : std::string_view(st->katalogSpalten.text()));
+        s.weitergeben();
     }
     for (const auto& h : q.himmelsObjekte) {
         s.textU(h->name);
         punktSchreiben(s, h->x, h->y, h->z);
         s.f64(h->helligkeit);
         s.textU(h->katalogZeile);
-        s.textU(h->katalogSpalten.text());
+        s.textU(spalten.imBlock(objekt++) ? std::string_view() : std::string_view(h->katalogSpalten.text()));
         s.f64(h->radius);
         s.i32(h->typ);
+        s.weitergeben();
     }
     for (const auto& p : q.spurPunkte) {
         s.textU(p->name);
         punktSchreiben(s, p->x, p->y, p->z);
+        s.weitergeben();
     }
-    for (const auto& k : q.koerper) koerperSchreiben(s, *k);
+    for (const auto& k : q.koerper) {
+        koerperSchreiben(s, *k);
+        s.weitergeben();
+    }
     if constexpr (std::is_same_v<Quelle, UmcInhalt>) {
         if (q.einstellungen) einstellungenSchreiben(s, *q.einstellungen);
     } else {
         einstellungenSchreiben(s, einstellungenVon(q));
     }
     eigenbewegungSchreiben(s, q.sterne);
+    spalten.schreiben(s);
+    s.weitergeben(true);
+}
+
+template <class Quelle>
+std::string bytesVon(const Quelle& q) {
+    UmcSchreiber s;
+    schreibenVon(q, s);
     return s.nehmen();
 }
 
@@ -270,14 +367,21 @@ std::unique_ptr<massekoerper> koerperLesen(UmcLeser& l, const Layout& layout) {
     return k;
 }
 
-// The proper-motion block when its marker follows; anything else stays unread.
-void eigenbewegungLesen(UmcLeser& l, Besitzliste<CStern>& sterne) {
+// Reads a block's marker when it comes next; anything else stays unread, as a reader of the form
+// without the block leaves it.
+bool markeLesen(UmcLeser& l, std::string_view marke) {
     UmcLeser probe = l;
-    if (probe.rest() < 4 + UMC_EIGENBEWEGUNG_MARKE.size()) return;
-    if (probe.i32() != static_cast<std::int32_t>(UMC_EIGENBEWEGUNG_MARKE.size())) return;
+    if (probe.rest() < 4 + marke.size()) return false;
+    if (probe.i32() != static_cast<std::int32_t>(marke.size())) return false;
     probe = l;
-    if (probe.text8() != UMC_EIGENBEWEGUNG_MARKE) return;
+    if (probe.text8() != marke) return false;
     l = probe;
+    return true;
+}
+
+// The proper-motion block when its marker follows.
+void eigenbewegungLesen(UmcLeser& l, Besitzliste<CStern>& sterne) {
+    if (!markeLesen(l, UMC_EIGENBEWEGUNG_MARKE)) return;
     const std::int32_t n = l.i32();
     if (n < 0 || n > static_cast<std::int64_t>(sterne.size()) || static_cast<std::uint64_t>(n) * 20 > l.rest())
         throw UmcFormatFehler("die Anzahl der Eigenbewegungen passt nicht zur Datei");
@@ -289,6 +393,41 @@ void eigenbewegungLesen(UmcLeser& l, Besitzliste<CStern>& sterne) {
         if (!(std::fabs(ra) <= EIGENBEWEGUNG_HOECHSTENS) || !(std::fabs(de) <= EIGENBEWEGUNG_HOECHSTENS))
             throw UmcFormatFehler("ungültiger Wert im Feld „Eigenbewegung“");
         eigenbewegungSetzen(*sterne[i], ra, de);
+    }
+}
+
+// The block of shared column lists when its marker follows. Every object it names must have read
+// an empty list in its record, and is named once.
+void spaltenlistenLesen(UmcLeser& l, UmcInhalt& inhalt) {
+    if (!markeLesen(l, UMC_SPALTENLISTEN_MARKE)) return;
+    const std::int64_t nSterne = static_cast<std::int64_t>(inhalt.sterne.size());
+    const std::int64_t objekte = nSterne + static_cast<std::int64_t>(inhalt.himmelsObjekte.size());
+    auto spalten = [&](std::int64_t i) -> GeteilterText& {
+        return i < nSterne ? inhalt.sterne[static_cast<std::size_t>(i)]->katalogSpalten
+                           : inhalt.himmelsObjekte[static_cast<std::size_t>(i - nSterne)]->katalogSpalten;
+    };
+    // Smallest list: a one-character text and one run.
+    const std::int32_t n = l.i32();
+    if (n < 0 || static_cast<std::uint64_t>(n) * (6 + 4 + 8) > l.rest())
+        throw UmcFormatFehler("die Anzahl der Spaltenlisten passt nicht zur Datei");
+    for (std::int32_t j = 0; j < n; ++j) {
+        std::string text = l.textU();
+        if (text.empty()) throw UmcFormatFehler("leere Spaltenliste");
+        const GeteilterText liste(std::move(text));
+        const std::int32_t laeufe = l.i32();
+        if (laeufe < 1 || static_cast<std::uint64_t>(laeufe) * 8 > l.rest())
+            throw UmcFormatFehler("die Anzahl der Objekte einer Spaltenliste passt nicht zur Datei");
+        for (std::int32_t k = 0; k < laeufe; ++k) {
+            const std::int64_t erster = l.i32();
+            const std::int64_t anzahl = l.i32();
+            if (erster < 0 || anzahl < 1 || erster + anzahl > objekte)
+                throw UmcFormatFehler("ungültiger Objektindex bei den Spaltenlisten");
+            for (std::int64_t i = erster; i < erster + anzahl; ++i) {
+                GeteilterText& ziel = spalten(i);
+                if (!ziel.empty()) throw UmcFormatFehler("ein Objekt hat mehr als eine Spaltenliste");
+                ziel = liste;
+            }
+        }
     }
 }
 
@@ -310,6 +449,11 @@ std::string umcBytes(const CumlaufrechenwerkDoc& doc) {
 
 std::string umcBytes(const UmcInhalt& inhalt) {
     return bytesVon(inhalt);
+}
+
+void umcSchreiben(const CumlaufrechenwerkDoc& doc, const std::function<void(std::string_view)>& senke) {
+    UmcSchreiber s(senke);
+    schreibenVon(doc, s);
 }
 
 UmcStatus umcLesen(std::string_view bytes, UmcInhalt& inhalt) {
@@ -393,6 +537,7 @@ UmcStatus umcLesen(std::string_view bytes, UmcInhalt& inhalt) {
     for (std::int32_t i = 0; i < nKoerper; ++i) inhalt.koerper.push_back(koerperLesen(l, layout));
     inhalt.einstellungen = einstellungenLesen(l);
     eigenbewegungLesen(l, inhalt.sterne);
+    spaltenlistenLesen(l, inhalt);
     if (inhalt.einstellungen && inhalt.einstellungen->massenVerhaeltnisse.size() == inhalt.koerper.size()) {
         for (std::size_t i = 0; i < inhalt.koerper.size(); ++i)
             inhalt.koerper[i]->massenVerhaeltnis = inhalt.einstellungen->massenVerhaeltnisse[i];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,11 @@ inline constexpr std::string_view UMC_VERSION = "5.21";
 // Marker of the block of stars' proper motions after the settings block (written only when a star
 // has one; the stars' records hold their J2000 places either way).
 inline constexpr std::string_view UMC_EIGENBEWEGUNG_MARKE = "Umlaufrechenwerk-Eigenbewegung 1";
+// Marker of the block of column lists behind the proper motions: a list that several catalogue
+// objects hold is stored there once, with the runs of objects that hold it, and their records
+// keep an empty list. A list only one object holds stays in its record, so a file without shared
+// lists is the one of before.
+inline constexpr std::string_view UMC_SPALTENLISTEN_MARKE = "Umlaufrechenwerk-Spaltenlisten 1";
 
 inline constexpr const char* MELDUNG_UMC_UNGUELTIG = "Ungültige oder veränderte *.umc-Datei\t";
 inline constexpr const char* MELDUNG_UMC_NEUERE_VERSION =
@@ -64,5 +70,7 @@ UmcStatus umcLesen(std::string_view bytes, UmcInhalt& inhalt);
 // swingByKoerper are written for bodies in steering mode 3 (zielName and swingByName where the body is unresolved).
 std::string umcBytes(const CumlaufrechenwerkDoc& doc);
 std::string umcBytes(const UmcInhalt& inhalt);
+// The same bytes handed to senke piece by piece, for files too large to build in memory.
+void umcSchreiben(const CumlaufrechenwerkDoc& doc, const std::function<void(std::string_view)>& senke);
 
 }  // namespace umw

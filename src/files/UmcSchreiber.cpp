@@ -8,6 +8,14 @@
 
 namespace umw {
 
+void UmcSchreiber::weitergeben(bool alles) {
+    // Large enough that the writes stay few, small against any file worth streaming.
+    constexpr std::size_t STUECK = 1u << 20;
+    if (!senke_ || puffer_.empty() || (!alles && puffer_.size() < STUECK)) return;
+    senke_(puffer_);
+    puffer_.clear();
+}
+
 void UmcSchreiber::u16(std::uint16_t v) {
     byte(static_cast<std::uint8_t>(v));
     byte(static_cast<std::uint8_t>(v >> 8));

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace umw {
 
@@ -11,6 +13,13 @@ namespace umw {
 // the UTF-16 mark, then UTF-16LE code units).
 class UmcSchreiber {
 public:
+    using Senke = std::function<void(std::string_view)>;
+
+    UmcSchreiber() = default;
+    // Hands the bytes on in pieces (at the caller's weitergeben calls), so a large file is never
+    // whole in memory.
+    explicit UmcSchreiber(Senke senke) : senke_(std::move(senke)) {}
+
     void byte(std::uint8_t b) { puffer_.push_back(static_cast<char>(b)); }
     void flag(bool b) { byte(b ? 1 : 0); }
     void u16(std::uint16_t v);
@@ -25,11 +34,14 @@ public:
 
     const std::string& bytes() const { return puffer_; }
     std::string nehmen() { return std::move(puffer_); }
+    // With a sink: passes the bytes so far on once they fill a piece (alles: whatever there is).
+    void weitergeben(bool alles = false);
 
 private:
     void laengeU(std::uint64_t n);
 
     std::string puffer_;
+    Senke senke_;
 };
 
 }  // namespace umw

@@ -347,6 +347,31 @@ TEST(BatchKatalog, KatalogWirdUebersetzteSimulation) {
               0);
 }
 
+// A catalogue with a long column list: the .umc holds the list once, not once per star, and opens.
+TEST(BatchKatalog, LangeSpaltenlisteEinmalInDerUmc) {
+    const fs::path dir = ordner();
+    const std::string katalog = (dir / "lang.txt").string(), umc = (dir / "lang.umc").string();
+    std::string einheiten = "deg\tdeg\tmag\t-", namen = "_RAJ2000\t_DEJ2000\tVmag\tname", felder;
+    for (int j = 0; j < 296; ++j) {
+        einheiten += "\t" + std::string(150, 'u');
+        namen += "\tspalte" + std::to_string(j) + std::string(150, 'x');
+        felder += "\t" + std::to_string(j % 10);
+    }
+    std::string text = "#column-units:" + einheiten + "\nx\n" + namen + "\n--\n";
+    for (int i = 0; i < 100; ++i)
+        text +=
+            std::to_string(i * 3) + "\t" + std::to_string(i % 80) + "\t5.5\tStern" + std::to_string(i) + felder + "\n";
+    schreiben(katalog, text);
+    const Ergebnis e = starten({"katalog", katalog, "--art", "sterne", "--parallaxe", "keine", "--umc", umc});
+    ASSERT_EQ(e.status, 0) << e.fehler;
+    EXPECT_EQ(e.aus, "gelesen: 100\nimportiert: 100\nfehlerhaft: 0\n");
+    // The list (about 90 kB, twice that as UTF-16) once and the 100 short lines.
+    const auto groesse = fs::file_size(umc);
+    EXPECT_LT(groesse, 400000u);
+    const Ergebnis offen = starten({"simulieren", umc, "--bis", "0"});
+    EXPECT_EQ(offen.status, 0) << offen.fehler;
+}
+
 TEST(BatchKatalog, ErsterFehlerSpeichertNichts) {
     const fs::path dir = ordner();
     const std::string katalog = (dir / "s.txt").string(), umc = (dir / "s.umc").string();

@@ -912,6 +912,153 @@ TEST_F(Umc, SpaltenlisteDerSterneWirdGeteiltGelesen) {
     EXPECT_TRUE(doc.sterne[3]->katalogSpalten.empty());
 }
 
+// A column list that several catalogue objects hold is stored once, behind the proper motions;
+// their records keep an empty list. A list only one object holds stays in its record.
+TEST_F(Umc, SpaltenlisteEinmalJeKatalog) {
+    const std::string katalog = "RA (deg)\tDE (deg)\tVmag (mag)\t";
+    CumlaufrechenwerkDoc quelle;
+    const GeteilterText liste(katalog);
+    auto stern = [&](const char* name, GeteilterText spalten) {
+        auto s = std::make_unique<CStern>(name, 1, 2, 3, 4);
+        s->katalogZeile = name;
+        s->katalogSpalten = std::move(spalten);
+        quelle.sterne.push_back(std::move(s));
+    };
+    stern("A", liste);
+    stern("B", liste);
+    stern("Skriptstern", {});
+    stern("C", liste);
+    stern("Einzeln", "Name ()\t");  // held by one object only
+    // A second import of the same catalogue: the same text, stored apart.
+    auto h = std::make_unique<CHimmelsObjekt>("M1", 1, 2, 3, 8.4, 5, DIFFUSER_NEBEL);
+    h->katalogSpalten = std::string(katalog);
+    quelle.himmelsObjekte.push_back(std::move(h));
+
+    const std::string bytes = umcBytes(quelle);
+    const std::string block = Roh()
+                                  .text8("Umlaufrechenwerk-Spaltenlisten 1")
+                                  .i32(1)
+                                  .textU(katalog)
+                                  .i32(3)  // runs: stars 0-1, star 3, the deep-sky object (index 5)
+                                  .i32(0)
+                                  .i32(2)
+                                  .i32(3)
+                                  .i32(1)
+                                  .i32(5)
+                                  .i32(1)
+                                  .b;
+    ASSERT_GT(bytes.size(), block.size());
+    EXPECT_EQ(bytes.substr(bytes.size() - block.size()), block);
+    const std::string katalogU = Roh().textU(katalog).b.substr(4);
+    EXPECT_EQ(bytes.find(katalogU), bytes.size() - block.size() + 4 + 32 + 4 + 4);  // only in the block
+    EXPECT_NE(bytes.find(Roh().textU("Name ()\t").b), std::string::npos);           // in its record
+
+    // Read back: every object has its list, the catalogue's objects share one stored text.
+    schreiben(pfad("k.umc"), bytes);
+    CumlaufrechenwerkDoc doc;
+    ASSERT_EQ(uebersetzteSimulationLesen(doc, pfad("k.umc")).meldung, "");
+    ASSERT_EQ(doc.sterne.size(), 5u);
+    for (int i : {0, 1, 3}) EXPECT_EQ(doc.sterne[i]->katalogSpalten.text(), katalog) << i;
+    EXPECT_TRUE(doc.sterne[0]->katalogSpalten.geteiltMit(doc.sterne[3]->katalogSpalten));
+    EXPECT_TRUE(doc.sterne[0]->katalogSpalten.geteiltMit(doc.himmelsObjekte[0]->katalogSpalten));
+    EXPECT_TRUE(doc.sterne[2]->katalogSpalten.empty());
+    EXPECT_EQ(doc.sterne[4]->katalogSpalten.text(), "Name ()\t");
+    EXPECT_EQ(doc.sterne[4]->katalogZeile, "Einzeln");
+    EXPECT_EQ(umcBytes(doc), bytes);
+
+    // A file of before, the list in every record, reads the same and is written in the short form.
+    const std::string kopf = bytes.substr(0, bytes.size() - block.size());
+    std::string alt;
+    {
+        UmcInhalt inhalt;
+        ASSERT_EQ(umcLesen(kopf, inhalt), UmcStatus::Gelesen);  // what an older reader gets
+        EXPECT_TRUE(inhalt.sterne[0]->katalogSpalten.empty());
+        for (int i : {0, 1, 3}) inhalt.sterne[i]->katalogSpalten = std::string(katalog);
+        inhalt.himmelsObjekte[0]->katalogSpalten = std::string(katalog);
+        // One list each, written as its own: the block's threshold is the number of objects.
+        inhalt.sterne[1]->katalogSpalten = std::string(katalog) + "x";
+        inhalt.sterne[3]->katalogSpalten = std::string(katalog) + "y";
+        inhalt.himmelsObjekte[0]->katalogSpalten = std::string(katalog) + "z";
+        alt = umcBytes(inhalt);
+        EXPECT_EQ(alt.find("Spaltenlisten"), std::string::npos);
+    }
+    UmcInhalt wieder;
+    ASSERT_EQ(umcLesen(alt, wieder), UmcStatus::Gelesen);
+    EXPECT_EQ(wieder.sterne[3]->katalogSpalten.text(), katalog + "y");
+
+    // Without catalogue objects, or with one only, no block: the file of before.
+    CumlaufrechenwerkDoc ohne;
+    volleSimulation(ohne);
+    EXPECT_EQ(umcBytes(ohne).find("Spaltenlisten"), std::string::npos);
+
+    // Cut inside the marker, the file is one of the form before the block.
+    UmcInhalt abgeschnitten;
+    ASSERT_EQ(umcLesen(std::string_view(bytes).substr(0, bytes.size() - block.size() + 20), abgeschnitten),
+              UmcStatus::Gelesen);
+    EXPECT_TRUE(abgeschnitten.sterne[0]->katalogSpalten.empty());
+
+    // A damaged block is refused.
+    auto blockMit = [&](std::int32_t listen, std::string_view text, std::initializer_list<std::int32_t> laeufe) {
+        Roh r;
+        r.text8("Umlaufrechenwerk-Spaltenlisten 1").i32(listen).textU(text).i32(laeufe.size() / 2);
+        for (std::int32_t v : laeufe) r.i32(v);
+        return kopf + r.b;
+    };
+    struct Fall {
+        std::string bytes;
+        const char* enthaelt;
+    };
+    const Fall faelle[] = {
+        {blockMit(1, katalog, {0, 7}), "Objektindex"},  // beyond the last object
+        {blockMit(1, katalog, {-1, 1}), "Objektindex"},
+        {blockMit(1, katalog, {2, 0}), "Objektindex"},          // an empty run
+        {blockMit(1, katalog, {4, 1}), "mehr als eine"},        // a list of its own in its record
+        {blockMit(1, katalog, {0, 2, 1, 1}), "mehr als eine"},  // named twice
+        {blockMit(1, "", {0, 1, 3, 1}), "leere Spaltenliste"},
+        {blockMit(1000, katalog, {0, 1}), "Anzahl der Spaltenlisten"},
+        {blockMit(1, katalog, {}), "Anzahl der Objekte"},
+        {blockMit(1, katalog, {0, 1}).substr(0, kopf.size() + 60), "endet"},
+        {blockMit(2, katalog, {0, 1}) + Roh().textU("x").b, "endet"},
+    };
+    UmcInhalt gut;
+    ASSERT_EQ(umcLesen(blockMit(1, katalog, {0, 2}), gut), UmcStatus::Gelesen);
+    EXPECT_TRUE(gut.sterne[0]->katalogSpalten.geteiltMit(gut.sterne[1]->katalogSpalten));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.enthaelt);
+        UmcInhalt i;
+        try {
+            umcLesen(f.bytes, i);
+            ADD_FAILURE() << "gelesen";
+        } catch (const UmcFormatFehler& e) {
+            EXPECT_NE(std::string(e.what()).find(f.enthaelt), std::string::npos) << e.what();
+        }
+    }
+}
+
+// Saved piece by piece, a large file has the bytes of the whole; a full disk half-way leaves the
+// previous file and no temporary.
+TEST_F(Umc, GrosseDateiWirdStueckweiseGeschrieben) {
+    CumlaufrechenwerkDoc doc;
+    volleSimulation(doc);
+    for (int i = 0; i < 5; ++i) {
+        auto s = std::make_unique<CStern>("S" + std::to_string(i), 1, 2, 3, 4);
+        s->katalogZeile = std::string(700000, static_cast<char>('a' + i));
+        doc.sterne.push_back(std::move(s));
+    }
+    ASSERT_EQ(dokumentSpeichern(doc, pfad("g.umc")), "");
+    const std::string ganz = umcBytes(doc);
+    ASSERT_GT(ganz.size(), 5u << 20);
+    EXPECT_EQ(lesen(pfad("g.umc")), ganz);
+
+    schreiben(pfad("g.umc"), "alter Inhalt");
+    {
+        DateiGroessenGrenze grenze(3 << 20);
+        EXPECT_NE(dokumentSpeichern(doc, pfad("g.umc")).find("Datei zu groß"), std::string::npos);
+    }
+    EXPECT_EQ(lesen(pfad("g.umc")), "alter Inhalt");
+    EXPECT_EQ(dateienImOrdner(), 1u);
+}
+
 // The night side's brightness of textured bodies travels with the simulation.
 TEST_F(Umc, NachtseitenHelligkeitImEinstellungsblock) {
     CumlaufrechenwerkDoc quelle;
