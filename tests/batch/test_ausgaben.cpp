@@ -202,7 +202,8 @@ TEST(BatchAusgabe, GanzerLaufWirdVorDemStartGeprueft) {
 }
 
 // A --bis behind the start without --zurueck stays at 0 in every subcommand: film writes the
-// picture of the start only, as simulieren lists the start.
+// picture of the start only, tabelle the rows of the start, as simulieren lists the start. With
+// --zurueck a later --bis is refused by all alike.
 TEST(BatchAusgabe, BisHinterDemStartBleibtBeiNull) {
     const fs::path dir = ordner();
     const Ergebnis f = starten({"film", skript("kreisbahn.umw"), "--alle", "3600", "--bis", "-7200", "--groesse",
@@ -211,11 +212,38 @@ TEST(BatchAusgabe, BisHinterDemStartBleibtBeiNull) {
     EXPECT_TRUE(enthaelt(f.aus, "1 Bilder geschrieben")) << f.aus;
     EXPECT_TRUE(fs::exists(dir / "f000.png"));
     EXPECT_FALSE(fs::exists(dir / "f001.png"));
+    // Far behind the start is still the one picture, not a film too long to make.
+    const Ergebnis weit = starten({"film", skript("kreisbahn.umw"), "--alle", "1", "--bis", "-1e10", "--groesse",
+                                   "64x48", "--ausgabe", (dir / "w%03d.png").string()});
+    EXPECT_EQ(weit.status, 0) << weit.fehler;
+    EXPECT_TRUE(enthaelt(weit.aus, "1 Bilder geschrieben")) << weit.aus;
     const Ergebnis s = starten({"simulieren", skript("kreisbahn.umw"), "--bis", "-7200"});
     EXPECT_EQ(s.status, 0) << s.fehler;
     const std::vector<double> welt = zahlen(koerperZellen(s, "Welt"));
     ASSERT_FALSE(welt.empty());
     EXPECT_DOUBLE_EQ(welt[0], 149597870691.0);
+
+    const Ergebnis t = starten({"tabelle", skript("kreisbahn.umw"), "--alle", "3600", "--bis", "-7200"});
+    EXPECT_EQ(t.status, 0) << t.fehler;
+    ASSERT_EQ(t.zeilen.size(), 3u) << t.aus;  // the header and the two bodies at 0
+    const char trenner = enthaelt(t.zeilen[0], ";") ? ';' : ',';  // by the locale
+    for (std::size_t i = 1; i < t.zeilen.size(); ++i) {
+        const std::vector<std::string> z = zerlegen(t.zeilen[i], trenner);
+        ASSERT_GT(z.size(), 3u);
+        EXPECT_EQ(z[0], "0");
+        if (z[2] == "Welt") EXPECT_EQ(z[3], "149597870691");
+    }
+
+    for (const char* befehl : {"simulieren", "film", "tabelle"}) {
+        SCOPED_TRACE(befehl);
+        std::vector<std::string> a{befehl, skript("kreisbahn.umw"), "--zurueck", "--bis", "7200"};
+        if (std::string(befehl) != "simulieren") a.insert(a.end(), {"--alle", "3600"});
+        if (std::string(befehl) == "film") a.insert(a.end(), {"--ausgabe", (dir / "z%03d.png").string()});
+        const Ergebnis z = starten(a);
+        EXPECT_EQ(z.status, 2);
+        EXPECT_TRUE(enthaelt(z.fehler, "Mit --zurueck läuft die Zeit rückwärts: --bis muss 0 oder negativ sein."))
+            << z.fehler;
+    }
 }
 
 // A catalogue with its header and not one data line makes no simulation.

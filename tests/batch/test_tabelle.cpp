@@ -96,7 +96,7 @@ TEST(Tabelle, FalscheAngabenGebenStatusZwei) {
         {KREISBAHN, "--bis", "100"},
         {KREISBAHN, "--alle", "0", "--bis", "100"},
         {KREISBAHN, "--alle", "abc", "--bis", "100"},
-        {KREISBAHN, "--alle", "10", "--bis", "-100"},
+        {KREISBAHN, "--zurueck", "--alle", "10", "--bis", "100"},
         {KREISBAHN, "--alle", "1e-9", "--bis", "1e6"},
         {KREISBAHN, "--alle", "10", "--bis", "100", "--koerper", "Mars"},
         {KREISBAHN, "--alle", "10", "--bis", "100", "--farbe"},

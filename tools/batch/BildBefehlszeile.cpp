@@ -159,7 +159,9 @@ std::string bildBefehlszeileLesen(const std::vector<std::string>& argumente, Auf
     }
     if (!(aufruf.bild.alle > 0)) return "film erwartet --alle mit dem Abstand der Bilder in Sekunden.";
     if (!bisGesetzt) return "film erwartet --bis mit der Zeit des letzten Bildes in Sekunden.";
-    if (std::fabs(aufruf.bis) / aufruf.bild.alle >= static_cast<double>(HOECHSTENS_FILMBILDER))
+    // Counted from where the run goes: a --bis behind the start is one picture at 0.
+    const double spanne = aufruf.zurueck ? std::min(aufruf.bis, 0.0) : std::max(aufruf.bis, 0.0);
+    if (std::fabs(spanne) / aufruf.bild.alle >= static_cast<double>(HOECHSTENS_FILMBILDER))
         return "Der Film hätte mehr als 100000 Bilder: --alle größer oder --bis kleiner wählen.";
     if (format == BildFormat::Video) return "";
     if (format != BildFormat::Png && format != BildFormat::Jpeg)
@@ -168,7 +170,6 @@ std::string bildBefehlszeileLesen(const std::vector<std::string>& argumente, Auf
     if (!musterPruefen(aus))
         return "Das Bildmuster " + zitiert(aus) + " braucht genau eine Nummer wie %05d (ein %-Zeichen als %%).";
     // Every picture needs a name of its own that the file system takes.
-    const double spanne = aufruf.zurueck ? std::min(aufruf.bis, 0.0) : std::max(aufruf.bis, 0.0);
     const auto letztes = static_cast<long long>(std::floor(std::fabs(spanne) / aufruf.bild.alle + 1e-9));
     const std::string erster = musterDatei(aus, 0), letzter = musterDatei(aus, letztes);
     const auto name = [](const std::string& p) { return p.substr(p.find_last_of('/') + 1); };

@@ -64,8 +64,10 @@ std::string lesen(const std::vector<std::string>& arg, TabellenAufruf& t) {
     if (t.lauf.datei.empty()) return "tabelle erwartet ein Skript oder eine übersetzte Simulation.";
     if (t.alle == 0) return "tabelle erwartet --alle SEKUNDEN.";
     if (!t.bisGesetzt) return "tabelle erwartet --bis SEKUNDEN.";
-    if (t.lauf.zurueck ? t.bis > 0 : t.bis < 0)
-        return t.lauf.zurueck ? "--bis muss mit --zurueck 0 oder negativ sein." : "--bis darf nicht negativ sein.";
+    // As for simulieren and film: --zurueck with a later --bis is refused; a --bis behind the start
+    // (negative without --zurueck) stays at 0, a table of the start alone.
+    if (t.lauf.zurueck && t.bis > 0) return "Mit --zurueck läuft die Zeit rückwärts: --bis muss 0 oder negativ sein.";
+    t.bis = laufZiel(t.bis, t.lauf.zurueck);
     if (std::fabs(t.bis) / t.alle > MEISTE_ZEITPUNKTE) return "Mehr als 1000000 Zeitpunkte: --alle vergrößern.";
     return "";
 }
