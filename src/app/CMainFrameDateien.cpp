@@ -31,6 +31,13 @@ QString speicherFehler(const QString& was, const QString& pfad, const std::strin
         .arg(was, QDir::toNativeSeparators(pfad), QString::fromStdString(grund));
 }
 
+// The box names the file already: of the configuration writer's message the reason is enough.
+QString konfigurationsFehler(const QString& pfad, const std::string& fehler) {
+    const std::string vorn = std::string(MELDUNG_KONFIG_SCHREIBEN) + ": ";
+    return speicherFehler(QStringLiteral("Die Konfiguration"), pfad,
+                          fehler.rfind(vorn, 0) == 0 ? fehler.substr(vorn.size()) : fehler);
+}
+
 bool vorhanden(const std::string& pfad) {
     std::error_code f;
     return std::filesystem::is_regular_file(pfad, f);
@@ -80,8 +87,7 @@ std::string CMainFrame::konfigurationSichern() {
     konfigurationAusDokument(*doc_, app_.konfiguration);
     const std::string fehler = konfigurationSchreiben(ort.schreiben, app_.konfiguration, *ansichten_);
     if (fehler.empty()) return {};
-    return speicherFehler(QStringLiteral("Die Konfiguration"), QString::fromStdString(ort.schreiben), fehler)
-        .toStdString();
+    return konfigurationsFehler(QString::fromStdString(ort.schreiben), fehler).toStdString();
 }
 
 void CMainFrame::skriptTextLaden(const std::string& text) {
@@ -260,7 +266,7 @@ void CMainFrame::konfigurationSpeichern() {
     if (!pfad.isEmpty()) {
         konfigurationAusDokument(*doc_, app_.konfiguration);
         const std::string fehler = konfigurationSchreiben(pfad.toStdString(), app_.konfiguration, *ansichten_);
-        if (!fehler.empty()) fehlerMelden(speicherFehler(QStringLiteral("Die Konfiguration"), pfad, fehler));
+        if (!fehler.empty()) fehlerMelden(konfigurationsFehler(pfad, fehler));
     }
 }
 

@@ -77,7 +77,8 @@ std::string orteLesen(const std::string& pfad, Ortsliste& liste) {
 }
 
 std::string orteSchreiben(const std::string& pfad, const Ortsliste& liste) {
-    return dateiAtomarSchreiben(pfad, orteAlsText(liste)).empty() ? "" : MELDUNG_ORTE_SCHREIBEN;
+    const std::string m = dateiAtomarSchreiben(pfad, orteAlsText(liste));
+    return m.empty() ? "" : std::string(MELDUNG_ORTE_SCHREIBEN) + ": " + schreibGrund(m);
 }
 
 }  // namespace umw

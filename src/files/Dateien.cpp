@@ -17,8 +17,10 @@ namespace umw {
 
 namespace {
 
+constexpr std::string_view NICHT_GESCHRIEBEN = "konnte nicht geschrieben werden: ";
+
 std::string schreibFehler(const std::string& pfad, int fehler) {
-    return "Datei „" + pfad + "“ konnte nicht geschrieben werden: " + systemFehlerText(fehler);
+    return "Datei „" + pfad + "“ " + std::string(NICHT_GESCHRIEBEN) + systemFehlerText(fehler);
 }
 
 bool allesSchreiben(int fd, std::string_view inhalt) {
@@ -308,6 +310,17 @@ std::string dateiAtomarSchreiben(const std::string& pfad, const std::function<vo
         return schreibFehler(pfad, fehler);
     }
     return {};
+}
+
+std::string schreibGrund(std::string_view meldung) {
+    // "Datei „PFAD“ konnte nicht geschrieben werden: GRUND" or "Datei „PFAD“ ist ...": the path may
+    // hold anything, the part behind it holds no closing quote.
+    constexpr std::string_view ZITAT_ENDE = "“ ";
+    const auto ende = meldung.rfind(ZITAT_ENDE);
+    if (meldung.rfind("Datei „", 0) != 0 || ende == std::string_view::npos) return std::string(meldung);
+    std::string_view rest = meldung.substr(ende + ZITAT_ENDE.size());
+    if (rest.rfind(NICHT_GESCHRIEBEN, 0) == 0) return std::string(rest.substr(NICHT_GESCHRIEBEN.size()));
+    return "Datei " + std::string(rest);
 }
 
 std::string namenKuerzen(const std::string& name) {

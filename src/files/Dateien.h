@@ -47,6 +47,10 @@ std::string dateiAtomarSchreiben(const std::string& pfad, std::string_view inhal
 using Stueckschreiber = std::function<void(std::string_view)>;
 std::string dateiAtomarSchreiben(const std::string& pfad, const std::function<void(const Stueckschreiber&)>& erzeugen);
 
+// The reason in a message of dateiAtomarSchreiben or ausgabeZielPruefen without the file's name
+// ("Datenträger voll", "Datei ist schreibgeschützt"), for messages that name the file their own way.
+std::string schreibGrund(std::string_view meldung);
+
 // File name proposed in a save dialog: cut before the first of " #%;/\".
 std::string namenKuerzen(const std::string& name);
 // Proposal from a document title: the title up to its first ".", cut as above, with endung appended.

@@ -178,7 +178,8 @@ std::string kamerapositionenAlsText(const std::vector<CPosition>& posen) {
 }
 
 std::string kamerapositionenSchreiben(const std::string& pfad, const std::vector<CPosition>& posen) {
-    if (!dateiAtomarSchreiben(pfad, kamerapositionenAlsText(posen)).empty()) return MELDUNG_KAMERADATEI_SCHREIBEN;
+    if (const std::string m = dateiAtomarSchreiben(pfad, kamerapositionenAlsText(posen)); !m.empty())
+        return std::string(MELDUNG_KAMERADATEI_SCHREIBEN) + ": " + schreibGrund(m);
     return {};
 }
 

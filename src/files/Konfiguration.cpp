@@ -1,5 +1,6 @@
 #include "files/Konfiguration.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -204,9 +205,10 @@ std::string konfigurationSchreiben(const std::string& pfad, const Konfiguration&
     try {
         text = konfigurationAlsText(k, ansichten);
     } catch (const std::bad_alloc&) {
-        return MELDUNG_KONFIG_SCHREIBEN;
+        return std::string(MELDUNG_KONFIG_SCHREIBEN) + ": " + systemFehlerText(ENOMEM);
     }
-    if (!dateiAtomarSchreiben(pfad, text).empty()) return MELDUNG_KONFIG_SCHREIBEN;
+    if (const std::string m = dateiAtomarSchreiben(pfad, text); !m.empty())
+        return std::string(MELDUNG_KONFIG_SCHREIBEN) + ": " + schreibGrund(m);
     return {};
 }
 

@@ -65,6 +65,7 @@ private slots:
     void nichtsGewaehltAendertNichts();
     void neuerOrtPrueft_data();
     void neuerOrtPrueft();
+    void nichtSchreibbarNenntDenGrund();
 };
 
 void TestBeobachtungsort::vorbedingungen() {
@@ -193,6 +194,21 @@ void TestBeobachtungsort::nichtsGewaehltAendertNichts() {
     QCOMPARE(r.erde().beobachterName[2], std::string("Essen"));
     QCOMPARE(r.erde().beobachterLaenge[2], 7.0);
     QCOMPARE(r.erde().beobachterBreite[2], 51.0);
+}
+
+// A file that cannot be written says why; the place chosen is applied all the same.
+void TestBeobachtungsort::nichtSchreibbarNenntDenGrund() {
+    OrtRahmen r;
+    QVERIFY(QDir(r.ordner.path()).mkdir(QString::fromUtf8(BEOBACHTUNGSORTE_DATEI)));  // a folder in its place
+    imDialog<COrtDialog>([&](COrtDialog& d) {
+        d.neuerOrt = [] { return std::optional<Beobachtungsort>(Beobachtungsort{"Bonn", "7.1", "50.73"}); };
+        d.neu();
+        d.accept();
+    });
+    r.f->befehlAusfuehren(BEOBACHTUNGSORT);
+    QVERIFY(!r.meldungen.isEmpty());
+    QCOMPARE(r.meldungen.last(), QString::fromUtf8(MELDUNG_ORTE_SCHREIBEN) + QStringLiteral(": Pfad ist ein Ordner"));
+    QCOMPARE(r.erde().beobachterName[2], std::string("Bonn"));
 }
 
 void TestBeobachtungsort::neuerOrtPrueft_data() {

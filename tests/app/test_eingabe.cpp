@@ -287,6 +287,10 @@ void TestEingabe::recorderMenue() {
 
     // Saved, deleted and read back; a save with nothing recorded only says so.
     const std::vector<CPosition> gespeichert = v.recorder.posen;
+    r.gewaehlteDatei = r.ordner.filePath(QStringLiteral("fehlt/flug.txt"));
+    r.f->aktion(32798)->trigger();
+    QCOMPARE(r.meldungen.last(),
+             QStringLiteral("Fehler beim Schreiben der Kamerapositionsdatei: Datei oder Ordner nicht gefunden"));
     r.gewaehlteDatei = r.ordner.filePath(QStringLiteral("flug.txt"));
     r.f->aktion(32798)->trigger();
     QVERIFY(QFile::exists(r.gewaehlteDatei));

@@ -368,6 +368,8 @@ void TestHauptfenster::speicherFehlerNenntDatei() {
     r.f->konfigurationSpeichern();
     QCOMPARE(r.meldungen.size(), 2);
     QVERIFY(r.meldungen[1].contains(QStringLiteral("a.ini")));
+    QVERIFY2(r.meldungen[1].endsWith(QStringLiteral("Grund: Datei oder Ordner nicht gefunden")),
+             qPrintable(r.meldungen[1]));
 
     QVERIFY(r.f->compilieren());
     r.gewaehlteDatei = r.ordner.filePath(QStringLiteral("gibt/es/nicht/a.umc"));

@@ -121,7 +121,8 @@ TEST(OrtAuswahl, NichtSchreibbareDateiWirdGemeldetUndDieAlteBleibt) {
     const fs::path dir = ordner();
     OrtAuswahl a;
     a.oeffnen((dir / "fehlt" / BEOBACHTUNGSORTE_DATEI).string(), {"Berlin", "13.4", "52.5"});
-    EXPECT_EQ(a.speichern((dir / "fehlt" / BEOBACHTUNGSORTE_DATEI).string()), MELDUNG_ORTE_SCHREIBEN);
+    EXPECT_EQ(a.speichern((dir / "fehlt" / BEOBACHTUNGSORTE_DATEI).string()),
+              std::string(MELDUNG_ORTE_SCHREIBEN) + ": Datei oder Ordner nicht gefunden");
 }
 
 TEST(NeuerOrt, Pruefungen) {

@@ -109,6 +109,23 @@ TEST_F(AtomarSchreiben, DeutscheMeldungen) {
     EXPECT_NE(dateiLesen(ordner.string(), inhalt), "");
 }
 
+// Messages that name the file their own way take the reason alone, whatever the path holds.
+TEST_F(AtomarSchreiben, GrundOhneDateinamen) {
+    const std::string seltsam = pfad("„x“ konnte nicht geschrieben werden: y/a.txt");
+    ASSERT_EQ(::mkfifo(pfad("rohr").c_str(), 0644), 0);
+    const struct {
+        std::string meldung, grund;
+    } faelle[] = {
+        {dateiAtomarSchreiben(pfad("fehlt/a.txt"), "x"), "Datei oder Ordner nicht gefunden"},
+        {dateiAtomarSchreiben(seltsam, "x"), "Datei oder Ordner nicht gefunden"},
+        {dateiAtomarSchreiben(ordner.string(), "x"), "Pfad ist ein Ordner"},
+        {dateiAtomarSchreiben(pfad("rohr"), "x"), "Datei ist keine gewöhnliche Datei"},
+        {"Datei „/a/b“ ist schreibgeschützt", "Datei ist schreibgeschützt"},
+        {"Kein freier Arbeitsspeicher", "Kein freier Arbeitsspeicher"},  // a message of another form stays
+    };
+    for (const auto& f : faelle) EXPECT_EQ(schreibGrund(f.meldung), f.grund) << f.meldung;
+}
+
 TEST(DateiLesen, GeraeteWerdenNichtGelesen) {
     // /dev/zero never ends: reading it would fill the memory.
     std::string inhalt = "alt";

@@ -128,5 +128,5 @@ TEST_F(KamerapositionenDatei, LadenBehaeltAltePosenBisEtwasGelesenIst) {
     EXPECT_EQ(v.kameraObjekt, "Erde");
     EXPECT_TRUE(v.uebergangsTaktAn);
     EXPECT_EQ(kamerapositionenSchreiben(pfad("fehlt/a.txt"), v.recorder.posen),
-              "Fehler beim Schreiben der Kamerapositionsdatei");
+              "Fehler beim Schreiben der Kamerapositionsdatei: Datei oder Ordner nicht gefunden");
 }

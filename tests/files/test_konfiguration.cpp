@@ -204,7 +204,8 @@ TEST_F(KonfigDatei, Dateifehler) {
     k.zeitZone = 5;
     EXPECT_EQ(konfigurationLesen(pfad("fehlt.ini"), k, k.a), "Konfigurationsdatei lässt sich nicht öffnen oder lesen");
     EXPECT_EQ(k.zeitZone, 5);
-    EXPECT_EQ(konfigurationSchreiben(pfad("fehlt/a.ini"), k, k.a), "Fehler beim Schreiben der Konfigurationsdatei");
+    EXPECT_EQ(konfigurationSchreiben(pfad("fehlt/a.ini"), k, k.a),
+              "Fehler beim Schreiben der Konfigurationsdatei: Datei oder Ordner nicht gefunden");
 
     // A write that fails half-way keeps the previous file whole.
     ASSERT_EQ(konfigurationSchreiben(pfad("a.ini"), k, k.a), "");
@@ -212,7 +213,8 @@ TEST_F(KonfigDatei, Dateifehler) {
     k.v(3).ansichtsName = std::string(20000, 'n');
     {
         DateiGroessenGrenze grenze(8000);
-        EXPECT_EQ(konfigurationSchreiben(pfad("a.ini"), k, k.a), "Fehler beim Schreiben der Konfigurationsdatei");
+        EXPECT_EQ(konfigurationSchreiben(pfad("a.ini"), k, k.a),
+                  "Fehler beim Schreiben der Konfigurationsdatei: Datei zu groß");
     }
     EXPECT_EQ(lesen(pfad("a.ini")), vorher);
     EXPECT_EQ(dateienImOrdner(), 1u);
