@@ -409,7 +409,9 @@ TEST(BatchKatalog, FehlerhafteAufrufeMitStatus2) {
         {{"katalog", katalog, "--art", "kleinplaneten", "--umc", katalog}, "nicht in den Katalog"},
         {{"katalog", (dir / "fehlt.txt").string(), "--art", "kometen", "--umc", umc}, "nicht öffnen oder lesen"},
         {{"katalog", leer, "--art", "kometen", "--umc", umc}, "nicht erkannt"},
-        {{"katalog", katalog, "--art", "kleinplaneten", "--umc", (dir / "fehlt" / "x.umc").string()}, ""},
+        {{"katalog", katalog, "--art", "kleinplaneten", "--umc", (dir / "fehlt" / "x.umc").string()},
+         "Datei oder Ordner nicht gefunden"},
+        {{"katalog", katalog, "--art", "kleinplaneten", "--umc", dir.string()}, "Pfad ist ein Ordner"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.argumente.size() > 1 ? f.argumente.back() : "katalog");
@@ -417,6 +419,7 @@ TEST(BatchKatalog, FehlerhafteAufrufeMitStatus2) {
         EXPECT_EQ(e.status, 2) << e.fehler;
         EXPECT_TRUE(enthaelt(e.fehler, f.meldung)) << e.fehler;
         EXPECT_FALSE(e.fehler.empty());
+        EXPECT_FALSE(enthaelt(e.aus, "gelesen:")) << "refused before the catalogue is read";
     }
     EXPECT_EQ(lesen(katalog), KLEINPLANETEN_KOPF + CERES);
 }

@@ -9,6 +9,7 @@
 #include "catalog/KatalogKopf.h"
 #include "catalog/KatalogMeldungen.h"
 #include "catalog/Spaltenwahl.h"
+#include "files/Dateien.h"
 #include "files/UmcDatei.h"
 #include "sim/CumlaufrechenwerkDoc.h"
 #include "sim/Meldungen.h"
@@ -138,6 +139,8 @@ int katalog(const KatalogAufruf& a, Ausgaben aus) {
     if (dieselbeDatei(a.datei, a.umc))
         return fehler("Die übersetzte Simulation kann nicht in den Katalog " + zitiert(a.datei) +
                       " selbst geschrieben werden.");
+    // A target that cannot take the file is refused before a long import, not after it.
+    if (const std::string f = ausgabeZielPruefen(a.umc); !f.empty()) return fehler(f);
     const KatalogKopf kopf = katalogKopfLesen(a.datei);
     if (!kopf.fehler.empty()) return fehler("Katalog " + zitiert(a.datei) + ": " + kopf.fehler);
     // As the wizard: the proper motion when the catalogue names both of its columns.
