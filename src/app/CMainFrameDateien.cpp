@@ -26,12 +26,13 @@ namespace {
 const QString ALLE_DATEIEN = QStringLiteral("Alle Dateien (*)");
 const QString MELDUNG_SPEICHERN = QStringLiteral("Änderungen am Simulationstext speichern?");
 
-QString speicherFehler(const QString& was, const QString& pfad, const std::string& grund) {
+// The box names the file; of a writer's message that names it too only the reason is shown.
+QString speicherFehler(const QString& was, const QString& pfad, const std::string& fehler) {
     return QStringLiteral("%1 konnte nicht gespeichert werden.\n\nDatei: %2\nGrund: %3")
-        .arg(was, QDir::toNativeSeparators(pfad), QString::fromStdString(grund));
+        .arg(was, QDir::toNativeSeparators(pfad), QString::fromStdString(schreibGrund(fehler)));
 }
 
-// The box names the file already: of the configuration writer's message the reason is enough.
+// Likewise the configuration writer's message: its reason alone.
 QString konfigurationsFehler(const QString& pfad, const std::string& fehler) {
     const std::string vorn = std::string(MELDUNG_KONFIG_SCHREIBEN) + ": ";
     return speicherFehler(QStringLiteral("Die Konfiguration"), pfad,

@@ -18,7 +18,7 @@ void ephemeridenAlsCsvSpeichern(CMainFrame& f) {
     if (!fehler.empty()) {
         f.meldung(QMessageBox::Critical, QStringLiteral("Fehler"),
                   QStringLiteral("Die Ephemeriden konnten nicht gespeichert werden.\n\nDatei: %1\nGrund: %2")
-                      .arg(QDir::toNativeSeparators(pfad), QString::fromStdString(fehler)));
+                      .arg(QDir::toNativeSeparators(pfad), QString::fromStdString(schreibGrund(fehler))));
         return;
     }
     f.statusMeldung(QStringLiteral("Ephemeriden gespeichert: %1").arg(QDir::toNativeSeparators(pfad)));

@@ -362,6 +362,8 @@ void TestHauptfenster::speicherFehlerNenntDatei() {
     QVERIFY(!r.f->speichernUnter());
     QCOMPARE(r.meldungen.size(), 1);
     QVERIFY(r.meldungen[0].contains(QStringLiteral("gibt/es/nicht/a.umw")));
+    QVERIFY2(r.meldungen[0].endsWith(QStringLiteral("Grund: Datei oder Ordner nicht gefunden")),
+             qPrintable(r.meldungen[0]));
     QVERIFY(r.f->anwendung().dateien.pfad.empty());
 
     r.gewaehlteDatei = r.ordner.filePath(QStringLiteral("gibt/es/nicht/a.ini"));
@@ -376,6 +378,8 @@ void TestHauptfenster::speicherFehlerNenntDatei() {
     r.f->umcSpeichern();
     QCOMPARE(r.meldungen.size(), 3);
     QVERIFY(r.meldungen[2].contains(QStringLiteral("a.umc")));
+    QVERIFY2(r.meldungen[2].endsWith(QStringLiteral("Grund: Datei oder Ordner nicht gefunden")),
+             qPrintable(r.meldungen[2]));
 
     // Saving a running simulation is refused.
     r.f->befehlAusfuehren(32860);
