@@ -101,6 +101,17 @@ void Leinwand::linie(int x0, int y0, int x1, int y1, QRgb farbe) {
     bresenham(xa, ya, xb, yb, farbe);
 }
 
+void Leinwand::linienZug(const Bildpunkt* p, std::size_t n, QRgb farbe, int dx) {
+    for (std::size_t i = 1; i < n; ++i) {
+        const int x0 = p[i - 1].x + dx, y0 = p[i - 1].y, x1 = p[i].x + dx, y1 = p[i].y;
+        if (innen(x0, y0) && innen(x1, y1)) {
+            bresenham(x0, y0, x1, y1, farbe);
+        } else {
+            linie(x0, y0, x1, y1, farbe);
+        }
+    }
+}
+
 void Leinwand::bresenham(int xa, int ya, int xb, int yb, QRgb farbe) {
     // The usual error-term Bresenham, split by the faster-moving axis: that axis steps on every
     // pixel (the error term never lets it rest), so the loop counts pixels and tests one
