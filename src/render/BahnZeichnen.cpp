@@ -1,6 +1,5 @@
 #include "render/BahnZeichnen.h"
 
-#include <QPointF>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -21,19 +20,14 @@ namespace {
 const double SCHIEFE = 23.4392911 * RAD_PRO_GRAD;
 const double COS_E = std::cos(SCHIEFE), SIN_E = std::sin(SCHIEFE);
 
-// A piece whose points all lie beyond one edge of the strip [links, rechts) x [0, h) cannot
-// reach it.
-template <std::size_t N>
-bool ausserhalb(const Bildpunkt* const (&p)[N], int links, int rechts, int h) {
-    bool l = true, r = true, o = true, u = true;
-    for (const Bildpunkt* q : p) {
-        l = l && q->x < links;
-        r = r && q->x >= rechts;
-        o = o && q->y < 0;
-        u = u && q->y >= h;
+// The edges of the strip [links, rechts) x [0, h) a picture point lies beyond, as bits: a piece
+// whose points all share one cannot reach the strip.
+struct Rand {
+    int links, rechts, h;
+    std::uint8_t code(const Bildpunkt& q) const {
+        return static_cast<std::uint8_t>((q.x < links) | (q.x >= rechts) << 1 | (q.y < 0) << 2 | (q.y >= h) << 3);
     }
-    return l || r || o || u;
-}
+};
 
 struct Farben {
     QRgb bahn, ekliptik;
@@ -53,22 +47,41 @@ inline int runden(double v) {
     return i - (v < i);
 }
 
+// The weights of the four points at t = i / n, for every n a piece may be cut into.
+struct Gewichte {
+    double a, b, c, d;
+};
+constexpr int HOECHSTENS_TEILE = 64;
+const Gewichte* gewichte(int n) {
+    static const std::vector<Gewichte> tabelle = [] {
+        std::vector<Gewichte> t;
+        for (int m = 1; m <= HOECHSTENS_TEILE; ++m)
+            for (int i = 1; i <= m; ++i) {
+                const double s = static_cast<double>(i) / m, u = 1 - s;
+                t.push_back({u * u * u, 3 * u * u * s, 3 * u * s * s, s * s * s});
+            }
+        return t;
+    }();
+    return tabelle.data() + (n - 1) * n / 2;
+}
+
 // A cubic piece as short straight lines (a few pixels each): their ends after p[0] are appended.
-void kubisch(std::vector<Bildpunkt>& zug, const Bildpunkt* const (&q)[4]) {
-    const QPointF p[4] = {QPointF(q[0]->x, q[0]->y), QPointF(q[1]->x, q[1]->y), QPointF(q[2]->x, q[2]->y),
-                          QPointF(q[3]->x, q[3]->y)};
-    auto laenge = [](const QPointF& a, const QPointF& b) {
-        const double dx = b.x() - a.x(), dy = b.y() - a.y();
+void kubisch(std::vector<Bildpunkt>& zug, const Bildpunkt* q) {
+    const double x0 = q[0].x, x1 = q[1].x, x2 = q[2].x, x3 = q[3].x;
+    const double y0 = q[0].y, y1 = q[1].y, y2 = q[2].y, y3 = q[3].y;
+    auto laenge = [](double ax, double ay, double bx, double by) {
+        const double dx = bx - ax, dy = by - ay;
         return std::sqrt(dx * dx + dy * dy);
     };
-    const double l = laenge(p[0], p[1]) + laenge(p[1], p[2]) + laenge(p[2], p[3]);
-    const int n = std::clamp(static_cast<int>(l / 10) + 1, 1, 64);
-    for (int i = 1; i <= n; ++i) {
-        const double t = static_cast<double>(i) / n, u = 1 - t;
-        const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
-        zug.push_back({runden(a * p[0].x() + b * p[1].x() + c * p[2].x() + d * p[3].x()),
-                       runden(a * p[0].y() + b * p[1].y() + c * p[2].y() + d * p[3].y())});
-    }
+    const double l = laenge(x0, y0, x1, y1) + laenge(x1, y1, x2, y2) + laenge(x2, y2, x3, y3);
+    const int n = std::clamp(static_cast<int>(l / 10) + 1, 1, HOECHSTENS_TEILE);
+    const Gewichte* g = gewichte(n);
+    const std::size_t alt = zug.size();
+    zug.resize(alt + n);
+    Bildpunkt* aus = zug.data() + alt;
+    for (int i = 0; i < n; ++i)
+        aus[i] = {runden(g[i].a * x0 + g[i].b * x1 + g[i].c * x2 + g[i].d * x3),
+                  runden(g[i].a * y0 + g[i].b * y1 + g[i].c * y2 + g[i].d * y3)};
 }
 
 // Edges of the strip that a point's picture position surely lies beyond, judged from its camera
@@ -155,6 +168,7 @@ struct Feldtest {
 // One orbit's picture for a frame, kept per thread so that its room is reused.
 struct Bahnbild {
     std::vector<Bildpunkt> b, bE;       // the projected points and feet
+    std::vector<std::uint8_t> code;     // the points' edges
     std::vector<Bildpunkt> zug;         // the runs of straight pieces, one after the other
     std::vector<std::size_t> zugEnden;  // where each run ends in zug
     std::vector<std::uint32_t> ekliptik, daten;  // segments with a line to the ecliptic, a label
@@ -201,25 +215,25 @@ void kurveZeichnen(Leinwand& l, const Bahnkurve& b, const KoerperStand& k, const
     bb.zugEnden.clear();
     bb.ekliptik.clear();
     bb.daten.clear();
+    const Rand rand{links, rechts, h};
+    bb.code.resize(n);
+    for (std::size_t i = 0; i < n; ++i) bb.code[i] = rand.code(bb.b[i]);
     // Runs of visible pieces; a run goes on where the previous segment was drawn, as each
     // segment starts on the pixel the previous one ended on.
     bool imZug = false;
     for (std::size_t j = 0; j < anzahl; ++j) {
         const std::size_t i = 3 * j;
-        const Bildpunkt* const p[4] = {&bb.b[i], &bb.b[i + 1], &bb.b[i + 2], &bb.b[i + 3]};
-        if (!ausserhalb(p, links, rechts, h)) {
+        if ((bb.code[i] & bb.code[i + 1] & bb.code[i + 2] & bb.code[i + 3]) == 0) {
             if (!imZug) bb.zug.push_back(bb.b[i]);
-            kubisch(bb.zug, p);
+            kubisch(bb.zug, &bb.b[i]);
             imZug = true;
         } else if (imZug) {
             bb.zugEnden.push_back(bb.zug.size());
             imZug = false;
         }
         if (!b.segmente[j].markiert) continue;
-        if (ekliptik) {
-            const Bildpunkt* const q[2] = {&bb.b[i + 3], &bb.bE[j]};
-            if (!ausserhalb(q, links, rechts, h)) bb.ekliptik.push_back(static_cast<std::uint32_t>(j));
-        }
+        if (ekliptik && (bb.code[i + 3] & rand.code(bb.bE[j])) == 0)
+            bb.ekliptik.push_back(static_cast<std::uint32_t>(j));
         if (daten) bb.daten.push_back(static_cast<std::uint32_t>(j));
     }
     if (imZug) bb.zugEnden.push_back(bb.zug.size());

@@ -15,6 +15,41 @@ Leinwand::Leinwand(QImage& bild)
       maler_(&bild),
       metrik_(maler_.font()) {}
 
+// The usual error-term Bresenham, split by the faster-moving axis: that axis steps on every pixel
+// (the error term never lets it rest), so the loop counts pixels and tests one condition per
+// pixel. The pixels are those of the combined form. Inlined into the line calls: an orbit is
+// thousands of pieces of a few pixels.
+[[gnu::always_inline]] inline void Leinwand::bresenham(int xa, int ya, int xb, int yb, QRgb farbe) {
+    const int dx = std::abs(xb - xa), dy = -std::abs(yb - ya);
+    const qsizetype sx = xa < xb ? 1 : -1, sy = ya < yb ? zeile_ : -zeile_;
+    QRgb* p = pixel_ + static_cast<qsizetype>(ya) * zeile_ + xa;
+    int fehler = dx + dy;
+    if (dx >= -dy) {
+        for (int i = 0; i < dx; ++i) {
+            *p = farbe;
+            const int f2 = 2 * fehler;
+            fehler += dy;
+            p += sx;
+            if (f2 <= dx) {
+                fehler += dx;
+                p += sy;
+            }
+        }
+    } else {
+        for (int i = 0; i < -dy; ++i) {
+            *p = farbe;
+            const int f2 = 2 * fehler;
+            if (f2 >= dy) {
+                fehler += dy;
+                p += sx;
+            }
+            fehler += dx;
+            p += sy;
+        }
+    }
+    *p = farbe;
+}
+
 const QFontMetrics& Leinwand::metrik() {
     if (!metrikGueltig_) {
         metrik_ = maler_.fontMetrics();
@@ -110,40 +145,6 @@ void Leinwand::linienZug(const Bildpunkt* p, std::size_t n, QRgb farbe, int dx) 
             linie(x0, y0, x1, y1, farbe);
         }
     }
-}
-
-void Leinwand::bresenham(int xa, int ya, int xb, int yb, QRgb farbe) {
-    // The usual error-term Bresenham, split by the faster-moving axis: that axis steps on every
-    // pixel (the error term never lets it rest), so the loop counts pixels and tests one
-    // condition per pixel. The pixels are those of the combined form.
-    const int dx = std::abs(xb - xa), dy = -std::abs(yb - ya);
-    const qsizetype sx = xa < xb ? 1 : -1, sy = ya < yb ? zeile_ : -zeile_;
-    QRgb* p = pixel_ + static_cast<qsizetype>(ya) * zeile_ + xa;
-    int fehler = dx + dy;
-    if (dx >= -dy) {
-        for (int i = 0; i < dx; ++i) {
-            *p = farbe;
-            const int f2 = 2 * fehler;
-            fehler += dy;
-            p += sx;
-            if (f2 <= dx) {
-                fehler += dx;
-                p += sy;
-            }
-        }
-    } else {
-        for (int i = 0; i < -dy; ++i) {
-            *p = farbe;
-            const int f2 = 2 * fehler;
-            if (f2 >= dy) {
-                fehler += dy;
-                p += sx;
-            }
-            fehler += dx;
-            p += sy;
-        }
-    }
-    *p = farbe;
 }
 
 }  // namespace umw
