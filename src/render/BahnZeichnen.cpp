@@ -187,8 +187,7 @@ void kurveZeichnen(Leinwand& l, const Bahnkurve& b, const KoerperStand& k, const
     const std::size_t anzahl = b.segmente.size(), n = b.punkte.x.size();
     if (anzahl == 0 || n != 1 + 3 * anzahl) return ende();
     const bool ekliptik = s.optionen.orbitAufEkliptik, daten = s.optionen.anzeigeOrbitDatum;
-    const Feldtest feld(kam, links, rechts, h);
-    if (feld.kugelJenseits(kam.kameraKoordinaten(b.mitte.x, b.mitte.y, b.mitte.z), b.radius)) {
+    if (bahnJenseits(b, kam, links, rechts, h)) {
         // Nearest by the sphere: the second eye draws the orbit itself if that is close.
         const double d = std::max(0.0, betrag(b.mitte.x - kam.position.x, b.mitte.y - kam.position.y,
                                               b.mitte.z - kam.position.z) - b.radius);
@@ -284,6 +283,12 @@ bool kurveNehmen(Leinwand& l, const Farben& f, AugenOrte* orte) {
 }
 
 }  // namespace
+
+bool bahnJenseits(const Bahnkurve& b, const Kamera& k, int links, int rechts, int hoehe) {
+    if (b.punkte.x.empty()) return true;
+    const Feldtest feld(k, links, rechts, hoehe);
+    return feld.kugelJenseits(k.kameraKoordinaten(b.mitte.x, b.mitte.y, b.mitte.z), b.radius);
+}
 
 vektor aufEkliptik(const vektor& p) {
     // Equatorial to ecliptic, latitude dropped at the same distance, and back.
