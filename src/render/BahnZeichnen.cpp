@@ -185,7 +185,7 @@ void kurveZeichnen(Leinwand& l, const Bahnkurve& b, const KoerperStand& k, const
         if (aufnehmen) orte->bahnen.push_back({orte->bahnZuege.size(), orte->bahnDaten.size(), naechster2});
     };
     const std::size_t anzahl = b.segmente.size(), n = b.punkte.x.size();
-    if (anzahl == 0 || n != 1 + 3 * anzahl) return ende();
+    if (anzahl == 0 || n != 1 + 3 * anzahl || b.markiert.size() != anzahl) return ende();
     const bool ekliptik = s.optionen.orbitAufEkliptik, daten = s.optionen.anzeigeOrbitDatum;
     if (bahnJenseits(b, kam, links, rechts, h)) {
         // Nearest by the sphere: the second eye draws the orbit itself if that is close.
@@ -230,7 +230,7 @@ void kurveZeichnen(Leinwand& l, const Bahnkurve& b, const KoerperStand& k, const
             bb.zugEnden.push_back(bb.zug.size());
             imZug = false;
         }
-        if (!b.segmente[j].markiert) continue;
+        if (!b.markiert[j]) continue;
         if (ekliptik && (bb.code[i + 3] & rand.code(bb.bE[j])) == 0)
             bb.ekliptik.push_back(static_cast<std::uint32_t>(j));
         if (daten) bb.daten.push_back(static_cast<std::uint32_t>(j));

@@ -53,6 +53,7 @@ Bahnkurve pruefen(Bahnkurve b) {
         b.punkte.dazu(s.c2);
         b.punkte.dazu(s.ende);
         b.fuesse.dazu(s.markiert ? s.ekliptik : s.ende);
+        b.markiert.push_back(s.markiert);
     }
     vektor tief = b.start, hoch = b.start;
     auto umfassen = [&](const Bahnkurve::Punkte& p) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,7 @@ struct Bahnkurve {
         }
     };
     Punkte punkte, fuesse;
+    std::vector<std::uint8_t> markiert;  // per segment, as the segments' own flag
     // A sphere around all points and feet: an orbit wholly off the field is passed over whole.
     vektor mitte{0, 0, 0};
     double radius = 0;

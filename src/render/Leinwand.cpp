@@ -19,7 +19,7 @@ Leinwand::Leinwand(QImage& bild)
 // (the error term never lets it rest), so the loop counts pixels and tests one condition per
 // pixel. The pixels are those of the combined form. Inlined into the line calls: an orbit is
 // thousands of pieces of a few pixels.
-[[gnu::always_inline]] inline void Leinwand::bresenham(int xa, int ya, int xb, int yb, QRgb farbe) {
+[[gnu::always_inline]] inline void Leinwand::bresenham(int xa, int ya, int xb, int yb, QRgb farbe, bool mitEnde) {
     const int dx = std::abs(xb - xa), dy = -std::abs(yb - ya);
     const qsizetype sx = xa < xb ? 1 : -1, sy = ya < yb ? zeile_ : -zeile_;
     QRgb* p = pixel_ + static_cast<qsizetype>(ya) * zeile_ + xa;
@@ -47,7 +47,7 @@ Leinwand::Leinwand(QImage& bild)
             p += sy;
         }
     }
-    *p = farbe;
+    if (mitEnde) *p = farbe;
 }
 
 const QFontMetrics& Leinwand::metrik() {
@@ -137,14 +137,21 @@ void Leinwand::linie(int x0, int y0, int x1, int y1, QRgb farbe) {
 }
 
 void Leinwand::linienZug(const Bildpunkt* p, std::size_t n, QRgb farbe, int dx) {
+    // Each piece starts on the pixel the previous one ended on: a piece inside the picture leaves
+    // its end pixel to the next one, or to the end of the run.
+    bool offen = false;
     for (std::size_t i = 1; i < n; ++i) {
         const int x0 = p[i - 1].x + dx, y0 = p[i - 1].y, x1 = p[i].x + dx, y1 = p[i].y;
         if (innen(x0, y0) && innen(x1, y1)) {
-            bresenham(x0, y0, x1, y1, farbe);
+            bresenham(x0, y0, x1, y1, farbe, false);
+            offen = true;
         } else {
+            if (offen) punkt(x0, y0, farbe);
+            offen = false;
             linie(x0, y0, x1, y1, farbe);
         }
     }
+    if (offen) punkt(p[n - 1].x + dx, p[n - 1].y, farbe);
 }
 
 }  // namespace umw

@@ -44,8 +44,8 @@ public:
     void schriftGeaendert() { metrikGueltig_ = false; }
 
 private:
-    // Both ends inside the picture.
-    void bresenham(int xa, int ya, int xb, int yb, QRgb farbe);
+    // Both ends inside the picture; the end pixel only mitEnde.
+    void bresenham(int xa, int ya, int xb, int yb, QRgb farbe, bool mitEnde = true);
     const QFontMetrics& metrik();
     // Labels repeat from frame to frame: their shaped form is kept (per thread, per font).
     const QStaticText& gesetzt(const std::string& t);
