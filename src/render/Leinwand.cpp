@@ -91,6 +91,18 @@ void Leinwand::text(int x, int y, const std::string& t, Anker a) {
     maler_.drawStaticText(QPointF(std::floor(links), oben), st);
 }
 
+namespace {
+
+// lround without the library call, exact for the coordinates here (|v| < 2^31): cutting off
+// the integer part leaves the rest exactly, and the rest rounds halves away from zero.
+inline int rund(double v) {
+    const int t = static_cast<int>(v);
+    const double rest = v - t;
+    return t + (rest >= 0.5) - (rest <= -0.5);
+}
+
+}  // namespace
+
 void Leinwand::linie(int x0, int y0, int x1, int y1, QRgb farbe) {
     // Most pieces of a busy frame lie inside: no clipping, no rounding.
     if (innen(x0, y0) && innen(x1, y1)) {
@@ -123,15 +135,15 @@ void Leinwand::linie(int x0, int y0, int x1, int y1, QRgb farbe) {
         if (c == ca) {
             ax = x;
             ay = y;
-            ca = code(static_cast<int>(std::lround(ax)), static_cast<int>(std::lround(ay)));
+            ca = code(rund(ax), rund(ay));
         } else {
             bx = x;
             by = y;
-            cb = code(static_cast<int>(std::lround(bx)), static_cast<int>(std::lround(by)));
+            cb = code(rund(bx), rund(by));
         }
     }
-    const int xa = static_cast<int>(std::lround(ax)), ya = static_cast<int>(std::lround(ay));
-    const int xb = static_cast<int>(std::lround(bx)), yb = static_cast<int>(std::lround(by));
+    const int xa = rund(ax), ya = rund(ay);
+    const int xb = rund(bx), yb = rund(by);
     if (!innen(xa, ya) || !innen(xb, yb)) return;  // rounding at the very edge
     bresenham(xa, ya, xb, yb, farbe);
 }

@@ -395,7 +395,6 @@ vektor Kamera::drehenZu(const vektor& s, const vektor& t, double f) {
 
 namespace {
 
-
 struct Lanes2 {
     using V = double __attribute__((vector_size(16)));
     using M = long long __attribute__((vector_size(16)));
