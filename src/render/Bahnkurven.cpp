@@ -47,6 +47,11 @@ Bahnkurve pruefen(Bahnkurve b) {
     for (auto& s : b.segmente)
         if (s.markiert) s.ekliptik = aufEkliptik(s.ende);
     if (b.segmente.empty()) return b;
+    // Thousands of curves are kept: no room beyond their points.
+    b.segmente.shrink_to_fit();
+    b.punkte.platz(1 + 3 * b.segmente.size());
+    b.fuesse.platz(b.segmente.size());
+    b.markiert.reserve(b.segmente.size());
     b.punkte.dazu(b.start);
     for (const auto& s : b.segmente) {
         b.punkte.dazu(s.c1);

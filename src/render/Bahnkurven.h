@@ -26,6 +26,11 @@ struct Bahnkurve {
     // where the segment is not marked).
     struct Punkte {
         std::vector<double> x, y, z;
+        void platz(std::size_t n) {
+            x.reserve(n);
+            y.reserve(n);
+            z.reserve(n);
+        }
         void dazu(const vektor& p) {
             x.push_back(p.x);
             y.push_back(p.y);
