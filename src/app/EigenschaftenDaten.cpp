@@ -62,7 +62,7 @@ std::vector<Eigenschaft> gepickteEigenschaften(const GepicktesObjekt& g, Cumlauf
     u.geschwindigkeitName = doc.geschwEinheitName;
     const double jd = doc.weltDatum.jd;
     // The heliocentric values need no Earth; its series are not cheap.
-    const vektor erdOrt = e.geozentrisch ? erdeImSimulationssystem(dynamischeZeit(jd)) : vektor(0, 0, 0);
+    const vektor erdOrt = e.geozentrisch ? erdeImSimulationssystem(dynamischeTage(jd)) : vektor(0, 0, 0);
     return eigenschaften(*objektAus(g), e, u, jd, erdOrt);
 }
 

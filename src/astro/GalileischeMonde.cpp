@@ -254,6 +254,13 @@ void jupiterAequatorZurEkliptik(double X, double Y, double Z, double I, double p
 }
 
 GalileiErgebnis galileischeMonde(double jd, GalileiOptionen optionen) {
+    return galileischeMonde(TDTage::ausJD(jd), optionen);
+}
+
+GalileiErgebnis galileischeMonde(TDTage zeit, GalileiOptionen optionen) {
+    // The theory's own epoch, JD 2443000.5, as days from J2000 (exact).
+    constexpr double EPOCHE = J2000 - 2443000.5;
+    const double jd = zeit.jd();  // for the slow parts
     GalileiErgebnis e{};
     const bool sehen = optionen.lichtzeit || optionen.erdansicht;
     if (sehen) {
@@ -262,7 +269,7 @@ GalileiErgebnis galileischeMonde(double jd, GalileiOptionen optionen) {
         e.lambda0 = reduziere360(e.lambda0);
     }
     const double tLicht = optionen.lichtzeit ? e.tau : 0.0;
-    const Lage lage = lageBerechnen(jd - 2443000.5 - tLicht, jd);
+    const Lage lage = lageBerechnen(zeit.tage + EPOCHE - tLicht, jd);
 
     const double T = (jd - 2415020.5) / 36525.0;
     e.I = 3.120262 + 0.0006 * T;
@@ -293,7 +300,7 @@ GalileiErgebnis galileischeMonde(double jd, GalileiOptionen optionen) {
     // Shadows: the same seen from the Sun, with Jupiter's light time from the Sun.
     double lS, bS, dS;
     const double tauS = jupiterSehen(jd, 0, 0, 0, lS, bS, dS);
-    const Lage lageS = lageBerechnen(jd - 2443000.5 - tauS, jd);
+    const Lage lageS = lageBerechnen(zeit.tage + EPOCHE - tauS, jd);
     const Ansicht sonne = ansehen(lageS, drehung(e.I, lageS.psi, e.i, e.knoten), lS, bS, dS);
     for (int k = 0; k < 4; ++k) {
         GalileiMond& m = e.mond[k];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "astro/TDTage.h"
+
 namespace umw {
 
 struct MondErgebnis {
@@ -18,5 +20,6 @@ struct MondErgebnis {
 
 // The Moon by the main terms of ELP-2000/82 (Tables 47.A, 47.B).
 MondErgebnis mondOrt(double jd);
+MondErgebnis mondOrt(TDTage t);
 
 }  // namespace umw

@@ -39,7 +39,8 @@ bool gleicheBahn(const massekoerper& a, const massekoerper& b) {
 struct BahnCache::Segment {
     double jdA = 0, jdB = -1;  // empty until the first fit
     bool exakt = false;        // placed exactly over its range
-    double mitte = 0, halb = 1;
+    double mitte = 0, halb = 1;  // jd
+    double zMitte = 0;            // the cache's time variable at mitte
     std::array<double, KNOTEN> x{};
     std::array<double, KNOTEN> w{};
     std::vector<double> f;  // member i, coordinate c, node j at (i * 3 + c) * KNOTEN + j
@@ -52,7 +53,8 @@ struct BahnCache::Segment {
     // its first member asks, the others copy.
     std::vector<double> orte;
 
-    double variable(double jd) const { return (jd - mitte) / halb; }
+    // z: the cache's time variable (zeit) of the query.
+    double variable(double z) const { return (z - zMitte) / halb; }
     bool enthaelt(double jd) const { return jd >= jdA && jd <= jdB; }
     void leeren() {
         jdA = 0;
@@ -111,6 +113,11 @@ BahnCache::BahnCache(double mindestSpanneTage, GruppenAuswertung exakt, BahnGrup
     const GruppenFunktion* a = auswertung_.target<GruppenFunktion>();
     const GruppenWahl* g = gruppe_.target<GruppenWahl>();
     jupiterBezug_ = a && *a == &standardGruppenAuswertung && g && *g == &standardGruppe;
+    if (a && *a == &standardGruppenAuswertung) zeitachse_ = &dynamischeTageZahl;
+}
+
+double BahnCache::dynamischeTageZahl(double jd) {
+    return dynamischeTage(jd).tage;
 }
 
 BahnCache::BahnCache(double mindestSpanneTage, BahnAuswertung exakt)
@@ -236,7 +243,7 @@ BahnCache::Eintrag& BahnCache::jupiter() {
 void BahnCache::auswerten(Eintrag& e, double jd) {
     if (e.bezug != nullptr) {
         // The cache runs on universal time, the theory on dynamical time, as every placement.
-        const std::array<vektor, 4> relativ = galileiRelativ(dynamischeZeit(jd));
+        const std::array<vektor, 4> relativ = galileiRelativ(dynamischeTage(jd));
         for (massekoerper* k : e.rechner) {
             const vektor& r = relativ[static_cast<std::size_t>(k->art - ART_IO)];
             if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.z)) continue;
@@ -348,10 +355,11 @@ bool BahnCache::fit(Eintrag& e, double jdA, double spanne, double& fehler) {
     s.jdB = jdA + spanne;
     s.halb = 0.5 * spanne;
     s.mitte = jdA + s.halb;
+    s.zMitte = zeit(s.mitte);
     s.f.resize(m * KNOTEN * 3);
     for (int j = 0; j < KNOTEN; ++j) {
         const double jd = s.mitte + s.halb * std::cos(PI * (2 * j + 1) / (2.0 * KNOTEN));
-        s.x[j] = s.variable(jd);
+        s.x[j] = s.variable(zeit(jd));
         auswerten(e, jd);
         for (std::size_t i = 0; i < m; ++i) {
             double* f = s.f.data() + i * 3 * KNOTEN + j;
@@ -373,7 +381,7 @@ bool BahnCache::fit(Eintrag& e, double jdA, double spanne, double& fehler) {
     for (int k = 0; k <= 4; ++k) {
         const double jd = std::min(s.jdB, s.mitte + s.halb * std::cos(PI * k / 4));
         double n = 1;
-        const int knoten = terme(s.x, s.w, s.variable(jd), t.data(), n);
+        const int knoten = terme(s.x, s.w, s.variable(zeit(jd)), t.data(), n);
         auswerten(e, jd);
         for (std::size_t i = 0; i < m; ++i) {
             double ist[3];
@@ -452,7 +460,7 @@ void BahnCache::ort(Eintrag& e, std::size_t mitglied, double jd, double p[3]) {
         kopieren(e.exaktOrt.data() + 3 * mitglied, p);
     } else {
         if (jd != s->gewichteJd) {
-            s->knotenTreffer = terme(s->x, s->w, s->variable(jd), s->t.data(), s->summe);
+            s->knotenTreffer = terme(s->x, s->w, s->variable(zeit(jd)), s->t.data(), s->summe);
             s->orte.resize(s->f.size() / KNOTEN);
             alleInterpolieren(s->f.data(), s->orte.size(), s->t.data(), s->summe, s->knotenTreffer, s->orte.data());
             s->gewichteJd = jd;
