@@ -27,7 +27,8 @@ using BahnGruppe = std::function<int(const massekoerper&)>;
 // Interpolates the positions of bodies on theory or element orbits. Each entry (a body, or a group
 // of bodies one evaluation computes together) has one segment [jdA, jdB] (reaching forwards or,
 // when the queries run backwards, backwards): KNOTEN exact positions at Chebyshev points and the
-// barycentric interpolating polynomial through them. Its variable is the time the evaluation
+// Chebyshev series of the polynomial through them, each row cut where its tail stops mattering
+// (a query then costs no division, and slow bodies few terms). Its variable is the time the evaluation
 // really runs on, from the very double jd that an exact placement gets, so neither the rounding of
 // jd nor the bends of Delta T between its yearly values add an error: with the standard
 // evaluation dynamical time (days since J2000), otherwise jd itself. Every fit is checked against exact positions at five more points (the extrema of the node
