@@ -194,7 +194,11 @@ void BahnCache::entfernen(std::size_t slot) {
 BahnCache::Platz& BahnCache::eintrag(std::size_t slot, const massekoerper& k) {
     if (slot >= plaetze_.size()) plaetze_.resize(slot + 1);
     if (Platz& p = plaetze_[slot]; p.eintrag != nullptr) {
-        if (gleicheBahn(*p.eintrag->mitglieder[p.mitglied].rechner, k)) return p;
+        if (nurNachAenderung_ && p.geprueft == aenderung_) return p;
+        if (gleicheBahn(*p.eintrag->mitglieder[p.mitglied].rechner, k)) {
+            p.geprueft = aenderung_;
+            return p;
+        }
         entfernen(slot);
     }
     const int g = gruppe_(k);
@@ -217,7 +221,7 @@ BahnCache::Platz& BahnCache::eintrag(std::size_t slot, const massekoerper& k) {
     m.rechner = massekoerper::kopieFuerThread(k);
     e->mitglieder.push_back(std::move(m));
     e->neuBeginnen();
-    plaetze_[slot] = Platz{e, e->mitglieder.size() - 1};
+    plaetze_[slot] = Platz{e, e->mitglieder.size() - 1, aenderung_};
     return plaetze_[slot];
 }
 
@@ -354,29 +358,12 @@ void gewichte(const std::array<double, N>& x, std::array<double, N>& w) {
     }
 }
 
-// m = diag(1/N, 2/N, ...) * cosinus * b, rows contiguous so the inner loop runs in vectors.
-UMW_AVX2_KLONE void produkt(const std::array<std::array<double, N>, N>& cosinus, const double* b, double* m) {
-    for (int k = 0; k < N; ++k) {
-        double* zeile = m + k * N;
-        for (int j = 0; j < N; ++j) zeile[j] = 0;
-        for (int i = 0; i < N; ++i) {
-            const double a = cosinus[k][i];
-            const double* bi = b + i * N;
-            for (int j = 0; j < N; ++j) zeile[j] += a * bi[j];
-        }
-        const double faktor = (k == 0 ? 1.0 : 2.0) / N;
-        for (int j = 0; j < N; ++j) zeile[j] *= faktor;
-    }
-}
-
-// The matrix that takes the values at the nodes x to the Chebyshev coefficients of the polynomial
-// through them: the barycentric form gives its values at the exact Chebyshev points, a cosine
-// sum their coefficients. Row k, column j at k * N + j.
-void koeffizientenMatrix(const std::array<double, N>& x, std::array<double, N * N>& matrix) {
+// The matrix that takes the values at the nodes x to those of the polynomial through them at the
+// exact Chebyshev points (barycentric form). Row i, column j at i * N + j.
+void punktMatrix(const std::array<double, N>& x, std::array<double, N * N>& b) {
     std::array<double, N> w;
     gewichte(x, w);
     const auto& cosinus = kosinusTafel();
-    std::array<double, N * N> b;  // node values to values at the exact points
     for (int i = 0; i < N; ++i) {
         double* zeile = b.data() + i * N;
         double nenner = 0;
@@ -389,7 +376,14 @@ void koeffizientenMatrix(const std::array<double, N>& x, std::array<double, N * 
         }
         for (int j = 0; j < N; ++j) zeile[j] = treffer >= 0 ? (j == treffer ? 1.0 : 0.0) : zeile[j] / nenner;
     }
-    produkt(cosinus, b.data(), matrix.data());
+}
+
+// The Chebyshev coefficients c of one row of node values f, by way of the exact points.
+UMW_AVX2_KLONE void koeffizienten(const double* b, const double* f, double* c) {
+    const auto& cosinus = kosinusTafel();
+    double g[N];
+    for (int i = 0; i < N; ++i) g[i] = skalarprodukt(b + i * N, f, N);
+    for (int k = 0; k < N; ++k) c[k] = (k == 0 ? 1.0 : 2.0) / N * skalarprodukt(cosinus[k].data(), g, N);
 }
 
 }  // namespace
@@ -405,8 +399,8 @@ bool BahnCache::fit(Eintrag& e, double jdA, double spanne, double& fehler) {
     s.mitte = jdA + s.halb;
     s.zMitte = zeit(s.mitte);
     // The node instants are rounded jd, so the nodes lie a little off the Chebyshev points: the
-    // polynomial through the actual nodes (barycentric form) gives the values at the exact
-    // points, and those the coefficients.
+    // polynomial through the actual nodes gives the values at the exact points, and those the
+    // coefficients.
     std::array<double, N> x;
     std::vector<double>& f = e.knotenWerte;  // row r, node j at r * N + j
     f.resize(zeilen * N);
@@ -421,7 +415,7 @@ bool BahnCache::fit(Eintrag& e, double jdA, double spanne, double& fehler) {
         }
     }
     std::array<double, N * N>& matrix = e.matrix;
-    koeffizientenMatrix(x, matrix);
+    punktMatrix(x, matrix);
     s.c.assign(zeilen * N, 0.0);
     s.ordnung.assign(zeilen, 4);
     s.hoechste = 4;
@@ -430,7 +424,7 @@ bool BahnCache::fit(Eintrag& e, double jdA, double spanne, double& fehler) {
     for (std::size_t r = 0; r < zeilen; ++r) {
         double* c = s.c.data() + r * N;
         const double* fr = f.data() + r * N;
-        for (int k = 0; k < N; ++k) c[k] = skalarprodukt(matrix.data() + k * N, fr, N);
+        koeffizienten(matrix.data(), fr, c);
         int n = N;
         double weg = 0;
         while (n > 4) {

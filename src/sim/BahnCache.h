@@ -67,6 +67,14 @@ public:
         k.z = p[2];
     }
 
+    // The bodies' orbit fields are compared with the fitted ones at every query, as a script batch
+    // may change them. A caller that knows when they can change (the integration thread: only
+    // while it does not hold the document's lock) switches that to once after each call here.
+    void bahnenPruefenNachAenderung() {
+        nurNachAenderung_ = true;
+        ++aenderung_;
+    }
+
     // Exact evaluations so far (one per evaluation of a group, however many bodies it has).
     long exakteAuswertungen() const { return auswertungen_; }
 
@@ -88,6 +96,7 @@ private:
     struct Platz {
         Eintrag* eintrag = nullptr;
         std::size_t mitglied = 0;
+        long geprueft = -1;  // aenderung_ when the orbit was last compared
     };
 
     static double dynamischeTageZahl(double jd);
@@ -122,6 +131,8 @@ private:
     double (*zeitachse_)(double) = &unveraendert;
     double zeitJd_ = std::numeric_limits<double>::quiet_NaN(), zeitWert_ = 0;
     long auswertungen_ = 0;
+    bool nurNachAenderung_ = false;
+    long aenderung_ = 0;
     int fitsFrei_ = -1;
 };
 
