@@ -44,7 +44,9 @@ struct Frequenzen {
 
     void auswerten(double tau, double* sn, double* cs) const {
         const std::size_t n = werte.size();
-        for (std::size_t f = 0; f < n; ++f) schnellSinCos(werte[f] * tau, sn[f], cs[f]);
+        double argument[MAX_FREQUENZEN];
+        for (std::size_t f = 0; f < n; ++f) argument[f] = werte[f] * tau;
+        schnellSinCosFeld(argument, static_cast<int>(n), sn, cs);
     }
 };
 
