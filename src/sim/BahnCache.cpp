@@ -311,22 +311,27 @@ const std::array<std::array<double, N>, N>& kosinusTafel() {
     return tafel;
 }
 
-// T_0(x) .. T_{n-1}(x), n a multiple of 4 and at least 4. Beyond T_7 four at a time by
-// T_{k+4} = 2 T_4 T_k - T_{k-4}: a quarter of the plain recurrence's chain of dependent steps.
+// T_0(x) .. T_{n-1}(x), n a multiple of 4 and at least 4. By T_{m+i} = 2 T_m T_i - T_{m-i} from
+// T_8 and T_16, which doubling reaches in a few steps, the rest are independent of each other:
+// the plain recurrence would be one chain of 32 dependent steps.
 UMW_AVX2_KLONE void tschebyschow(double x, int n, double* t) {
-    const double x2 = 2 * x;
     t[0] = 1;
     t[1] = x;
-    t[2] = x2 * x - 1;
-    t[3] = x2 * t[2] - x;
+    t[2] = 2 * x * x - 1;
+    t[3] = 2 * x * t[2] - x;
     if (n <= 4) return;
     t[4] = 2 * t[2] * t[2] - 1;
-    t[5] = x2 * t[4] - t[3];
+    t[5] = 2 * t[4] * x - t[3];
     t[6] = 2 * t[3] * t[3] - 1;
-    t[7] = x2 * t[6] - t[5];
-    const double t4 = 2 * t[4];
-    for (int k = 8; k < n; k += 4)
-        for (int i = 0; i < 4; ++i) t[k + i] = t4 * t[k - 4 + i] - t[k - 8 + i];
+    t[7] = 2 * t[4] * t[3] - x;
+    if (n <= 8) return;
+    const double t8 = 2 * t[4] * t[4] - 1;
+    t[8] = t8;
+    for (int i = 1; i < 8; ++i) t[8 + i] = 2 * t8 * t[i] - t[8 - i];
+    if (n <= 16) return;
+    const double t16 = 2 * t8 * t8 - 1;
+    t[16] = t16;
+    for (int i = 1; i < n - 16; ++i) t[16 + i] = 2 * t16 * t[i] - t[16 - i];
 }
 
 // Sum of t_k c_k over n terms (a multiple of 4) in four independent chains, which the compiler
@@ -543,9 +548,10 @@ void BahnCache::platzieren(std::size_t slot, massekoerper& k, double jd, double 
     double p[3];
     position(slot, k, jd, p);
     if (dt != 0) {
-        k.vx = (p[0] - k.x) / dt;
-        k.vy = (p[1] - k.y) / dt;
-        k.vz = (p[2] - k.z) / dt;
+        const double kehrwert = 1 / dt;
+        k.vx = (p[0] - k.x) * kehrwert;
+        k.vy = (p[1] - k.y) * kehrwert;
+        k.vz = (p[2] - k.z) * kehrwert;
     } else {
         k.vx = k.vy = k.vz = 0;
     }
