@@ -49,7 +49,7 @@ MondErgebnis mondOrt(double jd) {
     return mondOrt(TDTage::ausJD(jd));
 }
 
-MondErgebnis mondOrt(TDTage t) {
+MondErgebnis mondOrt(TDTage t, bool mitNutation) {
     MondErgebnis e{};
     const double T = t.tage / 36525.0;
     e.T = T;
@@ -94,7 +94,7 @@ MondErgebnis mondOrt(TDTage t) {
     e.summeB = sb;
     e.summeR = sr;
     e.laengeMittel = reduziere360(Lp + sl / 1e6);
-    e.deltaPsi = nutationInLaenge(t.jd()) / 3600.0;
+    e.deltaPsi = mitNutation ? nutationInLaenge(t.jd()) / 3600.0 : 0.0;
     e.laenge = reduziere360(Lp + sl / 1e6 + e.deltaPsi);
     e.breite = sb / 1e6;
     e.abstand = 385000.56 + sr / 1000.0;

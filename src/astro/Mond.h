@@ -20,6 +20,7 @@ struct MondErgebnis {
 
 // The Moon by the main terms of ELP-2000/82 (Tables 47.A, 47.B).
 MondErgebnis mondOrt(double jd);
-MondErgebnis mondOrt(TDTage t);
+// mitNutation false: deltaPsi 0 and laenge the mean longitude, for callers that read only that.
+MondErgebnis mondOrt(TDTage t, bool mitNutation = true);
 
 }  // namespace umw

@@ -77,7 +77,7 @@ void theorieStandBerechnen(TDTage t, std::uint32_t arten, TheorieStand& stand) {
     if (erde) stand.ort[ART_ERDE] = erdeImSimulationssystem(t);
     if (mond) {
         // The mean longitude (without the nutation) is referred to the mean ecliptic of the date.
-        const MondErgebnis m = mondOrt(t);
+        const MondErgebnis m = mondOrt(t, false);
         const Kugel geozentrisch{m.laengeMittel, m.breite, m.abstand};
         stand.ort[ART_MOND] = plus(stand.ort[ART_ERDE], drehen(datum, rechtwinklig(geozentrisch, 1000.0)));
     }
