@@ -133,15 +133,22 @@ TEST(BahnCache, GeaenderteBahnelementeGeltenSofort) {
         k.y = k.grosseHalbachse * AE * std::sin(jd / 100);
         k.z = 0;
     };
-    BahnCache cache(0.4, kreis);
-    massekoerper k;
-    k.grosseHalbachse = 1;
-    double jd = J2000;
-    for (int i = 0; i < 10; ++i, jd += 0.1) cache.platzieren(0, k, jd, 1);
-    EXPECT_NEAR(std::hypot(k.x, k.y), AE, 1.0);
-    k.bahnSetzen(2, 0);
-    cache.platzieren(0, k, jd, 1);
-    EXPECT_NEAR(std::hypot(k.x, k.y), 2 * AE, 1.0);
+    // The integration thread announces when the bodies may have changed (it took the lock again);
+    // the change then counts from the next query on.
+    for (const bool angekuendigt : {false, true}) {
+        SCOPED_TRACE(angekuendigt);
+        BahnCache cache(0.4, kreis);
+        if (angekuendigt) cache.bahnenPruefenNachAenderung();
+        massekoerper k;
+        k.grosseHalbachse = 1;
+        double jd = J2000;
+        for (int i = 0; i < 10; ++i, jd += 0.1) cache.platzieren(0, k, jd, 1);
+        EXPECT_NEAR(std::hypot(k.x, k.y), AE, 1.0);
+        k.bahnSetzen(2, 0);
+        if (angekuendigt) cache.bahnenPruefenNachAenderung();
+        cache.platzieren(0, k, jd, 1);
+        EXPECT_NEAR(std::hypot(k.x, k.y), 2 * AE, 1.0);
+    }
 }
 
 TEST(BahnCache, GeschwindigkeitAusVerschiebung) {
