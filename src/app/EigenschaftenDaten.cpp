@@ -4,6 +4,7 @@
 
 #include "astro/DeltaT.h"
 #include "astro/Geozentrisch.h"
+#include "files/TiefSternDaten.h"
 #include "model/CHimmelsObjekt.h"
 #include "model/massekoerper.h"
 #include "sim/CumlaufrechenwerkDoc.h"
@@ -63,7 +64,12 @@ std::vector<Eigenschaft> gepickteEigenschaften(const GepicktesObjekt& g, Cumlauf
     const double jd = doc.weltDatum.jd;
     // The heliocentric values need no Earth; its series are not cheap.
     const vektor erdOrt = e.geozentrisch ? erdeImSimulationssystem(dynamischeZeit(jd)) : vektor(0, 0, 0);
-    return eigenschaften(*objektAus(g), e, u, jd, erdOrt);
+    std::vector<Eigenschaft> p = eigenschaften(*objektAus(g), e, u, jd, erdOrt);
+    if (g.tief) {
+        const auto mehr = tiefSternEigenschaften(*g.tief, jd, e.genauigkeit == 0);
+        p.insert(p.end(), mehr.begin(), mehr.end());
+    }
+    return p;
 }
 
 }  // namespace umw::app
