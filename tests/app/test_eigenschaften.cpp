@@ -275,7 +275,7 @@ void TestEigenschaften::zeigtGeklicktenTiefenStern() {
     TestRahmen r;
     r.f->anwendung().initialisiert = true;
     r.f->skriptTextLaden(
-        "StartDatum, 1, 1, 2000, 12, 0, 0;\nZeitZone, 0;\nPlanet, Sonne, 0, 0, 0, 0, 0, 0, 1.989e30;\n"
+        "Polar;\nStartDatum, 1, 1, 2000, 12, 0, 0;\nZeitZone, 0;\nPlanet, Sonne, 0, 0, 0, 0, 0, 0, 1.989e30;\n"
         "KameraPosition, 0, 0, 0, 1;\nKameraRichtung, 33.0, 89.1, 1;\nKameraWinkel, 1, 1;\n");
     QVERIFY(r.f->compilieren());
     r.f->ansichten().werte.tiefeSterne = true;
