@@ -50,9 +50,8 @@ std::unique_ptr<AstroObject> objektAus(const GepicktesObjekt& g) {
     return o;
 }
 
-}  // namespace
-
-std::vector<Eigenschaft> gepickteEigenschaften(const GepicktesObjekt& g, CumlaufrechenwerkDoc& doc, bool vollGenau) {
+// The rows every object of its class has.
+std::vector<Eigenschaft> objektEigenschaften(const GepicktesObjekt& g, CumlaufrechenwerkDoc& doc, bool vollGenau) {
     doc.datenBerechnen();
     ListenEinstellungen e = doc.listenEinstellungen;
     if (vollGenau) e.genauigkeit = 0;
@@ -64,9 +63,16 @@ std::vector<Eigenschaft> gepickteEigenschaften(const GepicktesObjekt& g, Cumlauf
     const double jd = doc.weltDatum.jd;
     // The heliocentric values need no Earth; its series are not cheap.
     const vektor erdOrt = e.geozentrisch ? erdeImSimulationssystem(dynamischeZeit(jd)) : vektor(0, 0, 0);
-    std::vector<Eigenschaft> p = eigenschaften(*objektAus(g), e, u, jd, erdOrt);
+    return eigenschaften(*objektAus(g), e, u, jd, erdOrt);
+}
+
+}  // namespace
+
+std::vector<Eigenschaft> gepickteEigenschaften(const GepicktesObjekt& g, CumlaufrechenwerkDoc& doc, bool vollGenau) {
+    std::vector<Eigenschaft> p = objektEigenschaften(g, doc, vollGenau);
     if (g.tief) {
-        const auto mehr = tiefSternEigenschaften(*g.tief, jd, e.genauigkeit == 0);
+        const bool voll = vollGenau || doc.listenEinstellungen.genauigkeit == 0;
+        const auto mehr = tiefSternEigenschaften(*g.tief, doc.weltDatum.jd, voll);
         p.insert(p.end(), mehr.begin(), mehr.end());
     }
     return p;
