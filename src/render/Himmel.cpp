@@ -197,12 +197,25 @@ void nameUndPick(Leinwand& l, const CStern& st, TrefferArt art, const Bildpunkt&
     }
 }
 
+// Brightest look a narrow field gives a star: larger discs would hide their neighbours.
+constexpr double HELLSTES_AUSSEHEN = -2.0;
+
+double feldGrad(const Kamera& k) {
+    return std::max(k.oeffnungH, k.oeffnungV) * GRAD_PRO_RAD;
+}
+
 // How a star is drawn: a pixel, or a small ellipse of pen and brush; "mehr": it has a name to
-// write or is the picked one.
-AugenOrte::SternOrt sternForm(double helligkeit, std::size_t index, const Bildpunkt& b) {
+// write or is the picked one. aufhellung: the field's brightening (sternAufhellung).
+AugenOrte::SternOrt sternForm(double echteHelligkeit, std::size_t index, const Bildpunkt& b, double aufhellung) {
+    const double helligkeit =
+        aufhellung > 0 ? std::max(echteHelligkeit - aufhellung, std::min(echteHelligkeit, HELLSTES_AUSSEHEN))
+                       : echteHelligkeit;
     const SternStufe stufe = sternStufe(helligkeit);
     AugenOrte::SternOrt o{b, static_cast<std::uint32_t>(index), static_cast<std::uint8_t>(stufe.stift),
                           static_cast<std::uint8_t>(stufe.pinsel), 0, 0, false, false};
+    // A brightened pixel takes its class's brush colour: the darker pen of a class's lower half
+    // would make a star look fainter than one of the upper half.
+    if (aufhellung > 0) o.stift = o.pinsel;
     if (static_cast<float>(helligkeit) <= 5) {
         o.ellipse = true;
         o.a = static_cast<int>((8 - helligkeit) / 2);
@@ -211,8 +224,9 @@ AugenOrte::SternOrt sternForm(double helligkeit, std::size_t index, const Bildpu
     return o;
 }
 
-AugenOrte::SternOrt sternBild(const CStern& st, std::size_t index, const Bildpunkt& b, const Szene& s) {
-    AugenOrte::SternOrt o = sternForm(st.helligkeit, index, b);
+AugenOrte::SternOrt sternBild(const CStern& st, std::size_t index, const Bildpunkt& b, const Szene& s,
+                              double aufhellung) {
+    AugenOrte::SternOrt o = sternForm(st.helligkeit, index, b, aufhellung);
     o.mehr = s.optionen.minimalSternHelligkeitName >= st.helligkeit ||
              (s.ansicht.einstellungen.anzeigeSterne && st.markiert && s.ansicht.gepickt);
     return o;
@@ -243,12 +257,14 @@ void sterneZeichnen(Leinwand& l, const Szene& s, const KameraName& kameraName, P
         return;
     }
     const auto& sterne = *s.sterne;
+    // The brightening belongs to the deep sky: without it the stars look as they always did.
+    const double aufhellung = s.tiefeSterne && s.optionen.tiefeSterne ? sternAufhellung(feldGrad(s.kamera)) : 0;
     for (std::size_t i = 0; i < sterne.size(); ++i) {
         const CStern& st = *sterne[i];
         Bildpunkt b;
         if (!sternVorbereiten(st, s, kameraName, k, b)) continue;
         aus.treffen(&st, TrefferArt::Stern, b);
-        const AugenOrte::SternOrt o = sternBild(st, i, b, s);
+        const AugenOrte::SternOrt o = sternBild(st, i, b, s, aufhellung);
         k.sternMerken(o);
         sternMalen(l, o, b, s, pal, aus);
     }
@@ -287,6 +303,7 @@ void tiefMalen(Leinwand& l, const AugenOrte::SternOrt& o, const Bildpunkt& b, co
         g.y = ort.y;
         g.z = ort.z;
         g.helligkeit = t.mag();
+        g.tief = t;
         aus.gepickt = g;
     }
 }
@@ -306,7 +323,8 @@ void tiefeSterneZeichnen(Leinwand& l, const Szene& s, const Kamera& kamera, Proj
         return;
     }
     const TiefeSterne& tief = *s.tiefeSterne;
-    const double feld = std::max(kamera.oeffnungH, kamera.oeffnungV) * GRAD_PRO_RAD;
+    const double feld = feldGrad(kamera);
+    const double aufhellung = sternAufhellung(feld);
     const double grenze = tiefeGrenzhelligkeit(feld, tief.grenzHelligkeit(), s.optionen.tiefeSterneHelligkeit);
     const auto grenzeHundertstel =
         static_cast<std::int16_t>(std::clamp(std::floor(grenze * 100 + 1e-6), -32000.0, 32000.0));
@@ -327,7 +345,7 @@ void tiefeSterneZeichnen(Leinwand& l, const Szene& s, const Kamera& kamera, Proj
             Bildpunkt b;
             if (!k.fallsSichtbar(tiefOrt(t), b)) continue;
             aus.tiefTreffen(i, b);
-            AugenOrte::SternOrt o = sternForm(t.mag(), i, b);
+            AugenOrte::SternOrt o = sternForm(t.mag(), i, b, aufhellung);
             o.mehr = s.optionen.minimalSternHelligkeitName >= t.mag() || tiefGepickt(s, i);
             k.tiefMerken(o);
             tiefMalen(l, o, b, s, pal, aus);
@@ -399,6 +417,13 @@ void himmelsObjekteZeichnen(Leinwand& l, const Szene& s, const KameraName& kamer
 }
 
 }  // namespace
+
+double sternAufhellung(double feldGrad) {
+    constexpr double WEIT = 20, ENG = 5, HOECHSTENS = 4.5;
+    if (!(feldGrad < WEIT)) return 0;
+    if (feldGrad <= ENG) return HOECHSTENS;
+    return HOECHSTENS * std::log(WEIT / feldGrad) / std::log(WEIT / ENG);
+}
 
 SternStufe sternStufe(double m) {
     const int i = std::clamp(static_cast<int>(m), 0, STERN_STUFEN - 1);
