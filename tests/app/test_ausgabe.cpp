@@ -39,6 +39,9 @@ void TestAusgabe::doppelklickZeigtFehler() {
     r.f->ansicht(1)->setFocus();
     emit liste->itemDoubleClicked(liste->item(0));
     QCOMPARE(r.f->editor().textCursor().position(), fehler.parameterEnde);
+    // Lines are coloured as they are drawn.
+    QVERIFY(QTest::qWaitForWindowExposed(r.f.get()));
+    r.f->editor().viewport()->repaint();
     const QTextBlock b = r.f->editor().document()->findBlock(fehler.parameterAnfang);
     bool rot = false;
     for (const QTextLayout::FormatRange& f : b.layout()->formats())
