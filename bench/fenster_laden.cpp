@@ -2,8 +2,9 @@
 // "Öffnen" to the editor's first painted frame; until the whole text is in and translated
 // (fertig), with the longest stretch the event loop stayed blocked meanwhile; from a key press
 // to the frame that shows it; and the longest blocked stretch of the typing pause that follows
-// (it translates and colours again). Times are the user-interface thread's CPU time except the
-// blocked stretches and fertigWand, which are wall time (a 5 ms timer measures the stretches).
+// (it translates and colours again). Times are the user-interface thread's CPU time except
+// fertigWand and the blocked stretches without "Cpu", which are wall time (a 5 ms timer measures
+// the stretches).
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -81,7 +82,8 @@ void BM_FehlerhaftesSkriptOeffnen(benchmark::State& state) {
         std::ofstream aus(pfad.toStdString(), std::ios::binary);
         aus << fehlerhaftesSkript(static_cast<std::size_t>(state.range(0)) * 1000);
     }
-    double taste = 0, blockiert = 0, blockiertLaden = 0, fertig = 0, fertigWand = 0;
+    double taste = 0, blockiert = 0, blockiertCpu = 0, blockiertLaden = 0, blockiertLadenCpu = 0, fertig = 0,
+           fertigWand = 0;
     for (auto _ : state) {
         CMainFrame::Optionen o;
         o.programmOrdner = ordner.path().toStdString();
@@ -107,22 +109,34 @@ void BM_FehlerhaftesSkriptOeffnen(benchmark::State& state) {
         state.SetIterationTime(cpuSekunden() - t0);
 
         // Until the text is in and translated: the longest stretch the event loop was blocked.
+        // The machine is shared: the stretch is measured in the thread's CPU time as well.
         QElapsedTimer uhr;
         qint64 laengste = 0;
+        double cpuLetzter = 0, cpuLaengste = 0;
         QTimer tick;
-        QObject::connect(&tick, &QTimer::timeout, [&] { laengste = std::max(laengste, uhr.restart()); });
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            laengste = std::max(laengste, uhr.restart());
+            const double c = cpuSekunden();
+            cpuLaengste = std::max(cpuLaengste, c - cpuLetzter);
+            cpuLetzter = c;
+        });
         const auto stoppuhr = [&](auto bedingung) {
             laengste = 0;
+            cpuLaengste = 0;
             uhr.start();
+            cpuLetzter = cpuSekunden();
             tick.start(5);
             warten(bedingung);
             tick.stop();
-            return static_cast<double>(std::max(laengste, uhr.elapsed())) / 1000.0;
+            cpuLaengste = std::max(cpuLaengste, cpuSekunden() - cpuLetzter);
+            return std::pair{static_cast<double>(std::max(laengste, uhr.elapsed())) / 1000.0, cpuLaengste};
         };
         QElapsedTimer gesamt;
         gesamt.start();
         const double t2 = cpuSekunden();
-        blockiertLaden = std::max(blockiertLaden, stoppuhr([&] { return uebersetzungen > 0; }));
+        const auto [wandLaden, cpuLaden] = stoppuhr([&] { return uebersetzungen > 0; });
+        blockiertLaden = std::max(blockiertLaden, wandLaden);
+        blockiertLadenCpu = std::max(blockiertLadenCpu, cpuLaden);
         fertig = std::max(fertig, cpuSekunden() - t2);
         fertigWand = std::max(fertigWand, static_cast<double>(gesamt.elapsed()) / 1000.0);
 
@@ -138,16 +152,20 @@ void BM_FehlerhaftesSkriptOeffnen(benchmark::State& state) {
 
         // The typing pause translates and colours again.
         gesamt.restart();
-        blockiert = std::max(blockiert, stoppuhr([&] {
+        const auto [wandTippen, cpuTippen] = stoppuhr([&] {
             return gesamt.elapsed() > 2 * EDIT_TIMER_MS && !f.editor().editTimerLaeuft() && uebersetzungen > 1;
-        }));
+        });
+        blockiert = std::max(blockiert, wandTippen);
+        blockiertCpu = std::max(blockiertCpu, cpuTippen);
         f.editor().document()->setModified(false);
     }
     state.counters["fertig_s"] = fertig;
     state.counters["fertigWand_s"] = fertigWand;
     state.counters["blockiertLaden_s"] = blockiertLaden;
+    state.counters["blockiertLadenCpu_s"] = blockiertLadenCpu;
     state.counters["Taste_s"] = taste;
     state.counters["blockiertTippen_s"] = blockiert;
+    state.counters["blockiertTippenCpu_s"] = blockiertCpu;
 }
 BENCHMARK(BM_FehlerhaftesSkriptOeffnen)
     ->Arg(250)->Arg(1000)->Arg(20000)->ArgNames({"kB"})

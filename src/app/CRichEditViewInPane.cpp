@@ -141,16 +141,19 @@ void CRichEditViewInPane::ladenAbschliessen() {
 void CRichEditViewInPane::textGeaendert(int position, int entfernt, int hinzugefuegt) {
     if (entfernt == 0 && hinzugefuegt == 0) return;
     if (eigeneAenderung_) return;
+    ++textStand_;
     faerber_->verschieben(position, entfernt, hinzugefuegt);
     // Only edits restart the timer: keys that change nothing must not re-translate a running simulation.
     editTimer_.start();
 }
 
 void CRichEditViewInPane::SyntaxFaerben(const std::vector<CError>& fehler) {
+    SyntaxFaerben(fehler, Textzeilen(text()));
+}
+
+void CRichEditViewInPane::SyntaxFaerben(const std::vector<CError>& fehler, const Textzeilen& z) {
     ++faerbGaenge_;
-    const std::string t = text();
-    const Textzeilen z(t);
-    const Syntaxbereiche b = syntaxBereiche(t);
+    const Syntaxbereiche b = syntaxBereiche(z.text());
     // One conversion of the text for all errors: per error it made a large faulty script
     // freeze the window for minutes.
     std::vector<Farbbereich> parameter, befehle;

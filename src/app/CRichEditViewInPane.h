@@ -8,6 +8,10 @@
 
 #include "script/parser/CError.h"
 
+namespace umw {
+class Textzeilen;
+}
+
 namespace umw::app {
 
 class Syntaxfaerber;
@@ -36,6 +40,11 @@ public:
 
     // Colours the syntax and, in the same pass, the errors of a translation.
     void SyntaxFaerben(const std::vector<CError>& fehler = {});
+    // The same with the lines of the text the translation read, when the text is unchanged since
+    // (textStand): no second reading and decoding of a long script.
+    void SyntaxFaerben(const std::vector<CError>& fehler, const Textzeilen& zeilen);
+    // Counts the changes of the text (a new text too, not the pieces of one being loaded).
+    long textStand() const { return textStand_; }
     // The error's parameter range red, its command range on grey; ranges beyond the text are cut.
     void FehlerFaerben(const CError& fehler);
     // FehlerFaerben and the caret to the end of the parameter range.
@@ -83,6 +92,7 @@ private:
     bool nachLadenFaerben_ = false;
     bool eigeneAenderung_ = false;  // the loader appends: no edit of the user
     int faerbGaenge_ = 0;
+    long textStand_ = 0;
 };
 
 }  // namespace umw::app

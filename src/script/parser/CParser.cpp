@@ -44,6 +44,11 @@ int findenOhneGrossKlein(std::basic_string_view<Zeichen> wort) {
 }  // namespace
 
 void CParser::ParsInit(std::string_view eingabe) {
+    // Line breaks arrive as CR LF from files and as LF from the editor widget; either is one character.
+    ParsInit(editorText(eingabe));
+}
+
+void CParser::ParsInit(std::u32string editortext) {
     fehler_.clear();
     fehlerAnzahl_ = 0;
     ausgelassen_ = 0;
@@ -55,8 +60,7 @@ void CParser::ParsInit(std::string_view eingabe) {
     felder_.clear();
     geteilt_ = -1;
 
-    // Line breaks arrive as CR LF from files and as LF from the editor widget; either is one character.
-    text_ = editorText(eingabe);
+    text_ = std::move(editortext);
     const size_t n = text_.size();
 
     // One forward scan finds the same comments as searching again from the start after each one: blanking

@@ -25,6 +25,8 @@ public:
     // Empties the error list and preprocesses the script (UTF-8). May report "Semikolon fehlt"; the error
     // flag is clear afterwards, so the first command is translated all the same.
     void ParsInit(std::string_view text);
+    // The same for a text already in the editor's form (see editorText): no second decoding.
+    void ParsInit(std::u32string editortext);
 
     bool ParsHasCommand() const { return aktuell_ < ende_; }
     // Returns 1..55, 0 for an unknown word ("kein gültiger Befehl") or -1 for no word / error flag set.
