@@ -8,6 +8,7 @@
 #include "app/CRichEditViewInPane.h"
 #include "app/CAnsichtsfenster.h"
 #include "app/Dialoge.h"
+#include "model/Textzeilen.h"
 #include "script/Uebersetzer.h"
 #include "sim/CumlaufrechenwerkDoc.h"
 #include "sim/DokumentListe.h"
@@ -25,15 +26,12 @@ void CMainFrame::uebersetzerVerbinden() {
     });
     uebersetzer_->batchMeldenAn([this, gelesen](const SkriptUebersetzer& u) {
         ausgabe_->fehlerLoeschen();
-        std::vector<CError> fehler;
-        for (const Ausgabezeile& z : u.ausgabe()) {
-            ausgabe_->fehlerHinzufuegen(z.text, z.fehler);
-            if (z.fehler) fehler.push_back(*z.fehler);
-        }
+        for (const Ausgabezeile& z : u.ausgabe()) ausgabe_->fehlerHinzufuegen(z.text, z.fehler);
+        // Every error is coloured, also those beyond the listed ones.
         if (*gelesen == editor_->textStand())
-            editor_->SyntaxFaerben(fehler, u.zeilen());
+            editor_->SyntaxFaerben(u.fehlerstellen(), u.zeilen());
         else
-            editor_->SyntaxFaerben(fehler);
+            editor_->SyntaxFaerben(u.fehlerstellen(), Textzeilen(editor_->text()));
     });
     // Any edit of the script makes the next run command translate it anew.
     connect(editor_->document(), &QTextDocument::contentsChange, this, [this](int, int entfernt, int hinzu) {

@@ -148,10 +148,14 @@ void CRichEditViewInPane::textGeaendert(int position, int entfernt, int hinzugef
 }
 
 void CRichEditViewInPane::SyntaxFaerben(const std::vector<CError>& fehler) {
-    SyntaxFaerben(fehler, Textzeilen(text()));
+    std::vector<Fehlerstelle> stellen;
+    stellen.reserve(fehler.size());
+    for (const CError& f : fehler)
+        stellen.push_back({{f.parameterAnfang, f.parameterEnde}, {f.befehlAnfang, f.befehlEnde}});
+    SyntaxFaerben(stellen, Textzeilen(text()));
 }
 
-void CRichEditViewInPane::SyntaxFaerben(const std::vector<CError>& fehler, const Textzeilen& z) {
+void CRichEditViewInPane::SyntaxFaerben(const std::vector<Fehlerstelle>& fehler, const Textzeilen& z) {
     ++faerbGaenge_;
     const Syntaxbereiche b = syntaxBereiche(z.text());
     // One conversion of the text for all errors: per error it made a large faulty script
@@ -159,9 +163,9 @@ void CRichEditViewInPane::SyntaxFaerben(const std::vector<CError>& fehler, const
     std::vector<Farbbereich> parameter, befehle;
     parameter.reserve(fehler.size());
     befehle.reserve(fehler.size());
-    for (const CError& f : fehler) {
-        parameter.push_back(qtBereich(z, f.parameterAnfang, f.parameterEnde));
-        befehle.push_back(qtBereich(z, f.befehlAnfang, f.befehlEnde));
+    for (const Fehlerstelle& f : fehler) {
+        parameter.push_back(qtBereich(z, f.parameter.anfang, f.parameter.ende));
+        befehle.push_back(qtBereich(z, f.befehl.anfang, f.befehl.ende));
     }
     faerber_->syntaxSetzen(inQtPositionen(b.kommentare, z), inQtPositionen(b.befehlsworte, z), std::move(parameter),
                            std::move(befehle));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "script/parser/CError.h"
+#include "script/parser/CParser.h"
 
 namespace umw {
 class Textzeilen;
@@ -40,9 +41,9 @@ public:
 
     // Colours the syntax and, in the same pass, the errors of a translation.
     void SyntaxFaerben(const std::vector<CError>& fehler = {});
-    // The same with the lines of the text the translation read, when the text is unchanged since
-    // (textStand): no second reading and decoding of a long script.
-    void SyntaxFaerben(const std::vector<CError>& fehler, const Textzeilen& zeilen);
+    // The same from the places of the errors and the lines of the text the translation read, when
+    // the text is unchanged since (textStand): no second reading and decoding of a long script.
+    void SyntaxFaerben(const std::vector<Fehlerstelle>& fehler, const Textzeilen& zeilen);
     // Counts the changes of the text (a new text too, not the pieces of one being loaded).
     long textStand() const { return textStand_; }
     // The error's parameter range red, its command range on grey; ranges beyond the text are cut.

@@ -114,6 +114,7 @@ void SkriptUebersetzer::ausgabeErstellen() {
     fehlerhaft_ = parser_.fehlerAnzahl();
     const int weitere = parser_.ausgelassen();
     std::vector<CError> fehler = parser_.fehlerAbgeben();
+    fehlerstellen_ = parser_.fehlerstellenAbgeben();
     ausgabe_.clear();
     ausgabe_.reserve(fehler.size() + 2);
     for (CError& f : fehler) {

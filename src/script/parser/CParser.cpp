@@ -50,6 +50,7 @@ void CParser::ParsInit(std::string_view eingabe) {
 
 void CParser::ParsInit(std::u32string editortext) {
     fehler_.clear();
+    stellen_.clear();
     fehlerAnzahl_ = 0;
     ausgelassen_ = 0;
     fehlerFlag_ = false;
@@ -245,6 +246,8 @@ void CParser::ParsAddHinweis(std::string meldung, int parameterAnfang, int param
 }
 
 void CParser::eintragen(CError e) {
+    // 16 bytes per place: colouring needs all of them.
+    stellen_.push_back({{e.parameterAnfang, e.parameterEnde}, {e.befehlAnfang, e.befehlEnde}});
     // Memory stays bounded however many commands a text gets wrong.
     if (fehler_.size() < static_cast<std::size_t>(meldung::FEHLERZEILEN_HOECHSTENS))
         fehler_.push_back(std::move(e));
