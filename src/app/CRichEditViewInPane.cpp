@@ -13,19 +13,33 @@
 namespace umw::app {
 
 namespace {
-std::vector<Farbbereich> inQtPositionen(const std::vector<Bereich>& bereiche, const Textzeilen& z) {
+// Parser offsets to Qt's positions. Without a character beyond U+FFFF (two UTF-16 units) they
+// are the same, which spares a search per range in a long script.
+class Umrechnung {
+public:
+    explicit Umrechnung(const Textzeilen& z)
+        : z_(z), n_(static_cast<int>(z.text().size())), gleich_(z.utf16Position(n_) == n_) {}
+    int operator()(int offset) const { return gleich_ ? std::clamp(offset, 0, n_) : z_.utf16Position(offset); }
+    // A range of parser offsets; ranges beyond the text are cut.
+    Farbbereich bereich(int von, int bis) const {
+        von = std::clamp(von, 0, n_);
+        bis = std::clamp(bis, von, n_);
+        return Farbbereich{(*this)(von), (*this)(bis)};
+    }
+
+private:
+    const Textzeilen& z_;
+    int n_;
+    bool gleich_;
+};
+
+std::vector<Farbbereich> inQtPositionen(const std::vector<Bereich>& bereiche, const Umrechnung& u) {
     std::vector<Farbbereich> aus;
     aus.reserve(bereiche.size());
-    for (const Bereich& b : bereiche) aus.push_back({z.utf16Position(b.anfang), z.utf16Position(b.ende)});
-    std::sort(aus.begin(), aus.end(), [](const Farbbereich& a, const Farbbereich& b) { return a.anfang < b.anfang; });
+    for (const Bereich& b : bereiche) aus.push_back({u(b.anfang), u(b.ende)});
+    const auto frueher = [](const Farbbereich& a, const Farbbereich& b) { return a.anfang < b.anfang; };
+    if (!std::is_sorted(aus.begin(), aus.end(), frueher)) std::sort(aus.begin(), aus.end(), frueher);
     return aus;
-}
-// A range of parser offsets in Qt's positions; ranges beyond the text are cut.
-Farbbereich qtBereich(const Textzeilen& z, int von, int bis) {
-    const int n = static_cast<int>(z.text().size());
-    von = std::clamp(von, 0, n);
-    bis = std::clamp(bis, von, n);
-    return Farbbereich{z.utf16Position(von), z.utf16Position(bis)};
 }
 }  // namespace
 
@@ -160,22 +174,24 @@ void CRichEditViewInPane::SyntaxFaerben(const std::vector<Fehlerstelle>& fehler,
     const Syntaxbereiche b = syntaxBereiche(z.text());
     // One conversion of the text for all errors: per error it made a large faulty script
     // freeze the window for minutes.
+    const Umrechnung u(z);
     std::vector<Farbbereich> parameter, befehle;
     parameter.reserve(fehler.size());
     befehle.reserve(fehler.size());
     for (const Fehlerstelle& f : fehler) {
-        parameter.push_back(qtBereich(z, f.parameter.anfang, f.parameter.ende));
-        befehle.push_back(qtBereich(z, f.befehl.anfang, f.befehl.ende));
+        parameter.push_back(u.bereich(f.parameter.anfang, f.parameter.ende));
+        befehle.push_back(u.bereich(f.befehl.anfang, f.befehl.ende));
     }
-    faerber_->syntaxSetzen(inQtPositionen(b.kommentare, z), inQtPositionen(b.befehlsworte, z), std::move(parameter),
+    faerber_->syntaxSetzen(inQtPositionen(b.kommentare, u), inQtPositionen(b.befehlsworte, u), std::move(parameter),
                            std::move(befehle));
     viewport()->update();
 }
 
 void CRichEditViewInPane::FehlerFaerben(const CError& fehler) {
     const Textzeilen z(text());
-    faerber_->fehlerHinzufuegen(qtBereich(z, fehler.parameterAnfang, fehler.parameterEnde),
-                                qtBereich(z, fehler.befehlAnfang, fehler.befehlEnde));
+    const Umrechnung u(z);
+    faerber_->fehlerHinzufuegen(u.bereich(fehler.parameterAnfang, fehler.parameterEnde),
+                                u.bereich(fehler.befehlAnfang, fehler.befehlEnde));
     viewport()->update();
 }
 

@@ -120,6 +120,14 @@ void TestEditor::fehlerFarbenBleibenImText() {
     QCOMPARE(e.textCursor().position(), e.document()->characterCount() - 1);
     e.fehlerZeigen(CError{"Zahl", 12, 13, 0, 14});
     QCOMPARE(e.textCursor().position(), 13);
+
+    // A character beyond U+FFFF takes two of Qt's positions: the colours after it shift by one.
+    e.textSetzen("// \xF0\x9F\x98\x80\nPlanet,Erde,x;\n");
+    e.SyntaxFaerben({CError{"Zahl", 17, 18, 5, 19}});
+    QCOMPARE(farbeBei(e, 18).first, QColor(255, 0, 0));
+    QCOMPARE(farbeBei(e, 17).first, QColor(30, 30, 30));
+    QCOMPARE(farbeBei(e, 6).first, QColor(0, 0, 250));
+    QCOMPARE(farbeBei(e, 6).second, QColor(200, 200, 200));
 }
 
 // The errors of a translation are coloured with the syntax in one pass, in any order and with
