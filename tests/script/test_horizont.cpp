@@ -123,6 +123,14 @@ TEST(Horizont, SonneMondUndWegaVonBerlin) {
         {"Wega", "13, 12, 1950, 8, 0, 0", 261.146879, 44.835729},
         {"WegaEB", "13, 12, 2026, 14, 30, 0", 72.935901, 63.088837},
         {"WegaEB", "13, 12, 1950, 8, 0, 0", 261.153579, 44.835383},
+        // planets: light-time, aberration and nutation from the book's chapter on apparent places
+        {"Saturn", "13, 12, 2026, 14, 30, 0", 298.509044, 21.114191},
+        {"Uranus", "13, 12, 2026, 14, 30, 0", 243.712508, 6.210842},
+        {"Neptun", "13, 12, 2026, 14, 30, 0", 305.099085, 23.100498},
+        {"Merkur", "13, 12, 2026, 7, 0, 0", 315.737534, 4.556168},
+        {"Venus", "14, 12, 2026, 4, 0, 0", 301.330318, 8.586887},
+        {"Mars", "14, 12, 2026, 4, 0, 0", 355.832029, 49.146861},
+        {"Jupiter", "14, 12, 2026, 4, 0, 0", 10.291160, 50.435087},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.objekt) + " " + f.datum);
@@ -131,6 +139,9 @@ TEST(Horizont, SonneMondUndWegaVonBerlin) {
         s.ue.ansichtenSetzen(ansichten);
         const std::string text = std::string("ZeitZone, 0;\nStartDatum, ") + f.datum +
                                  ";\nSonnenSystem, Sonne;\nSonnenSystem, Erde;\nSonnenSystem, Mond;\n"
+                                 "SonnenSystem, Merkur;\nSonnenSystem, Venus;\nSonnenSystem, Mars;\n"
+                                 "SonnenSystem, Jupiter;\nSonnenSystem, Saturn;\nSonnenSystem, Uranus;\n"
+                                 "SonnenSystem, Neptun;\n"
                                  "PlanetBeobachter, Erde, 13.405, 52.52, 0, 45, Berlin, 1;\nPolar;\n"
                                  "Stern, Wega, 279.23473479, 38.78368896, 2.4e17, 0.03;\n"
                                  "Stern, WegaEB, 279.23473479, 38.78368896, 2.4e17, 0.03, 200.94, 286.23;\n"

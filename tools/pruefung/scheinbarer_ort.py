@@ -7,6 +7,7 @@ Kap. 10 Delta T (Wert von Hand), 11 Erdellipsoid, 12 Sternzeit, 13 Horizontkoord
 Ordner (Vorgabe /work/shared/astro/tables).
 
 Aufruf: scheinbarer_ort.py JAHR MONAT TAG STUNDE_UT DELTA_T_S [LAENGE_OST BREITE]
+Planeten nach Kap. 32 und 33 (VSOP87D gekürzt, Lichtlaufzeit, FK5, Nutation, Aberration).
 Ausgabe: je Objekt Azimut (von Süden über Westen) und Höhe in Grad, mit und ohne Refraktion.
 """
 import csv
@@ -50,9 +51,9 @@ def nutation(T):  # Kap. 22
     return dpsi * 1e-4, deps * 1e-4, eps0  # Bogensekunden, Bogensekunden, Grad
 
 
-def vsop_erde(tau):  # Kap. 32, Anhang III (VSOP87D)
+def vsop(planet, tau):  # Kap. 32, Anhang III (VSOP87D): L, B in Radiant, R in AE
     s = {}
-    for z in tafel("vsop87d_earth.tsv"):
+    for z in tafel(f"vsop87d_{planet}.tsv"):
         s.setdefault(z["series"], 0.0)
         s[z["series"]] += float(z["A"]) * math.cos(float(z["B"]) + float(z["C"]) * tau)
 
@@ -60,6 +61,10 @@ def vsop_erde(tau):  # Kap. 32, Anhang III (VSOP87D)
         return sum(s.get(f"{buchstabe}{i}", 0.0) * tau ** i for i in range(6)) / 1e8
 
     return reihe("L"), reihe("B"), reihe("R")
+
+
+def vsop_erde(tau):
+    return vsop("earth", tau)
 
 
 def sonne(jde):  # Kap. 25, scheinbare Länge und Breite, Abstand
@@ -102,6 +107,35 @@ def mond(jde):  # Kap. 47
            + 175 * math.sin((A1 + F) * R) + 127 * math.sin((Lp - Mp) * R) - 115 * math.sin((Lp + Mp) * R))
     dpsi, deps, eps0 = nutation(T)
     return Lp + sl / 1e6 + dpsi / 3600, sb / 1e6, 385000.56 + sr / 1000, eps0 + deps / 3600
+
+
+def planet(name, jde):  # Kap. 33: Lichtlaufzeit, FK5, Nutation, Aberration (23.2)
+    T = (jde - 2451545) / 36525
+    L0, B0, R0 = vsop_erde((jde - 2451545) / 365250)
+    tau = 0.0
+    for _ in range(4):
+        L, B, Rr = vsop(name, (jde - tau - 2451545) / 365250)
+        x = Rr * math.cos(B) * math.cos(L) - R0 * math.cos(B0) * math.cos(L0)
+        y = Rr * math.cos(B) * math.sin(L) - R0 * math.cos(B0) * math.sin(L0)
+        z = Rr * math.sin(B) - R0 * math.sin(B0)
+        delta = math.sqrt(x * x + y * y + z * z)
+        tau = 0.0057755183 * delta
+    lon = math.degrees(math.atan2(y, x))
+    lat = math.degrees(math.atan2(z, math.hypot(x, y)))
+    lam1 = lon - 1.397 * T - 0.00031 * T * T
+    lon += -0.09033 / 3600
+    lat += 0.03916 / 3600 * (math.cos(lam1 * R) - math.sin(lam1 * R))
+    dpsi, deps, eps0 = nutation(T)
+    # Aberration in Länge und Breite mit der wahren Sonnenlänge und der Exzentrizität
+    sonne_lon = (math.degrees(L0) + 180) * R
+    e = 0.016708634 - 0.000042037 * T - 0.0000001267 * T * T
+    pi_ = (102.93735 + 1.71946 * T + 0.00046 * T * T) * R
+    k = 20.49552
+    l, b = lon * R, lat * R
+    lon += (-k * math.cos(sonne_lon - l) + e * k * math.cos(pi_ - l)) / math.cos(b) / 3600
+    lat += -k * math.sin(b) * (math.sin(sonne_lon - l) - e * math.sin(pi_ - l)) / 3600
+    lon += dpsi / 3600
+    return lon, lat, delta * 149597870.691, eps0 + deps / 3600
 
 
 def aequatorial(lon, lat, eps):  # Kap. 13
@@ -198,6 +232,11 @@ def main():
     lon, lat, dist, eps = mond(jde)
     a, d = aequatorial(lon, lat, eps)
     objekte.append(("Mond", a, d, dist))
+    for name, datei in (("Merkur", "mercury"), ("Venus", "venus"), ("Mars", "mars"), ("Jupiter", "jupiter"),
+                        ("Saturn", "saturn"), ("Uranus", "uranus"), ("Neptun", "neptune")):
+        lon, lat, dist, eps = planet(datei, jde)
+        a, d = aequatorial(lon, lat, eps)
+        objekte.append((name, a, d, dist))
     a, d = wega(jde)
     objekte.append(("Wega", a, d, None))
     a, d = wega(jde, False)
