@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <cstdio>
 #include <random>
+#include <string>
 
 #include "model/Bogen.h"
 #include "model/CHimmelsObjekt.h"
@@ -190,11 +192,61 @@ void BM_BildMitKleinplanetenbahnen(benchmark::State& state) {
 }
 BENCHMARK(BM_BildMitKleinplanetenbahnen)->Arg(0)->Arg(1)->ArgNames({"stereo"})->Unit(benchmark::kMillisecond);
 
+// --bilder DIR: writes the orbit frame from several views as PNGs, so that a change of the
+// drawing can be compared pixel by pixel with the pictures of the code before it.
+int bilderSchreiben(const std::string& ordner) {
+    struct Sicht {
+        const char* name;
+        vektor position, sicht, unten;
+        double oeffnung;
+        bool stereo, ekliptik, daten, gespiegelt;
+        double basis = 10;  // m between the eyes
+    };
+    const double a = AE;
+    const Sicht sichten[] = {
+        {"schraeg", {2 * a, -3 * a, 2 * a}, {-2, 3, -2}, {0, 0, -1}, 1.0, false, true, false, false},
+        {"schraeg_stereo", {2 * a, -3 * a, 2 * a}, {-2, 3, -2}, {0, 0, -1}, 1.0, true, true, false, false},
+        {"schraeg_daten", {2 * a, -3 * a, 2 * a}, {-2, 3, -2}, {0, 0, -1}, 1.0, false, true, true, false},
+        {"schraeg_daten_stereo", {2 * a, -3 * a, 2 * a}, {-2, 3, -2}, {0, 0, -1}, 1.0, true, false, true, false},
+        {"oben", {0, 0, 8 * a}, {0, 0, -1}, {0, 1, 0}, 1.2, false, false, false, false},
+        {"oben_gespiegelt", {0, 0, 8 * a}, {0, 0, -1}, {0, 1, 0}, 1.2, false, true, false, true},
+        {"im_guertel", {2.6 * a, 0, 0.05 * a}, {0, 1, 0}, {0, 0, -1}, 1.6, false, true, false, false},
+        {"im_guertel_stereo", {2.6 * a, 0, 0.05 * a}, {0, 1, 0}, {0, 0, -1}, 1.6, true, true, false, false},
+        {"fernrohr", {2 * a, -3 * a, 2 * a}, {-2.3, 3, -2}, {0, 0, -1}, 0.02, false, true, true, false},
+        {"weitwinkel", {0.3 * a, 0.2 * a, 0.1 * a}, {1, 0.3, 0}, {0, 0, -1}, 3.0, false, true, false, false},
+        {"schraeg_stereo_weit", {2 * a, -3 * a, 2 * a}, {-2, 3, -2}, {0, 0, -1}, 1.0, true, true, false, false, 2e10},
+        {"rueckwaerts", {2 * a, -3 * a, 2 * a}, {2, -3, 2}, {0, 0, -1}, 1.0, false, true, false, false},
+    };
+    for (const Sicht& v : sichten) {
+        Himmel h;
+        h.kleinplaneten(3000);
+        h.s.optionen.darstellung3D = v.stereo;
+        h.s.optionen.basisAbstand = v.basis;
+        h.s.optionen.orbitAufEkliptik = v.ekliptik;
+        h.s.optionen.anzeigeOrbitDatum = v.daten;
+        Kamera& k = h.s.kamera;
+        k.positionSetzen(v.position);
+        k.sichtSetzen(v.sicht);
+        k.untenSetzen(v.unten);
+        k.oeffnungSetzen(v.oeffnung, v.oeffnung * 720 / 1280);
+        k.vorzeichenSetzen(v.gespiegelt, false);
+        BildAusgabe aus;
+        const QImage b = szeneZeichnen(h.s, aus);
+        const std::string datei = ordner + "/" + v.name + ".png";
+        if (!b.save(QString::fromStdString(datei))) {
+            std::fprintf(stderr, "Kann %s nicht schreiben\n", datei.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication app(argc, argv);
+    if (argc == 3 && std::string(argv[1]) == "--bilder") return bilderSchreiben(argv[2]);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -16,6 +16,7 @@
 #include "model/Linie.h"
 #include "model/Konstanten.h"
 #include "render/Bild.h"
+#include "render/TiefeBildorte.h"
 #include "view/Bildorte.h"
 
 using namespace umw;
@@ -121,10 +122,8 @@ void BM_TiefeSterneSchweben(benchmark::State& state) {
     Bildorte orte;
     long long gefunden = 0;
     for (auto _ : state) {
-        orte.leeren();
-        orte.reservieren(aus.treffer.size());
-        for (const Treffer& t : aus.treffer) orte.setzen(t.objekt, t.punkt);
-        for (const BildAusgabe::TiefTreffer& t : aus.tiefeTreffer) orte.tiefSetzen(t.index, t.punkt);
+        // As the window fills them at the first pick after a frame: with the deep stars' places.
+        bildorteFuellen(aus, h.s.tiefeSterne, orte);
         gefunden += orte.naechsterTieferStern(640, 360, 100) >= 0;
     }
     benchmark::DoNotOptimize(gefunden);

@@ -10,6 +10,8 @@
 
 #include "app/Tastenzuordnung.h"
 #include "render/Statustexte.h"
+#include "render/TiefeBildorte.h"
+#include "render/TiefeSterneLader.h"
 #include "sim/CumlaufrechenwerkDoc.h"
 #include "view/Ansichtsbefehle.h"
 #include "view/AnsichtenVerwaltung.h"
@@ -178,10 +180,7 @@ void CAnsichtsfenster::paintEvent(QPaintEvent* e) {
 const Bildorte& CAnsichtsfenster::bildorte() {
     // Built only when a pick needs it, so the frame itself costs nothing more.
     if (!bildorteAktuell_) {
-        bildorte_.leeren();
-        bildorte_.reservieren(ausgabe_.treffer.size());
-        for (const Treffer& t : ausgabe_.treffer) bildorte_.setzen(t.objekt, t.punkt);
-        for (const BildAusgabe::TiefTreffer& t : ausgabe_.tiefeTreffer) bildorte_.tiefSetzen(t.index, t.punkt);
+        bildorteFuellen(ausgabe_, tiefeSterneLader().sterne(), bildorte_);
         bildorteAktuell_ = true;
     }
     return bildorte_;
@@ -239,9 +238,9 @@ void CAnsichtsfenster::mousePressEvent(QMouseEvent* e) {
     const int mx = maus_.x(), my = maus_.y();
     if (e->button() == Qt::LeftButton) {
         if (shift && !strg) {
-            zielKlick(eingabe(), mx, my);
+            zielKlick(eingabe(), mx, my, &bildorte());
         } else if (strg && !shift) {
-            flugKlick(eingabe(), mx, my);
+            flugKlick(eingabe(), mx, my, &bildorte());
         } else if (!shift && !strg && ziehenBeginnen(eingabe())) {
             zieht_ = true;
             ziehTimer_.start();

@@ -4,6 +4,7 @@
 
 #include "astro/DeltaT.h"
 #include "astro/Geozentrisch.h"
+#include "files/TiefSternDaten.h"
 #include "model/CHimmelsObjekt.h"
 #include "model/massekoerper.h"
 #include "sim/CumlaufrechenwerkDoc.h"
@@ -49,9 +50,8 @@ std::unique_ptr<AstroObject> objektAus(const GepicktesObjekt& g) {
     return o;
 }
 
-}  // namespace
-
-std::vector<Eigenschaft> gepickteEigenschaften(const GepicktesObjekt& g, CumlaufrechenwerkDoc& doc, bool vollGenau) {
+// The rows every object of its class has.
+std::vector<Eigenschaft> objektEigenschaften(const GepicktesObjekt& g, CumlaufrechenwerkDoc& doc, bool vollGenau) {
     doc.datenBerechnen();
     ListenEinstellungen e = doc.listenEinstellungen;
     if (vollGenau) e.genauigkeit = 0;
@@ -62,8 +62,20 @@ std::vector<Eigenschaft> gepickteEigenschaften(const GepicktesObjekt& g, Cumlauf
     u.geschwindigkeitName = doc.geschwEinheitName;
     const double jd = doc.weltDatum.jd;
     // The heliocentric values need no Earth; its series are not cheap.
-    const vektor erdOrt = e.geozentrisch ? erdeImSimulationssystem(dynamischeZeit(jd)) : vektor(0, 0, 0);
+    const vektor erdOrt = e.geozentrisch ? erdeImSimulationssystem(dynamischeTage(jd)) : vektor(0, 0, 0);
     return eigenschaften(*objektAus(g), e, u, jd, erdOrt);
+}
+
+}  // namespace
+
+std::vector<Eigenschaft> gepickteEigenschaften(const GepicktesObjekt& g, CumlaufrechenwerkDoc& doc, bool vollGenau) {
+    std::vector<Eigenschaft> p = objektEigenschaften(g, doc, vollGenau);
+    if (g.tief) {
+        const bool voll = vollGenau || doc.listenEinstellungen.genauigkeit == 0;
+        const auto mehr = tiefSternEigenschaften(*g.tief, doc.weltDatum.jd, voll);
+        p.insert(p.end(), mehr.begin(), mehr.end());
+    }
+    return p;
 }
 
 }  // namespace umw::app

@@ -84,4 +84,8 @@ double dynamischeZeit(double jd) {
     return jd + deltaT(jd) / SEKUNDEN_PRO_TAG;
 }
 
+TDTage dynamischeTage(double jd) {
+    return TDTage{(jd - J2000) + deltaT(jd) / SEKUNDEN_PRO_TAG};
+}
+
 }  // namespace umw

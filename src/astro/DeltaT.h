@@ -1,5 +1,7 @@
 #pragma once
 
+#include "astro/TDTage.h"
+
 // Delta T = TD - UT: the theories run on dynamical time, the Earth's rotation on universal time.
 namespace umw {
 
@@ -11,5 +13,8 @@ double deltaT(double jd);
 
 // The Julian Ephemeris Day (dynamical time) of the universal Julian Date jd.
 double dynamischeZeit(double jd);
+
+// The same instant as days since J2000 (TD): without the rounding of the sum to a whole JD.
+TDTage dynamischeTage(double jd);
 
 }  // namespace umw

@@ -1,5 +1,6 @@
 #include "astro/GalileischeMonde.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -41,17 +42,30 @@ struct Term {
         return konstante + faktor[0] * w[slot[0]] + faktor[1] * w[slot[1]] + faktor[2] * w[slot[2]] +
                faktor[3] * w[slot[3]];
     }
-    double wert(const double* w) const {
-        double s, c;
-        schnellSinCos(argument(w), s, c);
-        return koeffizient * (kosinus ? c : s);
-    }
 };
 
 struct Theorie {
     double start[WINKEL], rate[WINKEL];  // degrees, degrees per day
     std::vector<Term> laenge[4], breite[4], radius[4];
 };
+
+// Most terms of one sum (the table has at most 50).
+constexpr std::size_t MAX_TERME = 64;
+
+// Sum of the terms at the angles w: the arguments first, then their sines and cosines in one
+// pass over an array (in vector registers), then the sum in the table's order.
+double summe(const std::vector<Term>& terme, const double* w) {
+    double argument[MAX_TERME], s[MAX_TERME], c[MAX_TERME];
+    const int n = static_cast<int>(std::min(terme.size(), MAX_TERME));  // loading checks the size
+    for (int i = 0; i < n; ++i) argument[i] = terme[static_cast<std::size_t>(i)].argument(w);
+    schnellSinCosFeld(argument, n, s, c);
+    double summe = 0;
+    for (int i = 0; i < n; ++i) {
+        const Term& t = terme[static_cast<std::size_t>(i)];
+        summe += t.koeffizient * (t.kosinus ? c[i] : s[i]);
+    }
+    return summe;
+}
 
 Theorie laden() {
     Theorie th{};
@@ -88,6 +102,9 @@ Theorie laden() {
             ++anzahl;
         }
         const std::string g = t.text(z, sGroesse);
+        if (th.laenge[sat].size() >= MAX_TERME || th.breite[sat].size() >= MAX_TERME ||
+            th.radius[sat].size() >= MAX_TERME)
+            throw std::invalid_argument("zu viele Galilei-Terme");
         if (g == "lon") {
             th.laenge[sat].push_back(term);
         } else if (g == "lat") {
@@ -128,17 +145,14 @@ Lage lageBerechnen(double t, double jd) {
     lage.P = 1.3966626 * T0 + 0.0003088 * T0 * T0;
     lage.psi = grad[PSI] + lage.P;
     for (int k = 0; k < 4; ++k) {
-        double sigma = 0;
-        for (const Term& term : th.laenge[k]) sigma += term.wert(w);
+        const double sigma = summe(th.laenge[k], w);
         lage.l[k] = grad[L1 + k];
         lage.L[k] = grad[L1 + k] + sigma;
         w[EIGENES_L] = lage.L[k] * RAD_PRO_GRAD;
         w[EIGENES_SIGMA] = sigma * RAD_PRO_GRAD;
-        double tanB = 0;
-        for (const Term& term : th.breite[k]) tanB += term.wert(w);
+        const double tanB = summe(th.breite[k], w);
         lage.B[k] = std::atan(tanB) * GRAD_PRO_RAD;
-        double rel = 0;
-        for (const Term& term : th.radius[k]) rel += term.wert(w);
+        const double rel = summe(th.radius[k], w);
         lage.r[k] = MITTLERER_ABSTAND[k] * (1.0 + rel);
 
         const double u = (lage.L[k] + lage.P - lage.psi) * RAD_PRO_GRAD;
@@ -254,6 +268,13 @@ void jupiterAequatorZurEkliptik(double X, double Y, double Z, double I, double p
 }
 
 GalileiErgebnis galileischeMonde(double jd, GalileiOptionen optionen) {
+    return galileischeMonde(TDTage::ausJD(jd), optionen);
+}
+
+GalileiErgebnis galileischeMonde(TDTage zeit, GalileiOptionen optionen) {
+    // The theory's own epoch, JD 2443000.5, as days from J2000 (exact).
+    constexpr double EPOCHE = J2000 - 2443000.5;
+    const double jd = zeit.jd();  // for the slow parts
     GalileiErgebnis e{};
     const bool sehen = optionen.lichtzeit || optionen.erdansicht;
     if (sehen) {
@@ -262,7 +283,7 @@ GalileiErgebnis galileischeMonde(double jd, GalileiOptionen optionen) {
         e.lambda0 = reduziere360(e.lambda0);
     }
     const double tLicht = optionen.lichtzeit ? e.tau : 0.0;
-    const Lage lage = lageBerechnen(jd - 2443000.5 - tLicht, jd);
+    const Lage lage = lageBerechnen(zeit.tage + EPOCHE - tLicht, jd);
 
     const double T = (jd - 2415020.5) / 36525.0;
     e.I = 3.120262 + 0.0006 * T;
@@ -293,7 +314,7 @@ GalileiErgebnis galileischeMonde(double jd, GalileiOptionen optionen) {
     // Shadows: the same seen from the Sun, with Jupiter's light time from the Sun.
     double lS, bS, dS;
     const double tauS = jupiterSehen(jd, 0, 0, 0, lS, bS, dS);
-    const Lage lageS = lageBerechnen(jd - 2443000.5 - tauS, jd);
+    const Lage lageS = lageBerechnen(zeit.tage + EPOCHE - tauS, jd);
     const Ansicht sonne = ansehen(lageS, drehung(e.I, lageS.psi, e.i, e.knoten), lS, bS, dS);
     for (int k = 0; k < 4; ++k) {
         GalileiMond& m = e.mond[k];

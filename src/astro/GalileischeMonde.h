@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "astro/TDTage.h"
+
 namespace umw {
 
 inline constexpr double JUPITERRADIUS_ERGEBNIS = 7e7;     // m, scale of the ecliptic x, y, z of the result
@@ -44,6 +46,7 @@ struct GalileiOptionen {
 
 // Galilean satellites by the higher-accuracy method (E5 theory as abridged by Meeus).
 GalileiErgebnis galileischeMonde(double jd, GalileiOptionen optionen = {});
+GalileiErgebnis galileischeMonde(TDTage t, GalileiOptionen optionen = {});
 
 // Coordinates on Jupiter's equator (any unit) turned into the ecliptic and equinox of date
 // by the method's first four rotations; angles in degrees.

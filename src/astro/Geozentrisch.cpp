@@ -6,13 +6,21 @@
 namespace umw {
 
 vektor erdeImSimulationssystem(double jd) {
+    return erdeImSimulationssystem(TDTage::ausJD(jd));
+}
+
+vektor erdeImSimulationssystem(TDTage t) {
     // The J2000 series need no precession step before the frame matrix.
-    const Kugel erde = erdeJ2000(jd);
+    const Kugel erde = erdeJ2000(t);
     return theorieZuSimulation(erde.laenge, erde.breite, erde.radius);
 }
 
 void heliozentrischZuGeozentrisch(double& x, double& y, double& z, double jd) {
-    const vektor erde = erdeImSimulationssystem(jd);
+    heliozentrischZuGeozentrisch(x, y, z, TDTage::ausJD(jd));
+}
+
+void heliozentrischZuGeozentrisch(double& x, double& y, double& z, TDTage t) {
+    const vektor erde = erdeImSimulationssystem(t);
     x -= erde.x;
     y -= erde.y;
     z -= erde.z;

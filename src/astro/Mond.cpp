@@ -46,8 +46,12 @@ const Terme& terme() {
 }  // namespace
 
 MondErgebnis mondOrt(double jd) {
+    return mondOrt(TDTage::ausJD(jd));
+}
+
+MondErgebnis mondOrt(TDTage t, bool mitNutation) {
     MondErgebnis e{};
-    const double T = (jd - J2000) / 36525.0;
+    const double T = t.tage / 36525.0;
     e.T = T;
     const double Lp = 218.3164477 + T * (481267.88123421 + T * (-0.0015786 + T * (1.0 / 538841 - T / 65194000.0)));
     const double D = 297.8501921 + T * (445267.1114034 + T * (-0.0018819 + T * (1.0 / 545868 - T / 113065000.0)));
@@ -90,7 +94,7 @@ MondErgebnis mondOrt(double jd) {
     e.summeB = sb;
     e.summeR = sr;
     e.laengeMittel = reduziere360(Lp + sl / 1e6);
-    e.deltaPsi = nutationInLaenge(jd) / 3600.0;
+    e.deltaPsi = mitNutation ? nutationInLaenge(t.jd()) / 3600.0 : 0.0;
     e.laenge = reduziere360(Lp + sl / 1e6 + e.deltaPsi);
     e.breite = sb / 1e6;
     e.abstand = 385000.56 + sr / 1000.0;

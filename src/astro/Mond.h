@@ -1,5 +1,7 @@
 #pragma once
 
+#include "astro/TDTage.h"
+
 namespace umw {
 
 struct MondErgebnis {
@@ -18,5 +20,7 @@ struct MondErgebnis {
 
 // The Moon by the main terms of ELP-2000/82 (Tables 47.A, 47.B).
 MondErgebnis mondOrt(double jd);
+// mitNutation false: deltaPsi 0 and laenge the mean longitude, for callers that read only that.
+MondErgebnis mondOrt(TDTage t, bool mitNutation = true);
 
 }  // namespace umw

@@ -44,7 +44,9 @@ struct Frequenzen {
 
     void auswerten(double tau, double* sn, double* cs) const {
         const std::size_t n = werte.size();
-        for (std::size_t f = 0; f < n; ++f) schnellSinCos(werte[f] * tau, sn[f], cs[f]);
+        double argument[MAX_FREQUENZEN];
+        for (std::size_t f = 0; f < n; ++f) argument[f] = werte[f] * tau;
+        schnellSinCosFeld(argument, static_cast<int>(n), sn, cs);
     }
 };
 
@@ -90,13 +92,15 @@ struct Theorie {
             double summe = 0;
             for (int p = hoechstePotenz[k]; p >= 0; --p) {
                 const Reihe& r = reihen[k][p];
-                double s = r.konstant;
+                // The periodic terms first and the constant (Uranus: 5.5 rad) last: added to it
+                // one by one, each term would round at its size, centimetres of noise in all.
+                double s = 0;
                 const std::size_t m = r.ac.size();
                 for (std::size_t i = 0; i < m; ++i) {
                     const std::uint16_t f = r.frequenz[i];
                     s += r.ac[i] * cs[f] - r.as[i] * sn[f];
                 }
-                summe = summe * tau + s;
+                summe = summe * tau + (s + r.konstant);
             }
             wert[k] = summe * 1e-8;
         }
@@ -108,16 +112,16 @@ const char* const TABELLEN[PLANETEN_ANZAHL] = {"vsop87d_mercury", "vsop87d_venus
                                                "vsop87d_mars",    "vsop87d_jupiter", "vsop87d_saturn",
                                                "vsop87d_uranus",  "vsop87d_neptune"};
 
-double tauVon(double jd) {
-    return (jd - J2000) / 365250.0;
+double tauVon(TDTage t) {
+    return t.tage / 365250.0;
 }
 
 struct EinzelTheorie {
     Frequenzen frequenzen;
     Theorie theorie;
 
-    Kugel auswerten(double jd) const {
-        const double tau = tauVon(jd);
+    Kugel auswerten(TDTage t) const {
+        const double tau = tauVon(t);
         std::array<double, MAX_FREQUENZEN> sn, cs;
         frequenzen.auswerten(tau, sn.data(), cs.data());
         return theorie.summieren(tau, sn.data(), cs.data());
@@ -161,7 +165,7 @@ const EinzelTheorie& erdeJ2000Theorie() {
 }
 
 struct Zwischenspeicher {
-    double jd = std::numeric_limits<double>::quiet_NaN();
+    double tage = std::numeric_limits<double>::quiet_NaN();
     Kugel ort{};
 };
 
@@ -170,33 +174,45 @@ thread_local std::array<Zwischenspeicher, PLANETEN_ANZAHL> speicher;
 }  // namespace
 
 Kugel planetOrt(Planet p, double jd) {
+    return planetOrt(p, TDTage::ausJD(jd));
+}
+
+Kugel planetOrt(Planet p, TDTage t) {
     const int i = static_cast<int>(p);
     if (i < 0 || i >= PLANETEN_ANZAHL) throw std::out_of_range("unbekannter Planet");
     Zwischenspeicher& z = speicher[i];
-    if (z.jd != jd) {
-        z.ort = theorien()[i].auswerten(jd);
-        z.jd = jd;
+    if (z.tage != t.tage) {
+        z.ort = theorien()[i].auswerten(t);
+        z.tage = t.tage;
     }
     return z.ort;
 }
 
 void allePlaneten(double jd, std::array<Kugel, PLANETEN_ANZAHL>& orte) {
+    allePlaneten(TDTage::ausJD(jd), orte);
+}
+
+void allePlaneten(TDTage t, std::array<Kugel, PLANETEN_ANZAHL>& orte) {
     const Planetensatz& satz = planetensatz();
-    const double tau = tauVon(jd);
+    const double tau = tauVon(t);
     std::array<double, MAX_FREQUENZEN> sn, cs;
     satz.frequenzen.auswerten(tau, sn.data(), cs.data());
     for (int p = 0; p < PLANETEN_ANZAHL; ++p) {
         orte[p] = satz.theorien[p].summieren(tau, sn.data(), cs.data());
-        speicher[p].jd = jd;
+        speicher[p].tage = t.tage;
         speicher[p].ort = orte[p];
     }
 }
 
 Kugel erdeJ2000(double jd) {
+    return erdeJ2000(TDTage::ausJD(jd));
+}
+
+Kugel erdeJ2000(TDTage t) {
     thread_local Zwischenspeicher z;
-    if (z.jd != jd) {
-        z.ort = erdeJ2000Theorie().auswerten(jd);
-        z.jd = jd;
+    if (z.tage != t.tage) {
+        z.ort = erdeJ2000Theorie().auswerten(t);
+        z.tage = t.tage;
     }
     return z.ort;
 }

@@ -30,7 +30,11 @@ const std::vector<Term>& terme() {
 }  // namespace
 
 Kugel plutoOrt(double jd) {
-    const double T = (jd - J2000) / 36525.0;
+    return plutoOrt(TDTage::ausJD(jd));
+}
+
+Kugel plutoOrt(TDTage t) {
+    const double T = t.tage / 36525.0;
     const double J = (34.35 + 3034.9057 * T) * RAD_PRO_GRAD;
     const double S = (50.08 + 1222.1138 * T) * RAD_PRO_GRAD;
     const double P = (238.96 + 144.96 * T) * RAD_PRO_GRAD;

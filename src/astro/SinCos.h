@@ -42,12 +42,11 @@ inline constexpr std::array<double, 64> SIN_TABELLE = tabelle();
 // the library): the argument is reduced by multiples of pi/32 (split into three parts that
 // multiply exactly), short Taylor polynomials cover the rest, and a table of sin(j pi/32)
 // puts the pieces together. No branch depends on the argument's quadrant.
-inline void schnellSinCos(double x, double& s, double& c) {
-    if (!(std::fabs(x) <= 1e5)) {  // also NaN
-        s = std::sin(x);
-        c = std::cos(x);
-        return;
-    }
+inline void schnellSinCos(double x, double& s, double& c);
+
+// The same without the test for large arguments: only for |x| <= 1e5. Free of branches, so a loop
+// over an array of arguments runs in vector registers.
+inline void schnellSinCosKern(double x, double& s, double& c) {
     constexpr double K = 10.185916357881301489;  // 32 / pi
     // pi/32 in three parts of 29 significant bits each, so q * teil is exact for |q| < 2^24.
     constexpr double P1 = 1.57079632673412561417e+00 / 16;
@@ -70,6 +69,18 @@ inline void schnellSinCos(double x, double& s, double& c) {
     s = sj * cr + cj * sr;
     c = cj * cr - sj * sr;
 }
+
+inline void schnellSinCos(double x, double& s, double& c) {
+    if (!(std::fabs(x) <= 1e5)) {  // also NaN
+        s = std::sin(x);
+        c = std::cos(x);
+        return;
+    }
+    schnellSinCosKern(x, s, c);
+}
+
+// Sines and cosines of n arguments; any argument beyond 1e5 (or NaN) sends all to the checked path.
+void schnellSinCosFeld(const double* x, int n, double* s, double* c);
 
 inline double schnellSin(double x) {
     double s, c;

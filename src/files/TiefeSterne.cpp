@@ -222,6 +222,16 @@ double TiefeSterne::abstand(const TiefStern& s) {
     return s.parallaxe > 0 ? PARSEC_M / (s.parallaxe * 1e-4) : HIMMELSABSTAND;
 }
 
+vektor TiefeSterne::ort2000(const TiefStern& s) {
+    const double r = abstand(s);
+    return {s.jx * r, s.jy * r, s.jz * r};
+}
+
+vektor TiefeSterne::ort(const TiefStern& s) {
+    const double r = abstand(s);
+    return {s.x * r, s.y * r, s.z * r};
+}
+
 double tiefeGrenzhelligkeit(double feldGrad, double katalogGrenze, double nutzerGrenze) {
     constexpr double WEIT = 90, ENG = 5, WEIT_GRENZE = 6.5;
     double m = katalogGrenze;

@@ -72,6 +72,9 @@ public:
     static std::string name(const TiefStern& s);
     // Distance for drawing, m: from the parallax, else the sky's distance.
     static double abstand(const TiefStern& s);
+    // Its J2000 place and the place of its zone's current epoch, m, at that distance.
+    static vektor ort2000(const TiefStern& s);
+    static vektor ort(const TiefStern& s);
 
 private:
     double grenze_ = 10;

@@ -32,17 +32,18 @@ struct AugenOrte {
             punkte.insert(punkte.end(), p.begin(), p.end());
         }
     };
-    // An orbit's straight pieces in the first eye's picture, and the ends of its labelled segments.
-    struct BahnStueck {
-        int x0, y0, x1, y1;
-        bool ekliptik;  // the line down to the ecliptic
+    // An orbit's runs of straight pieces in the first eye's picture (its points end at
+    // punkteBis in bahnPunkte), and the ends of its labelled segments.
+    struct BahnZug {
+        std::size_t punkteBis;
+        bool ekliptik;  // a line down to the ecliptic
     };
     struct BahnDatum {
         int x, y;
         double jd;  // local date of the label
     };
     struct Bahn {
-        std::size_t stueckeBis, datenBis;  // ends in bahnStuecke and bahnDaten
+        std::size_t zuegeBis, datenBis;  // ends in bahnZuege and bahnDaten
         double naechster2;                 // m^2, its nearest point's squared distance
     };
 
@@ -82,7 +83,8 @@ struct AugenOrte {
     std::vector<Bildpunkt> gitterPunkte;
     std::vector<bool> gitterWege;
     std::vector<double> gitterGenau;
-    std::vector<BahnStueck> bahnStuecke;
+    std::vector<Bildpunkt> bahnPunkte;
+    std::vector<BahnZug> bahnZuege;
     std::vector<BahnDatum> bahnDaten;
     std::vector<Bahn> bahnen;
 
@@ -106,7 +108,8 @@ struct AugenOrte {
         gitterPunkte.clear();
         gitterWege.clear();
         gitterGenau.clear();
-        bahnStuecke.clear();
+        bahnPunkte.clear();
+        bahnZuege.clear();
         bahnDaten.clear();
         bahnen.clear();
         naechster2 = std::numeric_limits<double>::infinity();

@@ -1,6 +1,5 @@
 #include "render/BahnZeichnen.h"
 
-#include <QPointF>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +10,7 @@
 #include "astro/Textformat.h"
 #include "model/Konstanten.h"
 #include "render/Bahnkurven.h"
+#include "view/KameraFeld.h"
 
 namespace umw {
 
@@ -20,33 +20,17 @@ namespace {
 const double SCHIEFE = 23.4392911 * RAD_PRO_GRAD;
 const double COS_E = std::cos(SCHIEFE), SIN_E = std::sin(SCHIEFE);
 
-// A piece whose points all lie beyond one edge of the strip [links, rechts) x [0, h) cannot
-// reach it.
-bool ausserhalb(const QPointF* p, int n, int links, int rechts, int h) {
-    bool l = true, r = true, o = true, u = true;
-    for (int i = 0; i < n; ++i) {
-        l = l && p[i].x() < links;
-        r = r && p[i].x() >= rechts;
-        o = o && p[i].y() < 0;
-        u = u && p[i].y() >= h;
+// The edges of the strip [links, rechts) x [0, h) a picture point lies beyond, as bits: a piece
+// whose points all share one cannot reach the strip.
+struct Rand {
+    int links, rechts, h;
+    std::uint8_t code(const Bildpunkt& q) const {
+        return static_cast<std::uint8_t>((q.x < links) | (q.x >= rechts) << 1 | (q.y < 0) << 2 | (q.y >= h) << 3);
     }
-    return l || r || o || u;
-}
+};
 
 struct Farben {
     QRgb bahn, ekliptik;
-};
-
-// Where one eye's pieces go: drawn, and for the first eye of a stereo frame also kept.
-struct Ziel {
-    Leinwand& l;
-    const Farben& f;
-    AugenOrte* orte;  // first eye only
-
-    void linie(int x0, int y0, int x1, int y1, bool ekliptik) {
-        l.linie(x0, y0, x1, y1, ekliptik ? f.ekliptik : f.bahn);
-        if (orte) orte->bahnStuecke.push_back({x0, y0, x1, y1, ekliptik});
-    }
 };
 
 void datumSchreiben(Leinwand& l, int x, int y, double jd) {
@@ -55,38 +39,70 @@ void datumSchreiben(Leinwand& l, int x, int y, double jd) {
     l.text(x, y, formatiert("%i.%i.%i", d.tag, d.monat, d.jahr));
 }
 
-// A cubic piece as short straight lines (a few pixels each).
-void kubisch(Ziel& z, const QPointF* p) {
-    auto laenge = [](const QPointF& a, const QPointF& b) {
-        const double dx = b.x() - a.x(), dy = b.y() - a.y();
+// Rounds to the nearest pixel as floor(v + 0.5) does, without the library call (the values are
+// picture coordinates, far inside the range of int).
+inline int runden(double v) {
+    v += 0.5;
+    const int i = static_cast<int>(v);
+    return i - (v < i);
+}
+
+// The weights of the four points at t = i / n, for every n a piece may be cut into.
+struct Gewichte {
+    double a, b, c, d;
+};
+constexpr int HOECHSTENS_TEILE = 64;
+const Gewichte* gewichte(int n) {
+    static const std::vector<Gewichte> tabelle = [] {
+        std::vector<Gewichte> t;
+        for (int m = 1; m <= HOECHSTENS_TEILE; ++m)
+            for (int i = 1; i <= m; ++i) {
+                const double s = static_cast<double>(i) / m, u = 1 - s;
+                t.push_back({u * u * u, 3 * u * u * s, 3 * u * s * s, s * s * s});
+            }
+        return t;
+    }();
+    return tabelle.data() + (n - 1) * n / 2;
+}
+
+// A cubic piece as short straight lines (a few pixels each): their ends after p[0] are appended.
+void kubisch(std::vector<Bildpunkt>& zug, const Bildpunkt* q) {
+    const double x0 = q[0].x, x1 = q[1].x, x2 = q[2].x, x3 = q[3].x;
+    const double y0 = q[0].y, y1 = q[1].y, y2 = q[2].y, y3 = q[3].y;
+    auto laenge = [](double ax, double ay, double bx, double by) {
+        const double dx = bx - ax, dy = by - ay;
         return std::sqrt(dx * dx + dy * dy);
     };
-    const double l = laenge(p[0], p[1]) + laenge(p[1], p[2]) + laenge(p[2], p[3]);
-    const int n = std::clamp(static_cast<int>(l / 10) + 1, 1, 64);
-    auto runden = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
-    int x0 = runden(p[0].x()), y0 = runden(p[0].y());
-    for (int i = 1; i <= n; ++i) {
-        const double t = static_cast<double>(i) / n, u = 1 - t;
-        const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
-        const int x1 = runden(a * p[0].x() + b * p[1].x() + c * p[2].x() + d * p[3].x());
-        const int y1 = runden(a * p[0].y() + b * p[1].y() + c * p[2].y() + d * p[3].y());
-        z.linie(x0, y0, x1, y1, false);
-        x0 = x1;
-        y0 = y1;
-    }
+    const double l = laenge(x0, y0, x1, y1) + laenge(x1, y1, x2, y2) + laenge(x2, y2, x3, y3);
+    const int n = std::clamp(static_cast<int>(l / 10) + 1, 1, HOECHSTENS_TEILE);
+    const Gewichte* g = gewichte(n);
+    const std::size_t alt = zug.size();
+    zug.resize(alt + n);
+    Bildpunkt* aus = zug.data() + alt;
+    for (int i = 0; i < n; ++i)
+        aus[i] = {runden(g[i].a * x0 + g[i].b * x1 + g[i].c * x2 + g[i].d * x3),
+                  runden(g[i].a * y0 + g[i].b * y1 + g[i].c * y2 + g[i].d * y3)};
 }
 
 // Edges of the strip that a point's picture position surely lies beyond, judged from its camera
-// coordinates before it is projected: most of the pieces of thousands of orbits lie off the
-// picture, and a projection (a division and two arctangents) costs far more than this test.
-enum : std::uint8_t { JENSEITS_LINKS = 1, JENSEITS_RECHTS = 2, JENSEITS_OBEN = 4, JENSEITS_UNTEN = 8 };
-
+// coordinates before it is projected. A sphere around a whole orbit that lies beyond one edge
+// spares the orbit's projection altogether, and with thousands of orbits in a narrow view most do.
+//
 // A sure test of a point's angle from the view axis against a bound, as m * c < u * cz on its
 // camera coordinates (c across, cz along the axis, cz > 0): no division, no arctangent. Where the
-// answer is not sure (bounds near a right angle) the test says no, which only costs a projection.
+// answer is not sure (bounds near a right angle) the test says no.
 struct Schwelle {
     double m = 1, u = -std::numeric_limits<double>::infinity();  // never, until set
-    bool gilt(double c, double cz) const { return m * c < u * cz; }
+    // For every point of the sphere around c of radius r (in front of the camera): the largest
+    // value of m * c - u * cz on it lies r * |(m, u)| above the centre's, and a little more
+    // covers the rounding.
+    bool giltKugel(double c, double cz, double r) const {
+        if (u == std::numeric_limits<double>::infinity()) return true;
+        if (u == -std::numeric_limits<double>::infinity()) return false;
+        const double wert = m * c - u * cz;
+        const double rand = r * std::sqrt(m * m + u * u) * (1 + 1e-9) + 1e-9 * (std::fabs(m * c) + std::fabs(u * cz));
+        return wert + rand < 0;
+    }
 
     static constexpr double RAND = 1e-6;  // rad, around the right angles
     static Schwelle immer() { return {1, std::numeric_limits<double>::infinity()}; }
@@ -119,9 +135,10 @@ struct Achse {
     }
 };
 
-// The tests for one orbit pass: a point's projection is (floor(vx) + xVersatz, floor(vy)), or
-// (BILD_AUSSERHALB, BILD_AUSSERHALB) once |vx| or |vy| reaches 32700, which counts as beyond the
-// left and the top edge.
+// A point's projection is (floor(vx) + xVersatz, floor(vy)), or (BILD_AUSSERHALB,
+// BILD_AUSSERHALB) once |vx| or |vy| reaches 32700, which counts as beyond the left and the top
+// edge. A sphere wholly beyond one edge has every piece of its orbit left out by the test on the
+// projected points, and no line to the ecliptic or date label in the picture either.
 struct Feldtest {
     Schwelle links, rechts, oben, unten, xKlein, xGross, yKlein, yGross;
 
@@ -139,27 +156,22 @@ struct Feldtest {
         yKlein = y.unter(32700);
         yGross = y.ueber(-32700);
     }
-    std::uint8_t code(const vektor& c) const {
-        if (!(c.z > 0)) return 0;
-        const bool xInnen = xKlein.gilt(c.x, c.z) && xGross.gilt(c.x, c.z);
-        const bool yInnen = yKlein.gilt(c.y, c.z) && yGross.gilt(c.y, c.z);
-        std::uint8_t r = 0;
-        if (links.gilt(c.x, c.z)) r |= JENSEITS_LINKS;
-        if (oben.gilt(c.y, c.z)) r |= JENSEITS_OBEN;
-        if (xInnen && yInnen) {
-            if (rechts.gilt(c.x, c.z)) r |= JENSEITS_RECHTS;
-            if (unten.gilt(c.y, c.z)) r |= JENSEITS_UNTEN;
-        }
-        return r;
+    bool kugelJenseits(const vektor& c, double r) const {
+        if (!(c.z - r > 0)) return false;
+        if (links.giltKugel(c.x, c.z, r) || oben.giltKugel(c.y, c.z, r)) return true;
+        const bool innen = xKlein.giltKugel(c.x, c.z, r) && xGross.giltKugel(c.x, c.z, r) &&
+                           yKlein.giltKugel(c.y, c.z, r) && yGross.giltKugel(c.y, c.z, r);
+        return innen && (rechts.giltKugel(c.x, c.z, r) || unten.giltKugel(c.y, c.z, r));
     }
 };
 
-// One orbit's points for a frame, kept per thread so that their room is reused: the curve's
-// start, then c1, c2 and the end of every segment; the feet on the ecliptic per segment.
-struct Bahnpunkte {
-    std::vector<std::uint8_t> code, codeE, noetig, noetigE, zeichnen;
-    std::vector<Bildpunkt> b, bE;
-    std::vector<const vektor*> welt, weltE;
+// One orbit's picture for a frame, kept per thread so that its room is reused.
+struct Bahnbild {
+    std::vector<Bildpunkt> b, bE;       // the projected points and feet
+    std::vector<std::uint8_t> code;     // the points' edges
+    std::vector<Bildpunkt> zug;         // the runs of straight pieces, one after the other
+    std::vector<std::size_t> zugEnden;  // where each run ends in zug
+    std::vector<std::uint32_t> ekliptik, daten;  // segments with a line to the ecliptic, a label
 };
 
 void kurveZeichnen(Leinwand& l, const Bahnkurve& b, const KoerperStand& k, const Szene& s, const Kamera& kam,
@@ -168,77 +180,87 @@ void kurveZeichnen(Leinwand& l, const Bahnkurve& b, const KoerperStand& k, const
     // The first eye keeps what either eye's picture may show.
     const int links = aufnehmen ? -orte->randLinks : 0, rechts = l.breite() + (aufnehmen ? orte->randRechts : 0);
     const int h = l.hoehe();
-    Ziel z{l, f, aufnehmen ? orte : nullptr};
     double naechster2 = std::numeric_limits<double>::infinity();
-    const std::size_t anzahl = b.segmente.size();
-    if (anzahl > 0) {
-        const bool ekliptik = s.optionen.orbitAufEkliptik, daten = s.optionen.anzeigeOrbitDatum;
-        thread_local Bahnpunkte bp;
-        const std::size_t n = 1 + 3 * anzahl;
-        bp.welt.resize(n);
-        bp.code.resize(n);
-        bp.noetig.assign(n, 0);
-        bp.b.resize(n);
-        bp.weltE.resize(anzahl);
-        bp.codeE.resize(anzahl);
-        bp.noetigE.assign(anzahl, 0);
-        bp.bE.resize(anzahl);
-        bp.zeichnen.resize(anzahl);
-        const Feldtest feld(kam, links, rechts, h);
-        bp.welt[0] = &b.start;
-        for (std::size_t j = 0; j < anzahl; ++j) {
-            const auto& seg = b.segmente[j];
-            bp.welt[3 * j + 1] = &seg.c1;
-            bp.welt[3 * j + 2] = &seg.c2;
-            bp.welt[3 * j + 3] = &seg.ende;
-            bp.weltE[j] = seg.markiert && ekliptik ? &seg.ekliptik : nullptr;
-        }
-        auto sehen = [&](const vektor& p) {
-            if (aufnehmen)
-                naechster2 = std::min(naechster2, quadrat(p.x - kam.position.x) + quadrat(p.y - kam.position.y) +
-                                                      quadrat(p.z - kam.position.z));
-            return feld.code(kam.kameraKoordinaten(p.x, p.y, p.z));
+    auto ende = [&] {
+        if (aufnehmen) orte->bahnen.push_back({orte->bahnZuege.size(), orte->bahnDaten.size(), naechster2});
+    };
+    const std::size_t anzahl = b.segmente.size(), n = b.punkte.x.size();
+    if (anzahl == 0 || n != 1 + 3 * anzahl || b.markiert.size() != anzahl) return ende();
+    const bool ekliptik = s.optionen.orbitAufEkliptik, daten = s.optionen.anzeigeOrbitDatum;
+    if (bahnJenseits(b, kam, links, rechts, h)) {
+        // Nearest by the sphere: the second eye draws the orbit itself if that is close.
+        const double d = std::max(0.0, betrag(b.mitte.x - kam.position.x, b.mitte.y - kam.position.y,
+                                              b.mitte.z - kam.position.z) - b.radius);
+        naechster2 = d * d;
+        return ende();
+    }
+    thread_local Bahnbild bb;
+    bb.b.resize(n);
+    feldProjizieren(kam, n, b.punkte.x.data(), b.punkte.y.data(), b.punkte.z.data(), bb.b.data());
+    if (ekliptik) {
+        bb.bE.resize(anzahl);
+        feldProjizieren(kam, anzahl, b.fuesse.x.data(), b.fuesse.y.data(), b.fuesse.z.data(), bb.bE.data());
+    }
+    if (aufnehmen) {
+        auto naeher = [&](const Bahnkurve::Punkte& p, std::size_t m) {
+            for (std::size_t i = 0; i < m; ++i)
+                naechster2 = std::min(naechster2, quadrat(p.x[i] - kam.position.x) + quadrat(p.y[i] - kam.position.y) +
+                                                      quadrat(p.z[i] - kam.position.z));
         };
-        for (std::size_t i = 0; i < n; ++i) bp.code[i] = sehen(*bp.welt[i]);
-        for (std::size_t j = 0; j < anzahl; ++j)
-            if (bp.weltE[j]) bp.codeE[j] = sehen(*bp.weltE[j]);
-        // Which points some piece, line or label needs; a piece whose points all lie surely
-        // beyond one edge is left out, as the test on the projected points would leave it.
-        for (std::size_t j = 0; j < anzahl; ++j) {
-            const std::size_t i = 3 * j;
-            bp.zeichnen[j] = (bp.code[i] & bp.code[i + 1] & bp.code[i + 2] & bp.code[i + 3]) == 0;
-            if (bp.zeichnen[j]) bp.noetig[i] = bp.noetig[i + 1] = bp.noetig[i + 2] = bp.noetig[i + 3] = 1;
-            if (!b.segmente[j].markiert) continue;
-            if (bp.weltE[j] && (bp.code[i + 3] & bp.codeE[j]) == 0) bp.noetig[i + 3] = bp.noetigE[j] = 1;
-            if (daten && (bp.code[i + 3] & (JENSEITS_LINKS | JENSEITS_RECHTS)) == 0) bp.noetig[i + 3] = 1;
+        naeher(b.punkte, n);
+        if (ekliptik) naeher(b.fuesse, anzahl);
+    }
+    bb.zug.clear();
+    bb.zugEnden.clear();
+    bb.ekliptik.clear();
+    bb.daten.clear();
+    const Rand rand{links, rechts, h};
+    bb.code.resize(n);
+    for (std::size_t i = 0; i < n; ++i) bb.code[i] = rand.code(bb.b[i]);
+    // Runs of visible pieces; a run goes on where the previous segment was drawn, as each
+    // segment starts on the pixel the previous one ended on.
+    bool imZug = false;
+    for (std::size_t j = 0; j < anzahl; ++j) {
+        const std::size_t i = 3 * j;
+        if ((bb.code[i] & bb.code[i + 1] & bb.code[i + 2] & bb.code[i + 3]) == 0) {
+            if (!imZug) bb.zug.push_back(bb.b[i]);
+            kubisch(bb.zug, &bb.b[i]);
+            imZug = true;
+        } else if (imZug) {
+            bb.zugEnden.push_back(bb.zug.size());
+            imZug = false;
         }
-        for (std::size_t i = 0; i < n; ++i)
-            if (bp.noetig[i]) bp.b[i] = kam.projizieren(*bp.welt[i]);
-        for (std::size_t j = 0; j < anzahl; ++j)
-            if (bp.noetigE[j]) bp.bE[j] = kam.projizieren(*bp.weltE[j]);
-        auto punkt = [](const Bildpunkt& q) { return QPointF(q.x, q.y); };
-        for (std::size_t j = 0; j < anzahl; ++j) {
-            const auto& seg = b.segmente[j];
-            const std::size_t i = 3 * j;
-            if (bp.zeichnen[j]) {
-                const QPointF p[4] = {punkt(bp.b[i]), punkt(bp.b[i + 1]), punkt(bp.b[i + 2]), punkt(bp.b[i + 3])};
-                if (!ausserhalb(p, 4, links, rechts, h)) kubisch(z, p);
-            }
-            if (!seg.markiert || !bp.noetig[i + 3]) continue;
-            const int x = bp.b[i + 3].x, y = bp.b[i + 3].y;
-            if (bp.noetigE[j]) {
-                const Bildpunkt e = bp.bE[j];
-                const QPointF q[2] = {punkt(bp.b[i + 3]), punkt(e)};
-                if (!ausserhalb(q, 2, links, rechts, h)) z.linie(x, y, e.x, e.y, true);
-            }
-            if (daten && (bp.code[i + 3] & (JENSEITS_LINKS | JENSEITS_RECHTS)) == 0) {
-                const double jd = seg.jdEnde + k.zeitZone / 24.0;
-                datumSchreiben(l, x, y, jd);
-                if (aufnehmen && x >= links && x < rechts) orte->bahnDaten.push_back({x, y, jd});
-            }
+        if (!b.markiert[j]) continue;
+        if (ekliptik && (bb.code[i + 3] & rand.code(bb.bE[j])) == 0)
+            bb.ekliptik.push_back(static_cast<std::uint32_t>(j));
+        if (daten) bb.daten.push_back(static_cast<std::uint32_t>(j));
+    }
+    if (imZug) bb.zugEnden.push_back(bb.zug.size());
+    // The lines down to the ecliptic first, so that the orbit runs unbroken over them.
+    for (std::uint32_t j : bb.ekliptik) {
+        const Bildpunkt linie[2] = {bb.b[3 * j + 3], bb.bE[j]};
+        l.linienZug(linie, 2, f.ekliptik);
+        if (aufnehmen) {
+            orte->bahnPunkte.insert(orte->bahnPunkte.end(), linie, linie + 2);
+            orte->bahnZuege.push_back({orte->bahnPunkte.size(), true});
         }
     }
-    if (aufnehmen) orte->bahnen.push_back({orte->bahnStuecke.size(), orte->bahnDaten.size(), naechster2});
+    std::size_t anfang = 0;
+    for (std::size_t e : bb.zugEnden) {
+        l.linienZug(bb.zug.data() + anfang, e - anfang, f.bahn);
+        if (aufnehmen) {
+            orte->bahnPunkte.insert(orte->bahnPunkte.end(), bb.zug.begin() + anfang, bb.zug.begin() + e);
+            orte->bahnZuege.push_back({orte->bahnPunkte.size(), false});
+        }
+        anfang = e;
+    }
+    for (std::uint32_t j : bb.daten) {
+        const int x = bb.b[3 * j + 3].x, y = bb.b[3 * j + 3].y;
+        const double jd = b.segmente[j].jdEnde + k.zeitZone / 24.0;
+        datumSchreiben(l, x, y, jd);
+        if (aufnehmen && x >= links && x < rechts) orte->bahnDaten.push_back({x, y, jd});
+    }
+    ende();
 }
 
 // The second eye draws an orbit the first one kept, when it lies far enough off.
@@ -248,9 +270,10 @@ bool kurveNehmen(Leinwand& l, const Farben& f, AugenOrte* orte) {
     const AugenOrte::Bahn& b = orte->bahnen[i];
     if (!(b.naechster2 > orte->grenze2)) return false;
     const int v = orte->versatz;
-    for (std::size_t j = i == 0 ? 0 : orte->bahnen[i - 1].stueckeBis; j < b.stueckeBis; ++j) {
-        const AugenOrte::BahnStueck& st = orte->bahnStuecke[j];
-        l.linie(st.x0 + v, st.y0, st.x1 + v, st.y1, st.ekliptik ? f.ekliptik : f.bahn);
+    for (std::size_t j = i == 0 ? 0 : orte->bahnen[i - 1].zuegeBis; j < b.zuegeBis; ++j) {
+        const AugenOrte::BahnZug& z = orte->bahnZuege[j];
+        const std::size_t von = j == 0 ? 0 : orte->bahnZuege[j - 1].punkteBis;
+        l.linienZug(orte->bahnPunkte.data() + von, z.punkteBis - von, z.ekliptik ? f.ekliptik : f.bahn, v);
     }
     for (std::size_t j = i == 0 ? 0 : orte->bahnen[i - 1].datenBis; j < b.datenBis; ++j) {
         const AugenOrte::BahnDatum& d = orte->bahnDaten[j];
@@ -260,6 +283,12 @@ bool kurveNehmen(Leinwand& l, const Farben& f, AugenOrte* orte) {
 }
 
 }  // namespace
+
+bool bahnJenseits(const Bahnkurve& b, const Kamera& k, int links, int rechts, int hoehe) {
+    if (b.punkte.x.empty()) return true;
+    const Feldtest feld(k, links, rechts, hoehe);
+    return feld.kugelJenseits(k.kameraKoordinaten(b.mitte.x, b.mitte.y, b.mitte.z), b.radius);
+}
 
 vektor aufEkliptik(const vektor& p) {
     // Equatorial to ecliptic, latitude dropped at the same distance, and back.

@@ -1,5 +1,6 @@
 #include "render/Bahnkurven.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -45,6 +46,39 @@ Bahnkurve pruefen(Bahnkurve b) {
     if (!ok) b.segmente.clear();
     for (auto& s : b.segmente)
         if (s.markiert) s.ekliptik = aufEkliptik(s.ende);
+    if (b.segmente.empty()) return b;
+    // Thousands of curves are kept: no room beyond their points.
+    b.segmente.shrink_to_fit();
+    b.punkte.platz(1 + 3 * b.segmente.size());
+    b.fuesse.platz(b.segmente.size());
+    b.markiert.reserve(b.segmente.size());
+    b.punkte.dazu(b.start);
+    for (const auto& s : b.segmente) {
+        b.punkte.dazu(s.c1);
+        b.punkte.dazu(s.c2);
+        b.punkte.dazu(s.ende);
+        b.fuesse.dazu(s.markiert ? s.ekliptik : s.ende);
+        b.markiert.push_back(s.markiert);
+    }
+    vektor tief = b.start, hoch = b.start;
+    auto umfassen = [&](const Bahnkurve::Punkte& p) {
+        for (std::size_t i = 0; i < p.x.size(); ++i) {
+            tief = {std::min(tief.x, p.x[i]), std::min(tief.y, p.y[i]), std::min(tief.z, p.z[i])};
+            hoch = {std::max(hoch.x, p.x[i]), std::max(hoch.y, p.y[i]), std::max(hoch.z, p.z[i])};
+        }
+    };
+    umfassen(b.punkte);
+    umfassen(b.fuesse);
+    b.mitte = {(tief.x + hoch.x) / 2, (tief.y + hoch.y) / 2, (tief.z + hoch.z) / 2};
+    double r2 = 0;
+    auto messen = [&](const Bahnkurve::Punkte& p) {
+        for (std::size_t i = 0; i < p.x.size(); ++i)
+            r2 = std::max(r2, quadrat(p.x[i] - b.mitte.x) + quadrat(p.y[i] - b.mitte.y) + quadrat(p.z[i] - b.mitte.z));
+    };
+    messen(b.punkte);
+    messen(b.fuesse);
+    // A little more, so that rounding never leaves a point outside.
+    b.radius = std::sqrt(r2) * (1 + 1e-9);
     return b;
 }
 

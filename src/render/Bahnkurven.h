@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,28 @@ struct Bahnkurve {
     };
     vektor start{0, 0, 0};
     std::vector<Segment> segmente;
+
+    // The same points as three arrays each, which a frame projects as a whole: the start, then
+    // c1, c2 and the end of every segment; per segment the foot on the ecliptic (the end itself
+    // where the segment is not marked).
+    struct Punkte {
+        std::vector<double> x, y, z;
+        void platz(std::size_t n) {
+            x.reserve(n);
+            y.reserve(n);
+            z.reserve(n);
+        }
+        void dazu(const vektor& p) {
+            x.push_back(p.x);
+            y.push_back(p.y);
+            z.push_back(p.z);
+        }
+    };
+    Punkte punkte, fuesse;
+    std::vector<std::uint8_t> markiert;  // per segment, as the segments' own flag
+    // A sphere around all points and feet: an orbit wholly off the field is passed over whole.
+    vektor mitte{0, 0, 0};
+    double radius = 0;
 };
 
 // Elliptic orbit from the perihelion time over one period, steps by the orbital speed.

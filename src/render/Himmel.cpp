@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <string>
 
 #include "files/TiefeSterne.h"
 #include "model/Bogen.h"
@@ -17,6 +19,32 @@ namespace {
 vektor ort(const AstroObject& o) {
     return {o.x, o.y, o.z};
 }
+
+// The camera sits in the object named as the camera planet, so a star, sky object or name of
+// that name is not drawn. Its name as numbers, taken once per frame: the loops over thousands
+// of stars compare the length and the first eight bytes, and text only where both agree.
+class KameraName {
+public:
+    explicit KameraName(const std::string& name) : name_(name), laenge_(name.size()) {
+        if (laenge_ >= 8) std::memcpy(&kopf_, name.data(), 8);
+    }
+    bool gleich(const std::string& s) const {
+        if (s.size() != laenge_) return false;
+        if (laenge_ < 8) {
+            for (std::size_t i = 0; i < laenge_; ++i)
+                if (s[i] != name_[i]) return false;
+            return true;
+        }
+        std::uint64_t kopf;
+        std::memcpy(&kopf, s.data(), 8);
+        return kopf == kopf_ && s == name_;
+    }
+
+private:
+    const std::string& name_;
+    std::size_t laenge_;
+    std::uint64_t kopf_ = 0;
+};
 
 // Projects through the camera; for the first eye of a stereo frame, also notes the nearest
 // distance and keeps what is drawn.
@@ -128,8 +156,8 @@ void linienZeichnen(Leinwand& l, const Szene& s, Projektor& k, const Palette& pa
     }
 }
 
-void namenZeichnen(Leinwand& l, const Szene& s, Projektor& k, const Palette& pal, BildAusgabe& aus,
-                   const AugenOrte* nehmen) {
+void namenZeichnen(Leinwand& l, const Szene& s, const KameraName& kameraName, Projektor& k, const Palette& pal,
+                   BildAusgabe& aus, const AugenOrte* nehmen) {
     l.maler().setPen(pal.sternbildName);
     const auto& texte = *s.texte;
     if (nehmen) {
@@ -139,7 +167,7 @@ void namenZeichnen(Leinwand& l, const Szene& s, Projektor& k, const Palette& pal
     }
     for (std::size_t i = 0; i < texte.size(); ++i) {
         const AstroObject& t = *texte[i];
-        if (t.name == s.ansicht.kameraPlanet) continue;
+        if (kameraName.gleich(t.name)) continue;
         const Bildpunkt b = k.projizieren(ort(t));
         aus.treffen(&t, TrefferArt::Text, b);
         k.merken<1>(&AugenOrte::namen, i, {b});
@@ -148,9 +176,9 @@ void namenZeichnen(Leinwand& l, const Szene& s, Projektor& k, const Palette& pal
 }
 
 // Common to stars and deep-sky objects: filter, visibility, pen and brush.
-bool sternVorbereiten(const CStern& st, const Szene& s, Projektor& k, Bildpunkt& b) {
+bool sternVorbereiten(const CStern& st, const Szene& s, const KameraName& kameraName, Projektor& k, Bildpunkt& b) {
     if (st.helligkeit > s.optionen.minimalSternHelligkeitDarstellung) return false;
-    if (st.name == s.ansicht.kameraPlanet) return false;
+    if (kameraName.gleich(st.name)) return false;
     return k.fallsSichtbar(ort(st), b);
 }
 
@@ -169,12 +197,25 @@ void nameUndPick(Leinwand& l, const CStern& st, TrefferArt art, const Bildpunkt&
     }
 }
 
+// Brightest look a narrow field gives a star: larger discs would hide their neighbours.
+constexpr double HELLSTES_AUSSEHEN = -2.0;
+
+double feldGrad(const Kamera& k) {
+    return std::max(k.oeffnungH, k.oeffnungV) * GRAD_PRO_RAD;
+}
+
 // How a star is drawn: a pixel, or a small ellipse of pen and brush; "mehr": it has a name to
-// write or is the picked one.
-AugenOrte::SternOrt sternForm(double helligkeit, std::size_t index, const Bildpunkt& b) {
+// write or is the picked one. aufhellung: the field's brightening (sternAufhellung).
+AugenOrte::SternOrt sternForm(double echteHelligkeit, std::size_t index, const Bildpunkt& b, double aufhellung) {
+    const double helligkeit =
+        aufhellung > 0 ? std::max(echteHelligkeit - aufhellung, std::min(echteHelligkeit, HELLSTES_AUSSEHEN))
+                       : echteHelligkeit;
     const SternStufe stufe = sternStufe(helligkeit);
     AugenOrte::SternOrt o{b, static_cast<std::uint32_t>(index), static_cast<std::uint8_t>(stufe.stift),
                           static_cast<std::uint8_t>(stufe.pinsel), 0, 0, false, false};
+    // A brightened pixel takes its class's brush colour: the darker pen of a class's lower half
+    // would make a star look fainter than one of the upper half.
+    if (aufhellung > 0) o.stift = o.pinsel;
     if (static_cast<float>(helligkeit) <= 5) {
         o.ellipse = true;
         o.a = static_cast<int>((8 - helligkeit) / 2);
@@ -183,8 +224,9 @@ AugenOrte::SternOrt sternForm(double helligkeit, std::size_t index, const Bildpu
     return o;
 }
 
-AugenOrte::SternOrt sternBild(const CStern& st, std::size_t index, const Bildpunkt& b, const Szene& s) {
-    AugenOrte::SternOrt o = sternForm(st.helligkeit, index, b);
+AugenOrte::SternOrt sternBild(const CStern& st, std::size_t index, const Bildpunkt& b, const Szene& s,
+                              double aufhellung) {
+    AugenOrte::SternOrt o = sternForm(st.helligkeit, index, b, aufhellung);
     o.mehr = s.optionen.minimalSternHelligkeitName >= st.helligkeit ||
              (s.ansicht.einstellungen.anzeigeSterne && st.markiert && s.ansicht.gepickt);
     return o;
@@ -207,20 +249,22 @@ void sternMalen(Leinwand& l, const AugenOrte::SternOrt& o, const Bildpunkt& b, c
     if (o.mehr) nameUndPick(l, *(*s.sterne)[o.index], TrefferArt::Stern, b, s, pal, aus);
 }
 
-void sterneZeichnen(Leinwand& l, const Szene& s, Projektor& k, const Palette& pal, BildAusgabe& aus,
-                    const AugenOrte* nehmen) {
+void sterneZeichnen(Leinwand& l, const Szene& s, const KameraName& kameraName, Projektor& k, const Palette& pal,
+                    BildAusgabe& aus, const AugenOrte* nehmen) {
     if (nehmen) {
         // Drawn from what the first eye noted, without visiting the stars again.
         for (const AugenOrte::SternOrt& o : nehmen->sterne) sternMalen(l, o, nehmen->verschoben(o.b), s, pal, aus);
         return;
     }
     const auto& sterne = *s.sterne;
+    // The brightening belongs to the deep sky: without it the stars look as they always did.
+    const double aufhellung = s.tiefeSterne && s.optionen.tiefeSterne ? sternAufhellung(feldGrad(s.kamera)) : 0;
     for (std::size_t i = 0; i < sterne.size(); ++i) {
         const CStern& st = *sterne[i];
         Bildpunkt b;
-        if (!sternVorbereiten(st, s, k, b)) continue;
+        if (!sternVorbereiten(st, s, kameraName, k, b)) continue;
         aus.treffen(&st, TrefferArt::Stern, b);
-        const AugenOrte::SternOrt o = sternBild(st, i, b, s);
+        const AugenOrte::SternOrt o = sternBild(st, i, b, s, aufhellung);
         k.sternMerken(o);
         sternMalen(l, o, b, s, pal, aus);
     }
@@ -259,6 +303,7 @@ void tiefMalen(Leinwand& l, const AugenOrte::SternOrt& o, const Bildpunkt& b, co
         g.y = ort.y;
         g.z = ort.z;
         g.helligkeit = t.mag();
+        g.tief = t;
         aus.gepickt = g;
     }
 }
@@ -278,7 +323,8 @@ void tiefeSterneZeichnen(Leinwand& l, const Szene& s, const Kamera& kamera, Proj
         return;
     }
     const TiefeSterne& tief = *s.tiefeSterne;
-    const double feld = std::max(kamera.oeffnungH, kamera.oeffnungV) * GRAD_PRO_RAD;
+    const double feld = feldGrad(kamera);
+    const double aufhellung = sternAufhellung(feld);
     const double grenze = tiefeGrenzhelligkeit(feld, tief.grenzHelligkeit(), s.optionen.tiefeSterneHelligkeit);
     const auto grenzeHundertstel =
         static_cast<std::int16_t>(std::clamp(std::floor(grenze * 100 + 1e-6), -32000.0, 32000.0));
@@ -299,7 +345,7 @@ void tiefeSterneZeichnen(Leinwand& l, const Szene& s, const Kamera& kamera, Proj
             Bildpunkt b;
             if (!k.fallsSichtbar(tiefOrt(t), b)) continue;
             aus.tiefTreffen(i, b);
-            AugenOrte::SternOrt o = sternForm(t.mag(), i, b);
+            AugenOrte::SternOrt o = sternForm(t.mag(), i, b, aufhellung);
             o.mehr = s.optionen.minimalSternHelligkeitName >= t.mag() || tiefGepickt(s, i);
             k.tiefMerken(o);
             tiefMalen(l, o, b, s, pal, aus);
@@ -352,8 +398,8 @@ void nebelMalen(Leinwand& l, const CHimmelsObjekt& h, const Bildpunkt& b, const 
     nameUndPick(l, h, TrefferArt::HimmelsObjekt, b, s, pal, aus);
 }
 
-void himmelsObjekteZeichnen(Leinwand& l, const Szene& s, const Kamera& k, Projektor& projektor, const Palette& pal,
-                            BildAusgabe& aus, const AugenOrte* nehmen) {
+void himmelsObjekteZeichnen(Leinwand& l, const Szene& s, const KameraName& kameraName, const Kamera& k,
+                            Projektor& projektor, const Palette& pal, BildAusgabe& aus, const AugenOrte* nehmen) {
     const auto& objekte = *s.himmelsObjekte;
     if (nehmen) {
         genommenMalen<1>(*nehmen, nehmen->nebel,
@@ -363,7 +409,7 @@ void himmelsObjekteZeichnen(Leinwand& l, const Szene& s, const Kamera& k, Projek
     for (std::size_t i = 0; i < objekte.size(); ++i) {
         const CHimmelsObjekt& h = *objekte[i];
         Bildpunkt b;
-        if (!sternVorbereiten(h, s, projektor, b)) continue;
+        if (!sternVorbereiten(h, s, kameraName, projektor, b)) continue;
         aus.treffen(&h, TrefferArt::HimmelsObjekt, b);
         projektor.merken<1>(&AugenOrte::nebel, i, {b});
         nebelMalen(l, h, b, s, k, pal, aus);
@@ -371,6 +417,13 @@ void himmelsObjekteZeichnen(Leinwand& l, const Szene& s, const Kamera& k, Projek
 }
 
 }  // namespace
+
+double sternAufhellung(double feldGrad) {
+    constexpr double WEIT = 20, ENG = 5, HOECHSTENS = 4.5;
+    if (!(feldGrad < WEIT)) return 0;
+    if (feldGrad <= ENG) return HOECHSTENS;
+    return HOECHSTENS * std::log(WEIT / feldGrad) / std::log(WEIT / ENG);
+}
 
 SternStufe sternStufe(double m) {
     const int i = std::clamp(static_cast<int>(m), 0, STERN_STUFEN - 1);
@@ -407,10 +460,11 @@ void himmelZeichnen(Leinwand& l, const Szene& s, const Kamera& kamera, const Pal
     const AugenOrte* nehmen = orte && orte->wiedergeben && orte->himmelNehmen ? orte : nullptr;
     if (e.anzeigeSternBildGrenzen && s.boegen) grenzenZeichnen(l, s, k, pal, nehmen);
     if (e.anzeigeSternBilder && s.linien) linienZeichnen(l, s, k, pal, aus, nehmen);
-    if (e.anzeigeSternBilder && s.texte) namenZeichnen(l, s, k, pal, aus, nehmen);
+    const KameraName kameraName(s.ansicht.kameraPlanet);
+    if (e.anzeigeSternBilder && s.texte) namenZeichnen(l, s, kameraName, k, pal, aus, nehmen);
     if (s.tiefeSterne && s.optionen.tiefeSterne) tiefeSterneZeichnen(l, s, kamera, k, pal, aus, nehmen);
-    if (s.sterne) sterneZeichnen(l, s, k, pal, aus, nehmen);
-    if (s.himmelsObjekte) himmelsObjekteZeichnen(l, s, kamera, k, pal, aus, nehmen);
+    if (s.sterne) sterneZeichnen(l, s, kameraName, k, pal, aus, nehmen);
+    if (s.himmelsObjekte) himmelsObjekteZeichnen(l, s, kameraName, kamera, k, pal, aus, nehmen);
 }
 
 }  // namespace umw

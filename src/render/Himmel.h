@@ -20,6 +20,12 @@ struct SternStufe {
 };
 SternStufe sternStufe(double m);
 
+// How much brighter every star looks in a field of feldGrad degrees (the larger full angle), mag:
+// none at 20 degrees and wider, so the wide sky keeps its look; then rising with the logarithm of
+// the field to 4.5 mag at 5 degrees and narrower, where the deep stars reach 10 mag. The same for
+// every star, so a fainter star never looks brighter. Only while the deep stars are drawn.
+double sternAufhellung(double feldGrad);
+
 // The picked-object record of a star or deep-sky object.
 GepicktesObjekt gepicktAus(const CStern& s, TrefferArt art);
 

@@ -15,6 +15,41 @@ Leinwand::Leinwand(QImage& bild)
       maler_(&bild),
       metrik_(maler_.font()) {}
 
+// The usual error-term Bresenham, split by the faster-moving axis: that axis steps on every pixel
+// (the error term never lets it rest), so the loop counts pixels and tests one condition per
+// pixel. The pixels are those of the combined form. Inlined into the line calls: an orbit is
+// thousands of pieces of a few pixels.
+[[gnu::always_inline]] inline void Leinwand::bresenham(int xa, int ya, int xb, int yb, QRgb farbe, bool mitEnde) {
+    const int dx = std::abs(xb - xa), dy = -std::abs(yb - ya);
+    const qsizetype sx = xa < xb ? 1 : -1, sy = ya < yb ? zeile_ : -zeile_;
+    QRgb* p = pixel_ + static_cast<qsizetype>(ya) * zeile_ + xa;
+    int fehler = dx + dy;
+    if (dx >= -dy) {
+        for (int i = 0; i < dx; ++i) {
+            *p = farbe;
+            const int f2 = 2 * fehler;
+            fehler += dy;
+            p += sx;
+            if (f2 <= dx) {
+                fehler += dx;
+                p += sy;
+            }
+        }
+    } else {
+        for (int i = 0; i < -dy; ++i) {
+            *p = farbe;
+            const int f2 = 2 * fehler;
+            if (f2 >= dy) {
+                fehler += dy;
+                p += sx;
+            }
+            fehler += dx;
+            p += sy;
+        }
+    }
+    if (mitEnde) *p = farbe;
+}
+
 const QFontMetrics& Leinwand::metrik() {
     if (!metrikGueltig_) {
         metrik_ = maler_.fontMetrics();
@@ -56,6 +91,18 @@ void Leinwand::text(int x, int y, const std::string& t, Anker a) {
     maler_.drawStaticText(QPointF(std::floor(links), oben), st);
 }
 
+namespace {
+
+// lround without the library call, exact for the coordinates here (|v| < 2^31): cutting off
+// the integer part leaves the rest exactly, and the rest rounds halves away from zero.
+inline int rund(double v) {
+    const int t = static_cast<int>(v);
+    const double rest = v - t;
+    return t + (rest >= 0.5) - (rest <= -0.5);
+}
+
+}  // namespace
+
 void Leinwand::linie(int x0, int y0, int x1, int y1, QRgb farbe) {
     // Most pieces of a busy frame lie inside: no clipping, no rounding.
     if (innen(x0, y0) && innen(x1, y1)) {
@@ -88,51 +135,35 @@ void Leinwand::linie(int x0, int y0, int x1, int y1, QRgb farbe) {
         if (c == ca) {
             ax = x;
             ay = y;
-            ca = code(static_cast<int>(std::lround(ax)), static_cast<int>(std::lround(ay)));
+            ca = code(rund(ax), rund(ay));
         } else {
             bx = x;
             by = y;
-            cb = code(static_cast<int>(std::lround(bx)), static_cast<int>(std::lround(by)));
+            cb = code(rund(bx), rund(by));
         }
     }
-    const int xa = static_cast<int>(std::lround(ax)), ya = static_cast<int>(std::lround(ay));
-    const int xb = static_cast<int>(std::lround(bx)), yb = static_cast<int>(std::lround(by));
+    const int xa = rund(ax), ya = rund(ay);
+    const int xb = rund(bx), yb = rund(by);
     if (!innen(xa, ya) || !innen(xb, yb)) return;  // rounding at the very edge
     bresenham(xa, ya, xb, yb, farbe);
 }
 
-void Leinwand::bresenham(int xa, int ya, int xb, int yb, QRgb farbe) {
-    // The usual error-term Bresenham, split by the faster-moving axis: that axis steps on every
-    // pixel (the error term never lets it rest), so the loop counts pixels and tests one
-    // condition per pixel. The pixels are those of the combined form.
-    const int dx = std::abs(xb - xa), dy = -std::abs(yb - ya);
-    const qsizetype sx = xa < xb ? 1 : -1, sy = ya < yb ? zeile_ : -zeile_;
-    QRgb* p = pixel_ + static_cast<qsizetype>(ya) * zeile_ + xa;
-    int fehler = dx + dy;
-    if (dx >= -dy) {
-        for (int i = 0; i < dx; ++i) {
-            *p = farbe;
-            const int f2 = 2 * fehler;
-            fehler += dy;
-            p += sx;
-            if (f2 <= dx) {
-                fehler += dx;
-                p += sy;
-            }
-        }
-    } else {
-        for (int i = 0; i < -dy; ++i) {
-            *p = farbe;
-            const int f2 = 2 * fehler;
-            if (f2 >= dy) {
-                fehler += dy;
-                p += sx;
-            }
-            fehler += dx;
-            p += sy;
+void Leinwand::linienZug(const Bildpunkt* p, std::size_t n, QRgb farbe, int dx) {
+    // Each piece starts on the pixel the previous one ended on: a piece inside the picture leaves
+    // its end pixel to the next one, or to the end of the run.
+    bool offen = false;
+    for (std::size_t i = 1; i < n; ++i) {
+        const int x0 = p[i - 1].x + dx, y0 = p[i - 1].y, x1 = p[i].x + dx, y1 = p[i].y;
+        if (innen(x0, y0) && innen(x1, y1)) {
+            bresenham(x0, y0, x1, y1, farbe, false);
+            offen = true;
+        } else {
+            if (offen) punkt(x0, y0, farbe);
+            offen = false;
+            linie(x0, y0, x1, y1, farbe);
         }
     }
-    *p = farbe;
+    if (offen) punkt(p[n - 1].x + dx, p[n - 1].y, farbe);
 }
 
 }  // namespace umw

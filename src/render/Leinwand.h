@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <string>
 
+#include "view/Kamera.h"
+
 namespace umw {
 
 // Where text is anchored at (x, y): its top edge lies at y.
@@ -33,14 +35,17 @@ public:
     void text(int x, int y, const QString& t, Anker a = Anker::Links) { text(x, y, t.toStdString(), a); }
     // A 1-pixel line in one colour, clipped to the picture.
     void linie(int x0, int y0, int x1, int y1, QRgb farbe);
+    // The lines from each of the n points to the next, as linie draws them, every x moved by dx:
+    // one call for a whole orbit of short pieces.
+    void linienZug(const Bildpunkt* p, std::size_t n, QRgb farbe, int dx = 0);
     // Width and height of a text in the current font.
     int textBreite(const QString& t) { return metrik().horizontalAdvance(t); }
     int textHoehe() { return metrik().height(); }
     void schriftGeaendert() { metrikGueltig_ = false; }
 
 private:
-    // Both ends inside the picture.
-    void bresenham(int xa, int ya, int xb, int yb, QRgb farbe);
+    // Both ends inside the picture; the end pixel only mitEnde.
+    void bresenham(int xa, int ya, int xb, int yb, QRgb farbe, bool mitEnde = true);
     const QFontMetrics& metrik();
     // Labels repeat from frame to frame: their shaped form is kept (per thread, per font).
     const QStaticText& gesetzt(const std::string& t);

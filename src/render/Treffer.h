@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "files/TiefeSterne.h"
 #include "model/AstroObject.h"
 #include "render/Projektion.h"
 
@@ -40,6 +42,7 @@ struct GepicktesObjekt {
     double grosseHalbachse = 0, exzentrizitaet = 0, inklination = 0, perihel = 0, knoten = 0;
     double perihelZeit = 0, perihelAbstand = 0;
     double polRektaszension = 0, polDeklination = 0;
+    std::optional<TiefStern> tief;  // a deep star: its catalogue data
 };
 
 }  // namespace umw

@@ -39,20 +39,20 @@ bool gleicheBahn(const massekoerper& a, const massekoerper& b) {
 struct BahnCache::Segment {
     double jdA = 0, jdB = -1;  // empty until the first fit
     bool exakt = false;        // placed exactly over its range
-    double mitte = 0, halb = 1;
-    std::array<double, KNOTEN> x{};
-    std::array<double, KNOTEN> w{};
-    std::vector<double> f;  // member i, coordinate c, node j at (i * 3 + c) * KNOTEN + j
-    // The barycentric terms at one jd, shared by the members' queries.
-    double gewichteJd = KEINE;
-    int knotenTreffer = -1;  // jd falls on this node
-    std::array<double, KNOTEN> t{};
-    double summe = 1;
+    double mitte = 0, halb = 1;  // jd
+    double zMitte = 0;            // the cache's time variable at mitte
+    // Chebyshev coefficients, member i, coordinate c, order k at (i * 3 + c) * KNOTEN + k; a row
+    // ends where its tail no longer matters (the Sun's at once, a slow planet's early).
+    std::vector<double> c;
+    std::vector<int> ordnung;  // per row, a multiple of 4
+    int hoechste = 0;          // the largest of them
     // Every member's position at gewichteJd (x, y, z per member): one pass over the group when
     // its first member asks, the others copy.
+    double gewichteJd = KEINE;
     std::vector<double> orte;
 
-    double variable(double jd) const { return (jd - mitte) / halb; }
+    // z: the cache's time variable (zeit) of the query.
+    double variable(double z) const { return (z - zMitte) / halb; }
     bool enthaelt(double jd) const { return jd >= jdA && jd <= jdB; }
     void leeren() {
         jdA = 0;
@@ -85,6 +85,8 @@ struct BahnCache::Eintrag {
     // The last exact evaluation, shared by the members' queries.
     double exaktJd = KEINE;
     std::vector<double> exaktOrt;
+    std::vector<double> knotenWerte, pruefOrte;  // scratch of the fits
+    std::array<double, KNOTEN * KNOTEN> matrix;
 
     void neuBeginnen() {
         segment.leeren();
@@ -111,6 +113,11 @@ BahnCache::BahnCache(double mindestSpanneTage, GruppenAuswertung exakt, BahnGrup
     const GruppenFunktion* a = auswertung_.target<GruppenFunktion>();
     const GruppenWahl* g = gruppe_.target<GruppenWahl>();
     jupiterBezug_ = a && *a == &standardGruppenAuswertung && g && *g == &standardGruppe;
+    if (a && *a == &standardGruppenAuswertung) zeitachse_ = &dynamischeTageZahl;
+}
+
+double BahnCache::dynamischeTageZahl(double jd) {
+    return dynamischeTage(jd).tage;
 }
 
 BahnCache::BahnCache(double mindestSpanneTage, BahnAuswertung exakt)
@@ -187,7 +194,11 @@ void BahnCache::entfernen(std::size_t slot) {
 BahnCache::Platz& BahnCache::eintrag(std::size_t slot, const massekoerper& k) {
     if (slot >= plaetze_.size()) plaetze_.resize(slot + 1);
     if (Platz& p = plaetze_[slot]; p.eintrag != nullptr) {
-        if (gleicheBahn(*p.eintrag->mitglieder[p.mitglied].rechner, k)) return p;
+        if (nurNachAenderung_ && p.geprueft == aenderung_) return p;
+        if (gleicheBahn(*p.eintrag->mitglieder[p.mitglied].rechner, k)) {
+            p.geprueft = aenderung_;
+            return p;
+        }
         entfernen(slot);
     }
     const int g = gruppe_(k);
@@ -210,7 +221,7 @@ BahnCache::Platz& BahnCache::eintrag(std::size_t slot, const massekoerper& k) {
     m.rechner = massekoerper::kopieFuerThread(k);
     e->mitglieder.push_back(std::move(m));
     e->neuBeginnen();
-    plaetze_[slot] = Platz{e, e->mitglieder.size() - 1};
+    plaetze_[slot] = Platz{e, e->mitglieder.size() - 1, aenderung_};
     return plaetze_[slot];
 }
 
@@ -236,7 +247,7 @@ BahnCache::Eintrag& BahnCache::jupiter() {
 void BahnCache::auswerten(Eintrag& e, double jd) {
     if (e.bezug != nullptr) {
         // The cache runs on universal time, the theory on dynamical time, as every placement.
-        const std::array<vektor, 4> relativ = galileiRelativ(dynamischeZeit(jd));
+        const std::array<vektor, 4> relativ = galileiRelativ(dynamischeTage(jd));
         for (massekoerper* k : e.rechner) {
             const vektor& r = relativ[static_cast<std::size_t>(k->art - ART_IO)];
             if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.z)) continue;
@@ -289,53 +300,95 @@ void kopieren(const double* von, double* nach) {
     nach[2] = von[2];
 }
 
-// Sum of t_j f_j in four independent chains, which the compiler can pack into vector registers.
-[[gnu::always_inline]] inline double skalarprodukt(const double* t, const double* f) {
+// cos(k theta_j) at the Chebyshev points theta_j = pi (2j + 1) / 2N: values to coefficients.
+const std::array<std::array<double, N>, N>& kosinusTafel() {
+    static const auto tafel = [] {
+        std::array<std::array<double, N>, N> t{};
+        for (int k = 0; k < N; ++k)
+            for (int j = 0; j < N; ++j) t[k][j] = std::cos(k * PI * (2 * j + 1) / (2.0 * N));
+        return t;
+    }();
+    return tafel;
+}
+
+// T_0(x) .. T_{n-1}(x), n a multiple of 4 and at least 4. By T_{m+i} = 2 T_m T_i - T_{m-i} from
+// T_8 and T_16, which doubling reaches in a few steps, the rest are independent of each other:
+// the plain recurrence would be one chain of 32 dependent steps.
+UMW_AVX2_KLONE void tschebyschow(double x, int n, double* t) {
+    t[0] = 1;
+    t[1] = x;
+    t[2] = 2 * x * x - 1;
+    t[3] = 2 * x * t[2] - x;
+    if (n <= 4) return;
+    t[4] = 2 * t[2] * t[2] - 1;
+    t[5] = 2 * t[4] * x - t[3];
+    t[6] = 2 * t[3] * t[3] - 1;
+    t[7] = 2 * t[4] * t[3] - x;
+    if (n <= 8) return;
+    const double t8 = 2 * t[4] * t[4] - 1;
+    t[8] = t8;
+    for (int i = 1; i < 8; ++i) t[8 + i] = 2 * t8 * t[i] - t[8 - i];
+    if (n <= 16) return;
+    const double t16 = 2 * t8 * t8 - 1;
+    t[16] = t16;
+    for (int i = 1; i < n - 16; ++i) t[16 + i] = 2 * t16 * t[i] - t[16 - i];
+}
+
+// Sum of t_k c_k over n terms (a multiple of 4) in four independent chains, which the compiler
+// packs into vector registers.
+[[gnu::always_inline]] inline double skalarprodukt(const double* t, const double* c, int n) {
     double a[4] = {0, 0, 0, 0};
-    for (int j = 0; j < N; j += 4) {
-        a[0] += t[j] * f[j];
-        a[1] += t[j + 1] * f[j + 1];
-        a[2] += t[j + 2] * f[j + 2];
-        a[3] += t[j + 3] * f[j + 3];
+    for (int k = 0; k < n; k += 4) {
+        a[0] += t[k] * c[k];
+        a[1] += t[k + 1] * c[k + 1];
+        a[2] += t[k + 2] * c[k + 2];
+        a[3] += t[k + 3] * c[k + 3];
     }
     return (a[0] + a[1]) + (a[2] + a[3]);
 }
 
-// Member i at the barycentric terms t (sum n); knoten >= 0: the query is that node.
-void interpolieren(const std::vector<double>& f, std::size_t i, const double* t, double n, int knoten,
-                   double p[3]) {
-    const double* fi = f.data() + i * 3 * N;
-    for (int c = 0; c < 3; ++c) p[c] = knoten >= 0 ? fi[c * N + knoten] : skalarprodukt(t, fi + c * N) / n;
+// All rows of c (member i, coordinate r in row i * 3 + r) at the Chebyshev values t.
+UMW_AVX2_KLONE void alleAuswerten(const double* c, const int* ordnung, std::size_t zeilen, const double* t,
+                                  double* aus) {
+    for (std::size_t r = 0; r < zeilen; ++r) aus[r] = skalarprodukt(t, c + r * N, ordnung[r]);
 }
 
-// All rows of f (member i, coordinate c in row i * 3 + c) at the barycentric terms t (sum n).
-UMW_AVX2_KLONE void alleInterpolieren(const double* f, std::size_t zeilen, const double* t, double n, int knoten,
-                                      double* aus) {
-    if (knoten >= 0) {
-        for (std::size_t r = 0; r < zeilen; ++r) aus[r] = f[r * N + knoten];
-        return;
+// Barycentric weights of the nodes x (a common factor cancels).
+void gewichte(const std::array<double, N>& x, std::array<double, N>& w) {
+    for (int j = 0; j < N; ++j) {
+        double prod = 1;
+        for (int k = 0; k < N; ++k)
+            if (k != j) prod *= 2 * (x[j] - x[k]);
+        w[j] = 1 / prod;
     }
-    for (std::size_t r = 0; r < zeilen; ++r) aus[r] = skalarprodukt(t, f + r * N) / n;
 }
 
-// Barycentric terms w_j / (x - x_j) at x and their sum; returns the node x equals, or -1.
-UMW_AVX2_KLONE int terme(const std::array<double, N>& x, const std::array<double, N>& w, double xv, double* t, double& n) {
-    // Local arrays: nothing aliases them, so the divisions go in pairs.
-    double d[N], q[N];
-    for (int j = 0; j < N; ++j) d[j] = xv - x[j];
-    for (int j = 0; j < N; ++j)
-        if (d[j] == 0) return j;
-    for (int j = 0; j < N; ++j) q[j] = w[j] / d[j];
-    double a[4] = {0, 0, 0, 0};
-    for (int j = 0; j < N; j += 4) {
-        a[0] += q[j];
-        a[1] += q[j + 1];
-        a[2] += q[j + 2];
-        a[3] += q[j + 3];
+// The matrix that takes the values at the nodes x to those of the polynomial through them at the
+// exact Chebyshev points (barycentric form). Row i, column j at i * N + j.
+void punktMatrix(const std::array<double, N>& x, std::array<double, N * N>& b) {
+    std::array<double, N> w;
+    gewichte(x, w);
+    const auto& cosinus = kosinusTafel();
+    for (int i = 0; i < N; ++i) {
+        double* zeile = b.data() + i * N;
+        double nenner = 0;
+        int treffer = -1;
+        for (int j = 0; j < N; ++j) {
+            const double d = cosinus[1][i] - x[j];
+            if (d == 0) treffer = j;
+            zeile[j] = d == 0 ? 0 : w[j] / d;
+            nenner += zeile[j];
+        }
+        for (int j = 0; j < N; ++j) zeile[j] = treffer >= 0 ? (j == treffer ? 1.0 : 0.0) : zeile[j] / nenner;
     }
-    n = (a[0] + a[1]) + (a[2] + a[3]);
-    for (int j = 0; j < N; ++j) t[j] = q[j];
-    return -1;
+}
+
+// The Chebyshev coefficients c of one row of node values f, by way of the exact points.
+UMW_AVX2_KLONE void koeffizienten(const double* b, const double* f, double* c) {
+    const auto& cosinus = kosinusTafel();
+    double g[N];
+    for (int i = 0; i < N; ++i) g[i] = skalarprodukt(b + i * N, f, N);
+    for (int k = 0; k < N; ++k) c[k] = (k == 0 ? 1.0 : 2.0) / N * skalarprodukt(cosinus[k].data(), g, N);
 }
 
 }  // namespace
@@ -343,43 +396,65 @@ UMW_AVX2_KLONE int terme(const std::array<double, N>& x, const std::array<double
 bool BahnCache::fit(Eintrag& e, double jdA, double spanne, double& fehler) {
     Segment& s = e.versuch;
     const std::size_t m = e.rechner.size();
+    const std::size_t zeilen = 3 * m;
     s.leeren();
     s.jdA = jdA;
     s.jdB = jdA + spanne;
     s.halb = 0.5 * spanne;
     s.mitte = jdA + s.halb;
-    s.f.resize(m * KNOTEN * 3);
-    for (int j = 0; j < KNOTEN; ++j) {
-        const double jd = s.mitte + s.halb * std::cos(PI * (2 * j + 1) / (2.0 * KNOTEN));
-        s.x[j] = s.variable(jd);
+    s.zMitte = zeit(s.mitte);
+    // The node instants are rounded jd, so the nodes lie a little off the Chebyshev points: the
+    // polynomial through the actual nodes gives the values at the exact points, and those the
+    // coefficients.
+    std::array<double, N> x;
+    std::vector<double>& f = e.knotenWerte;  // row r, node j at r * N + j
+    f.resize(zeilen * N);
+    for (int j = 0; j < N; ++j) {
+        const double jd = s.mitte + s.halb * std::cos(PI * (2 * j + 1) / (2.0 * N));
+        x[j] = s.variable(zeit(jd));
         auswerten(e, jd);
         for (std::size_t i = 0; i < m; ++i) {
-            double* f = s.f.data() + i * 3 * KNOTEN + j;
-            f[0] = e.rechner[i]->x;
-            f[KNOTEN] = e.rechner[i]->y;
-            f[2 * KNOTEN] = e.rechner[i]->z;
+            f[(3 * i) * N + j] = e.rechner[i]->x;
+            f[(3 * i + 1) * N + j] = e.rechner[i]->y;
+            f[(3 * i + 2) * N + j] = e.rechner[i]->z;
         }
     }
-    // Weights of the actual (rounded) nodes; a common factor cancels in the barycentric form.
-    for (int j = 0; j < KNOTEN; ++j) {
-        double prod = 1;
-        for (int k = 0; k < KNOTEN; ++k)
-            if (k != j) prod *= 2 * (s.x[j] - s.x[k]);
-        s.w[j] = 1 / prod;
+    std::array<double, N * N>& matrix = e.matrix;
+    punktMatrix(x, matrix);
+    s.c.assign(zeilen * N, 0.0);
+    s.ordnung.assign(zeilen, 4);
+    s.hoechste = 4;
+    // What a row may drop at its end: a small part of the tolerance, summed over the dropped terms.
+    const double rest = 0.05 * e.toleranz;
+    for (std::size_t r = 0; r < zeilen; ++r) {
+        double* c = s.c.data() + r * N;
+        const double* fr = f.data() + r * N;
+        koeffizienten(matrix.data(), fr, c);
+        int n = N;
+        double weg = 0;
+        while (n > 4) {
+            const double block = std::fabs(c[n - 1]) + std::fabs(c[n - 2]) + std::fabs(c[n - 3]) + std::fabs(c[n - 4]);
+            if (!(weg + block <= rest)) break;
+            weg += block;
+            n -= 4;
+        }
+        for (int k = n; k < N; ++k) c[k] = 0;
+        s.ordnung[r] = n;
+        s.hoechste = std::max(s.hoechste, n);
     }
     // Check points: the extrema of the node polynomial, both ends included.
     fehler = 0;
-    std::array<double, KNOTEN> t;
+    std::array<double, N> t;
+    std::vector<double>& ist = e.pruefOrte;
+    ist.resize(zeilen);
     for (int k = 0; k <= 4; ++k) {
         const double jd = std::min(s.jdB, s.mitte + s.halb * std::cos(PI * k / 4));
-        double n = 1;
-        const int knoten = terme(s.x, s.w, s.variable(jd), t.data(), n);
+        tschebyschow(s.variable(zeit(jd)), s.hoechste, t.data());
+        alleAuswerten(s.c.data(), s.ordnung.data(), zeilen, t.data(), ist.data());
         auswerten(e, jd);
         for (std::size_t i = 0; i < m; ++i) {
-            double ist[3];
-            interpolieren(s.f, i, t.data(), n, knoten, ist);
             const massekoerper& soll = *e.rechner[i];
-            fehler = std::max(fehler, std::hypot(ist[0] - soll.x, ist[1] - soll.y, ist[2] - soll.z));
+            fehler = std::max(fehler, std::hypot(ist[3 * i] - soll.x, ist[3 * i + 1] - soll.y, ist[3 * i + 2] - soll.z));
         }
     }
     if (!(fehler <= e.toleranz)) return false;  // also NaN
@@ -452,9 +527,10 @@ void BahnCache::ort(Eintrag& e, std::size_t mitglied, double jd, double p[3]) {
         kopieren(e.exaktOrt.data() + 3 * mitglied, p);
     } else {
         if (jd != s->gewichteJd) {
-            s->knotenTreffer = terme(s->x, s->w, s->variable(jd), s->t.data(), s->summe);
-            s->orte.resize(s->f.size() / KNOTEN);
-            alleInterpolieren(s->f.data(), s->orte.size(), s->t.data(), s->summe, s->knotenTreffer, s->orte.data());
+            double t[N];
+            tschebyschow(s->variable(zeit(jd)), s->hoechste, t);
+            s->orte.resize(s->ordnung.size());
+            alleAuswerten(s->c.data(), s->ordnung.data(), s->orte.size(), t, s->orte.data());
             s->gewichteJd = jd;
         }
         kopieren(s->orte.data() + 3 * mitglied, p);
@@ -472,9 +548,10 @@ void BahnCache::platzieren(std::size_t slot, massekoerper& k, double jd, double 
     double p[3];
     position(slot, k, jd, p);
     if (dt != 0) {
-        k.vx = (p[0] - k.x) / dt;
-        k.vy = (p[1] - k.y) / dt;
-        k.vz = (p[2] - k.z) / dt;
+        const double kehrwert = 1 / dt;
+        k.vx = (p[0] - k.x) * kehrwert;
+        k.vy = (p[1] - k.y) * kehrwert;
+        k.vz = (p[2] - k.z) * kehrwert;
     } else {
         k.vx = k.vy = k.vz = 0;
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
@@ -26,9 +27,11 @@ using BahnGruppe = std::function<int(const massekoerper&)>;
 // Interpolates the positions of bodies on theory or element orbits. Each entry (a body, or a group
 // of bodies one evaluation computes together) has one segment [jdA, jdB] (reaching forwards or,
 // when the queries run backwards, backwards): KNOTEN exact positions at Chebyshev points and the
-// barycentric interpolating polynomial through them, in the variable (jd - mitte) / halb computed
-// from the very double jd that an exact placement would get, so the rounding of jd cannot add an
-// error. Every fit is checked against exact positions at five more points (the extrema of the node
+// Chebyshev series of the polynomial through them, each row cut where its tail stops mattering
+// (a query then costs no division, and slow bodies few terms). Its variable is the time the evaluation
+// really runs on, from the very double jd that an exact placement gets, so neither the rounding of
+// jd nor the bends of Delta T between its yearly values add an error: with the standard
+// evaluation dynamical time (days since J2000), otherwise jd itself. Every fit is checked against exact positions at five more points (the extrema of the node
 // polynomial, where the error is largest); a fit that misses TOLERANZ_M is refitted over a shorter
 // span. Where no span works (a body with a jump), the entry falls back to exact placement for a
 // while; so do queries that leap across spans. An entry whose orbit fields change starts afresh.
@@ -36,9 +39,9 @@ using BahnGruppe = std::function<int(const massekoerper&)>;
 class BahnCache {
 public:
     static constexpr int KNOTEN = 32;
-    static constexpr double TOLERANZ_M = 0.05;  // largest accepted error at a check point
+    static constexpr double TOLERANZ_M = 0.03;  // largest accepted error at a check point
     // The Galilean moons relative to Jupiter, and Jupiter's fit they add: together TOLERANZ_M.
-    static constexpr double TOLERANZ_MONDE_M = 0.035, TOLERANZ_JUPITER_M = 0.015;
+    static constexpr double TOLERANZ_MONDE_M = 0.02, TOLERANZ_JUPITER_M = 0.01;
     static constexpr double MAX_SPANNE_TAGE = 200.0;
 
     // mindestSpanneTage: below this span a fit costs more than exact placement (KNOTEN sub-steps).
@@ -64,6 +67,14 @@ public:
         k.z = p[2];
     }
 
+    // The bodies' orbit fields are compared with the fitted ones at every query, as a script batch
+    // may change them. A caller that knows when they can change (the integration thread: only
+    // while it does not hold the document's lock) switches that to once after each call here.
+    void bahnenPruefenNachAenderung() {
+        nurNachAenderung_ = true;
+        ++aenderung_;
+    }
+
     // Exact evaluations so far (one per evaluation of a group, however many bodies it has).
     long exakteAuswertungen() const { return auswertungen_; }
 
@@ -85,7 +96,19 @@ private:
     struct Platz {
         Eintrag* eintrag = nullptr;
         std::size_t mitglied = 0;
+        long geprueft = -1;  // aenderung_ when the orbit was last compared
     };
+
+    static double dynamischeTageZahl(double jd);
+    static double unveraendert(double jd) { return jd; }
+    // The interpolation variable of jd; the bodies of one instant ask one after another.
+    double zeit(double jd) {
+        if (jd != zeitJd_) {
+            zeitJd_ = jd;
+            zeitWert_ = zeitachse_(jd);
+        }
+        return zeitWert_;
+    }
 
     Platz& eintrag(std::size_t slot, const massekoerper& k);
     Eintrag& jupiter();
@@ -105,7 +128,11 @@ private:
     // fit (a private entry) they add: their evaluations then need no planetary series.
     bool jupiterBezug_ = false;
     Eintrag* jupiter_ = nullptr;
+    double (*zeitachse_)(double) = &unveraendert;
+    double zeitJd_ = std::numeric_limits<double>::quiet_NaN(), zeitWert_ = 0;
     long auswertungen_ = 0;
+    bool nurNachAenderung_ = false;
+    long aenderung_ = 0;
     int fitsFrei_ = -1;
 };
 

@@ -15,19 +15,19 @@ namespace umw {
 namespace {
 
 // The instants of one placement: jd, and around it those of the central difference. Callers give
-// universal time; the theories and elements run on dynamical time, converted here and only here.
+// universal time; the theories and elements run on dynamical time, converted here and only here,
+// into days since J2000 so that the sum does not round to a whole JD's 40 µs.
 struct Zeitpunkte {
-    double jd, vor, nach;
+    TDTage jd, vor, nach;
+    double utTage;    // universal time, days since J2000, for the satellites' elements
     double sekunden;  // from vor to nach, as the doubles really lie
 
-    explicit Zeitpunkte(double jdUT) : Zeitpunkte(dynamischeZeit(jdUT), 0) {}
-
-private:
-    Zeitpunkte(double jd_, int)
-        : jd(jd_),
-          vor(jd_ - GESCHWINDIGKEIT_HALBES_INTERVALL / SEKUNDEN_PRO_TAG),
-          nach(jd_ + GESCHWINDIGKEIT_HALBES_INTERVALL / SEKUNDEN_PRO_TAG),
-          sekunden((nach - vor) * SEKUNDEN_PRO_TAG) {}
+    explicit Zeitpunkte(double jdUT)
+        : jd(dynamischeTage(jdUT)),
+          vor{jd.tage - GESCHWINDIGKEIT_HALBES_INTERVALL / SEKUNDEN_PRO_TAG},
+          nach{jd.tage + GESCHWINDIGKEIT_HALBES_INTERVALL / SEKUNDEN_PRO_TAG},
+          utTage(jdUT - J2000),
+          sekunden((nach.tage - vor.tage) * SEKUNDEN_PRO_TAG) {}
 };
 
 bool endlich(const vektor& v) {
@@ -66,9 +66,8 @@ bool theorieKoerper(const massekoerper& k) {
     return k.bewegungsArt == BEWEGUNG_THEORIE && istTheorieArt(k.art);
 }
 
-void theorieSetzen(std::span<massekoerper* const> koerper, std::uint32_t arten, double jd, double dt) {
+void theorieSetzen(std::span<massekoerper* const> koerper, std::uint32_t arten, const Zeitpunkte& t, double dt) {
     if (!arten) return;
-    const Zeitpunkte t(jd);
     TheorieStand jetzt, vor, nach;
     theorieStandBerechnen(t.jd, arten, jetzt);
     if (dt == 0) {
@@ -84,22 +83,29 @@ void theorieSetzen(std::span<massekoerper* const> koerper, std::uint32_t arten, 
 // The Earth's simulation-frame position at one instant, computed when first needed.
 class ErdeBei {
 public:
-    explicit ErdeBei(double jd) : jd_(jd) {}
+    explicit ErdeBei(TDTage t) : t_(t) {}
     const vektor& ort() {
-        if (!ort_) ort_ = erdeImSimulationssystem(jd_);
+        if (!ort_) ort_ = erdeImSimulationssystem(t_);
         return *ort_;
     }
 
 private:
-    double jd_;
+    TDTage t_;
     std::optional<vektor> ort_;
 };
 
+// The elements with the perihelion time counted from J2000, for a time argument in days since
+// J2000: the anomalies see t - T without a JD's rounding.
+Bahnelemente abJ2000(Bahnelemente el) {
+    el.perihelZeit -= J2000;
+    return el;
+}
+
 // Around the Earth: the orbit in the plane of its elements (the Earth's equator, taken as the
 // frame's equator) added to the Earth's position.
-vektor satellitOrt(const Bahnelemente& el, double jd, ErdeBei& erde) {
-    // Satellite elements count in universal time (two-line elements: UTC); the Earth at jd (TD).
-    const Bahnpunkt b = ellipsenPunkt(el, jd - deltaT(jd) / SEKUNDEN_PRO_TAG, MITTLERE_BEWEGUNG_ERDE);
+vektor satellitOrt(const Bahnelemente& el, double utTage, ErdeBei& erde) {
+    // Satellite elements count in universal time (two-line elements: UTC); the Earth in TD.
+    const Bahnpunkt b = ellipsenPunkt(el, utTage, MITTLERE_BEWEGUNG_ERDE);
     const double u = (el.perihel + b.v) * RAD_PRO_GRAD;
     const double knoten = el.knoten * RAD_PRO_GRAD, i = el.i * RAD_PRO_GRAD;
     const double cu = std::cos(u), su = std::sin(u), cO = std::cos(knoten), sO = std::sin(knoten);
@@ -109,10 +115,11 @@ vektor satellitOrt(const Bahnelemente& el, double jd, ErdeBei& erde) {
                   e.z + r * std::sin(i) * su};
 }
 
-vektor elementOrt(const massekoerper& k, double jd, ErdeBei& erde) {
-    const Bahnelemente el = bahnelementeVon(k);
-    if (k.art == ART_ERDSATELLIT) return satellitOrt(el, jd, erde);
-    const BahnErgebnis e = k.art == ART_ELLIPSE ? ellipsenOrt(el, jd) : fastParabolischerOrt(el, jd);
+// At dynamical time t; utTage: the same instant in universal time, days since J2000.
+vektor elementOrt(const massekoerper& k, TDTage t, double utTage, ErdeBei& erde) {
+    const Bahnelemente el = abJ2000(bahnelementeVon(k));
+    if (k.art == ART_ERDSATELLIT) return satellitOrt(el, utTage, erde);
+    const BahnErgebnis e = k.art == ART_ELLIPSE ? ellipsenOrt(el, t.tage) : fastParabolischerOrt(el, t.tage);
     return vektor{e.x * AE, e.y * AE, e.z * AE};
 }
 
@@ -127,11 +134,13 @@ struct ErdeZuDenZeitpunkten {
 };
 
 void elementSetzen(massekoerper& k, const Zeitpunkte& t, double dt, ErdeZuDenZeitpunkten& erde) {
-    const vektor p = elementOrt(k, t.jd, erde.jetzt);
+    const vektor p = elementOrt(k, t.jd, t.utTage, erde.jetzt);
     if (dt != 0) {
         setzen(k, p, dt, p, p, t.sekunden);
     } else {
-        setzen(k, p, dt, elementOrt(k, t.vor, erde.vor), elementOrt(k, t.nach, erde.nach), t.sekunden);
+        const double halb = GESCHWINDIGKEIT_HALBES_INTERVALL / SEKUNDEN_PRO_TAG;
+        setzen(k, p, dt, elementOrt(k, t.vor, t.utTage - halb, erde.vor),
+               elementOrt(k, t.nach, t.utTage + halb, erde.nach), t.sekunden);
     }
 }
 
@@ -140,7 +149,7 @@ void elementSetzen(massekoerper& k, const Zeitpunkte& t, double dt, ErdeZuDenZei
 void ausTheorie(massekoerper& k, double jd, double dt) {
     if (!theorieKoerper(k)) return;
     massekoerper* const einer[] = {&k};
-    theorieSetzen(einer, theorieBit(k.art), jd, dt);
+    theorieSetzen(einer, theorieBit(k.art), Zeitpunkte(jd), dt);
 }
 
 void ausElementen(massekoerper& k, double jd, double dt) {
@@ -155,7 +164,7 @@ std::optional<vektor> bahnOrtBei(const massekoerper& k, double jd) {
     if (theorieKoerper(k)) return theorieOrt(k.art, t.jd);
     if (!elementKoerper(k)) return std::nullopt;
     ErdeBei erde(t.jd);
-    const vektor p = elementOrt(k, t.jd, erde);
+    const vektor p = elementOrt(k, t.jd, t.utTage, erde);
     if (!endlich(p)) return std::nullopt;
     return p;
 }
@@ -164,7 +173,7 @@ void alleAusTheorie(std::span<massekoerper* const> koerper, double jd, double dt
     std::uint32_t arten = 0;
     for (const massekoerper* k : koerper)
         if (theorieKoerper(*k)) arten |= theorieBit(k->art);
-    theorieSetzen(koerper, arten, jd, dt);
+    if (arten) theorieSetzen(koerper, arten, Zeitpunkte(jd), dt);
 }
 
 void alleAusElementen(std::span<massekoerper* const> koerper, double jd, double dt) {

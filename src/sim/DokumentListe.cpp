@@ -17,7 +17,7 @@ std::vector<std::string> dokumentKoordinatenListe(CumlaufrechenwerkDoc& doc) {
     einheiten.geschwindigkeitName = doc.geschwEinheitName;
     // The heliocentric listing needs no Earth; the series are not cheap.
     const vektor erdOrt =
-        doc.listenEinstellungen.geozentrisch ? erdeImSimulationssystem(dynamischeZeit(doc.weltDatum.jd)) : vektor(0, 0, 0);
+        doc.listenEinstellungen.geozentrisch ? erdeImSimulationssystem(dynamischeTage(doc.weltDatum.jd)) : vektor(0, 0, 0);
     return koordinatenListe(doc.listenEinstellungen, einheiten, doc.startDatum, doc.laufzeit, doc.zeitZone,
                             doc.gezeichneteKoerper, erdOrt);
 }

@@ -178,6 +178,9 @@ void RechenThread::rechnen() {
     Fakten f = faktenBestimmen(b, platzieren);
     warPlatziert = platzieren;
     BahnCache cache(BahnCache::KNOTEN * h / SEKUNDEN_PRO_TAG);
+    // The copies change only while the thread does not hold the lock: their orbits are compared
+    // once after each time it took the lock again, not at every query.
+    cache.bahnenPruefenNachAenderung();
 
     auto platziere = [&](std::size_t i, double jd, double dt) {
         massekoerper& c = *kopien[i];
@@ -247,6 +250,7 @@ void RechenThread::rechnen() {
                     fortschrittRuf_.notify_all();
                     while (!(t < block_.rechenGrenze) && !stop_.load())
                         weckruf_.wait_for(sperre, std::chrono::milliseconds(100));
+                    cache.bahnenPruefenNachAenderung();
                     if (stop_.load()) break;
                     // The batch translated meanwhile may have moved the start date ("StartDatum"):
                     // theory bodies and recorded dates follow the calendar the window shows.
@@ -272,6 +276,7 @@ void RechenThread::rechnen() {
             // Let a waiting user-interface thread in before taking the lock again.
             while (sperre_.wartende() > 0 && !stop_.load()) std::this_thread::yield();
             sperre.lock();
+            cache.bahnenPruefenNachAenderung();
         }
     }
 }

@@ -48,9 +48,10 @@ vektor plus(const vektor& a, const vektor& b) {
 
 }  // namespace
 
-void theorieStandBerechnen(double jd, std::uint32_t arten, TheorieStand& stand) {
+void theorieStandBerechnen(TDTage t, std::uint32_t arten, TheorieStand& stand) {
     arten &= ALLE_THEORIE_ARTEN;
-    stand.jd = jd;
+    stand.zeit = t;
+    const double jd = t.jd();  // for the frames, which turn slowly
     stand.arten = arten;
 
     std::uint32_t planeten = arten & DATUMSPLANETEN;
@@ -64,34 +65,34 @@ void theorieStandBerechnen(double jd, std::uint32_t arten, TheorieStand& stand) 
 
     if (std::popcount(planeten) > 1) {
         std::array<Kugel, PLANETEN_ANZAHL> orte;
-        allePlaneten(jd, orte);  // shared frequencies make all eight cheaper than two alone
+        allePlaneten(t, orte);  // shared frequencies make all eight cheaper than two alone
         for (int art = 1; art < 10; ++art)
             if (planeten & theorieBit(art)) stand.ort[art] = drehen(datum, rechtwinklig(orte[PLANET_VON_ART[art]], AE));
     } else if (planeten) {
         const int art = std::countr_zero(planeten);
-        stand.ort[art] = drehen(datum, rechtwinklig(planetOrt(static_cast<Planet>(PLANET_VON_ART[art]), jd), AE));
+        stand.ort[art] = drehen(datum, rechtwinklig(planetOrt(static_cast<Planet>(PLANET_VON_ART[art]), t), AE));
     }
 
     if (arten & theorieBit(ART_SONNE)) stand.ort[ART_SONNE] = vektor{0, 0, 0};
-    if (erde) stand.ort[ART_ERDE] = erdeImSimulationssystem(jd);
+    if (erde) stand.ort[ART_ERDE] = erdeImSimulationssystem(t);
     if (mond) {
         // The mean longitude (without the nutation) is referred to the mean ecliptic of the date.
-        const MondErgebnis m = mondOrt(jd);
+        const MondErgebnis m = mondOrt(t, false);
         const Kugel geozentrisch{m.laengeMittel, m.breite, m.abstand};
         stand.ort[ART_MOND] = plus(stand.ort[ART_ERDE], drehen(datum, rechtwinklig(geozentrisch, 1000.0)));
     }
-    if (arten & theorieBit(ART_PLUTO)) stand.ort[ART_PLUTO] = theorieZuSimulation(rechtwinklig(plutoOrt(jd), AE));
+    if (arten & theorieBit(ART_PLUTO)) stand.ort[ART_PLUTO] = theorieZuSimulation(rechtwinklig(plutoOrt(t), AE));
 
     if (arten & GALILEI) {
-        const std::array<vektor, 4> relativ = galileiRelativ(jd);
+        const std::array<vektor, 4> relativ = galileiRelativ(t);
         for (int k = 0; k < 4; ++k) stand.ort[ART_IO + k] = plus(stand.ort[ART_JUPITER], relativ[k]);
     }
 }
 
-std::array<vektor, 4> galileiRelativ(double jd) {
-    // Their places in space at jd itself, in the theory's unit of length.
-    const GalileiErgebnis g = galileischeMonde(jd, GalileiOptionen{false, false});
-    const Drehmatrix ekliptik = datumEkliptikZuSimulationMatrix(jd);
+std::array<vektor, 4> galileiRelativ(TDTage t) {
+    // Their places in space at t itself, in the theory's unit of length.
+    const GalileiErgebnis g = galileischeMonde(t, GalileiOptionen{false, false});
+    const Drehmatrix ekliptik = datumEkliptikZuSimulationMatrix(t.jd());
     std::array<vektor, 4> r;
     for (int k = 0; k < 4; ++k) {
         const GalileiMond& m = g.mond[k];
@@ -102,11 +103,15 @@ std::array<vektor, 4> galileiRelativ(double jd) {
     return r;
 }
 
-vektor theorieOrt(int art, double jd) {
+vektor theorieOrt(int art, TDTage t) {
     if (!istTheorieArt(art)) return vektor{0, 0, 0};
     TheorieStand stand;
-    theorieStandBerechnen(jd, theorieBit(art), stand);
+    theorieStandBerechnen(t, theorieBit(art), stand);
     return stand.ort[art];
+}
+
+vektor theorieOrt(int art, double jde) {
+    return theorieOrt(art, TDTage::ausJD(jde));
 }
 
 }  // namespace umw

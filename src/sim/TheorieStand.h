@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "astro/TDTage.h"
 #include "model/vektor.h"
 
 namespace umw {
@@ -21,20 +22,22 @@ inline constexpr std::uint32_t ALLE_THEORIE_ARTEN = (std::uint32_t{1} << THEORIE
 // Simulation-frame positions (m) of theory bodies at one instant. Every theory that the
 // requested kinds need is evaluated once, however many bodies share it.
 struct TheorieStand {
-    double jd = 0;
+    TDTage zeit;
     std::uint32_t arten = 0;  // bits of the kinds held in ort
     std::array<vektor, THEORIE_ARTEN> ort{};
 };
 
-// Fills stand for the universal Julian Date jd with the kinds in arten (bits by theorieBit;
-// others are ignored).
-void theorieStandBerechnen(double jd, std::uint32_t arten, TheorieStand& stand);
+// Fills stand for the dynamical time t with the kinds in arten (bits by theorieBit; others are
+// ignored).
+void theorieStandBerechnen(TDTage t, std::uint32_t arten, TheorieStand& stand);
 
-// The position of one kind alone (the same values as theorieStandBerechnen).
-vektor theorieOrt(int art, double jd);
+// The position of one kind alone (the same values as theorieStandBerechnen); jde is a Julian
+// Ephemeris Day.
+vektor theorieOrt(int art, TDTage t);
+vektor theorieOrt(int art, double jde);
 
 // The four Galilean moons (Io to Kallisto) relative to Jupiter, without Jupiter's own series:
 // theorieStandBerechnen places them at Jupiter's position plus these very vectors.
-std::array<vektor, 4> galileiRelativ(double jd);
+std::array<vektor, 4> galileiRelativ(TDTage t);
 
 }  // namespace umw

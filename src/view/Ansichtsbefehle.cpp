@@ -22,6 +22,11 @@ vektor differenz(const vektor& a, const vektor& b) {
     return {a.x - b.x, a.y - b.y, a.z - b.z};
 }
 
+// The deep star drawn nearest to the mouse, within the click radius of the objects.
+const Bildorte::TiefOrt* tieferSternUnterMaus(const Bildorte* orte, int mx, int my) {
+    return orte ? orte->naechsterTief(mx, my, 15.0 * 15.0) : nullptr;
+}
+
 void kopieNehmen(Eingabe e, bool scharf) {
     KameraKopie& k = e.ansichten.kopie;
     const Kamera& c = e.ansicht.kamera;
@@ -59,11 +64,21 @@ void folgt(CumlaufrechenwerkView& v, int master) {
 
 }  // namespace
 
-void zielKlick(Eingabe e, int mx, int my) {
+void zielKlick(Eingabe e, int mx, int my, const Bildorte* orte) {
     CumlaufrechenwerkView& v = e.ansicht;
     const std::string name = objektUnterMaus(v, e.doc, mx, my, v.kameraObjekt);
     AstroObject* o = name.empty() ? nullptr : objektFinden(e.doc, name, v.richtungsFund);
     if (!o) {
+        if (const Bildorte::TiefOrt* t = tieferSternUnterMaus(orte, mx, my)) {
+            // A deep star is no document object to follow: the view turns to it once (a star
+            // stays put) and picks it.
+            v.richtungsObjekt.clear();
+            v.bindungenLoesen(Loesen::VornUndAuto);
+            uebergang(e, 50);
+            v.kamera.sichtSanftSetzen(differenz(t->ort, v.kamera.position), true);
+            tiefenSternWaehlen(e.ansichten, v.nummer, e.doc, t->index);
+            return;
+        }
         kopieNehmen(e, true);
         return;
     }
@@ -81,10 +96,17 @@ void kopieLoslassen(Eingabe e) {
     k.scharf = false;
 }
 
-void flugKlick(Eingabe e, int mx, int my) {
+void flugKlick(Eingabe e, int mx, int my, const Bildorte* orte) {
     CumlaufrechenwerkView& v = e.ansicht;
     const std::string alt = v.kameraObjekt;
     const std::string name = objektUnterMaus(v, e.doc, mx, my);
+    if (name.empty()) {
+        // The camera sits only on document objects; a deep star clicked is picked, the camera stays.
+        if (const Bildorte::TiefOrt* t = tieferSternUnterMaus(orte, mx, my)) {
+            tiefenSternWaehlen(e.ansichten, v.nummer, e.doc, t->index);
+            return;
+        }
+    }
     Kamera& k = v.kamera;
     if (!name.empty() && name != v.richtungsObjekt) {
         v.kameraObjekt = name;

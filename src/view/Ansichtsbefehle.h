@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/Bildorte.h"
 #include "view/Navigation.h"
 
 namespace umw {
@@ -8,11 +9,14 @@ namespace umw {
 // the menus call these; transitions they start want the view's transition tick.
 
 // Shift + left press at (mx, my): aim at the object there, or copy the camera when there is none.
-void zielKlick(Eingabe e, int mx, int my);
+// orte: the view's last frame, whose deep stars count after every document object (the view
+// turns to the star and picks it).
+void zielKlick(Eingabe e, int mx, int my, const Bildorte* orte = nullptr);
 // Shift + left release: a camera copied by a Shift press in another view moves here.
 void kopieLoslassen(Eingabe e);
-// Ctrl + left press: fly onto the object there, toward the direction object, or away.
-void flugKlick(Eingabe e, int mx, int my);
+// Ctrl + left press: fly onto the object there, toward the direction object, or away; a deep star
+// of orte there (no object the camera can sit on) is picked instead.
+void flugKlick(Eingabe e, int mx, int my, const Bildorte* orte = nullptr);
 // Shift + right click: "KameraVorn" while the camera sits on an object. Ctrl + right click:
 // automatic view.
 void vornKlick(Eingabe e);

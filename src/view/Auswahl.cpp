@@ -35,14 +35,18 @@ bool abstandQuadrat(const AstroObject& o, const Bildorte* orte, int mx, int my, 
     return true;
 }
 
-AstroObject* schwebend(AnsichtenVerwaltung& ansichten, int nummer, CumlaufrechenwerkDoc& doc, int mx, int my,
-                       const Bildorte* orte) {
-    CumlaufrechenwerkView* v = ansichten.ansicht(nummer);
-    if (!v) return nullptr;
+void pickAufheben(AnsichtenVerwaltung& ansichten) {
     for (int n = 1; n <= ANSICHTEN_ANZAHL; ++n) {
         ansichten.ansicht(n)->gewaehlt = false;
         ansichten.ansicht(n)->tiefGewaehlt = -1;
     }
+}
+
+AstroObject* schwebend(AnsichtenVerwaltung& ansichten, int nummer, CumlaufrechenwerkDoc& doc, int mx, int my,
+                       const Bildorte* orte) {
+    CumlaufrechenwerkView* v = ansichten.ansicht(nummer);
+    if (!v) return nullptr;
+    pickAufheben(ansichten);
     v->einstellungen.anzeigeSterne = false;
     constexpr double GRENZE = 10.0 * 10.0;
     AstroObject* bestes = nullptr;
@@ -98,6 +102,19 @@ std::string objektUnterMaus(const CumlaufrechenwerkView& v, const Cumlaufrechenw
     if (!o) o = naechstesProjiziert(doc.sterne, k, mx, my, ausgenommen);
     if (!o) o = naechstesProjiziert(doc.himmelsObjekte, k, mx, my, ausgenommen);
     return o ? o->name : std::string();
+}
+
+void tiefenSternWaehlen(AnsichtenVerwaltung& ansichten, int nummer, CumlaufrechenwerkDoc& doc, std::uint32_t index) {
+    CumlaufrechenwerkView* v = ansichten.ansicht(nummer);
+    if (!v) return;
+    pickAufheben(ansichten);
+    for (AstroObject* o : doc.beschriftungen)
+        if (o) o->markiert = false;
+    for (const auto& p : doc.spurPunkte) p->markiert = false;
+    v->tiefGewaehlt = index;
+    v->gewaehlt = true;
+    v->einstellungen.anzeigeSterne = true;
+    v->neuZeichnenAnfordern();
 }
 
 AstroObject* schwebeAuswahl(AnsichtenVerwaltung& ansichten, int nummer, CumlaufrechenwerkDoc& doc, int mx, int my) {

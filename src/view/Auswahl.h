@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "view/AnsichtenVerwaltung.h"
@@ -25,5 +26,10 @@ AstroObject* schwebeAuswahl(AnsichtenVerwaltung& ansichten, int nummer, Cumlaufr
 // no object is near, a deep star of that frame is picked (view n's tiefGewaehlt; returns none).
 AstroObject* schwebeAuswahl(AnsichtenVerwaltung& ansichten, int nummer, CumlaufrechenwerkDoc& doc, int mx, int my,
                             const Bildorte& orte);
+
+// A click on a deep star (no document object) picks it the way the hover pick does: view n marks
+// it (tiefGewaehlt), every other mark and pick is cleared, and its next frame hands the star's
+// data to the properties window.
+void tiefenSternWaehlen(AnsichtenVerwaltung& ansichten, int nummer, CumlaufrechenwerkDoc& doc, std::uint32_t index);
 
 }  // namespace umw

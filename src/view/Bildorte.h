@@ -28,19 +28,32 @@ public:
         d = dx * dx + dy * dy;
         return true;
     }
-    // The deep stars drawn, by their index in the deep-star data.
-    void tiefSetzen(std::uint32_t index, Bildpunkt p) { tiefe_.push_back({index, p}); }
-    // The deep star nearest to (mx, my) below the squared distance grenze2; -1 when none.
-    long long naechsterTieferStern(int mx, int my, double grenze2) const {
-        long long bester = -1;
-        for (const auto& [index, p] : tiefe_) {
-            const double dx = p.x - mx, dy = p.y - my, d = dx * dx + dy * dy;
+    // A deep star drawn (they are no document objects): its index in the deep-star data, its
+    // screen point, the place it was drawn at and its J2000 place (m, simulation frame).
+    struct TiefOrt {
+        std::uint32_t index;
+        Bildpunkt p;
+        vektor ort, ort2000;
+    };
+    void tiefSetzen(std::uint32_t index, Bildpunkt p, const vektor& ort = {}, const vektor& ort2000 = {}) {
+        tiefe_.push_back({index, p, ort, ort2000});
+    }
+    // The deep star nearest to (mx, my) below the squared distance grenze2; nullptr when none.
+    const TiefOrt* naechsterTief(int mx, int my, double grenze2) const {
+        const TiefOrt* bester = nullptr;
+        for (const TiefOrt& t : tiefe_) {
+            const double dx = t.p.x - mx, dy = t.p.y - my, d = dx * dx + dy * dy;
             if (d < grenze2) {
                 grenze2 = d;
-                bester = index;
+                bester = &t;
             }
         }
         return bester;
+    }
+    // Its index, -1 when none.
+    long long naechsterTieferStern(int mx, int my, double grenze2) const {
+        const TiefOrt* t = naechsterTief(mx, my, grenze2);
+        return t ? static_cast<long long>(t->index) : -1;
     }
     void leeren() {
         orte_.clear();
@@ -51,11 +64,7 @@ public:
 
 private:
     std::unordered_map<const AstroObject*, Bildpunkt> orte_;
-    struct Tief {
-        std::uint32_t index;
-        Bildpunkt p;
-    };
-    std::vector<Tief> tiefe_;
+    std::vector<TiefOrt> tiefe_;
 };
 
 }  // namespace umw

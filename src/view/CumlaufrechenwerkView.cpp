@@ -76,6 +76,7 @@ void CumlaufrechenwerkView::zuruecksetzen() {
     tasteGehalten = false;
     knopfLosgelassen = true;
     wartenderStern = nullptr;
+    wartetTiefStern = false;
     recorder.leeren();
     kamera = Kamera{};
     neuZeichnen = true;

@@ -94,6 +94,8 @@ public:
     long long tiefGewaehlt = -1;  // the deep star picked in this view (its index), -1 none
     std::array<bool, 7> statusTexte{};
     const CStern* wartenderStern = nullptr;  // first star of the line tool
+    bool wartetTiefStern = false;            // ... or a deep star, at its J2000 place:
+    vektor wartenderTiefOrt{0, 0, 0};
 
     bool neuZeichnen = false;  // repaint at the next redraw tick
     // A transition was started: the window runs the 30 ms transition tick (recorderTakt) until it

@@ -1,8 +1,11 @@
 #include "view/Kamera.h"
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "model/Konstanten.h"
+#include "view/KameraFeld.h"
 
 namespace umw {
 
@@ -58,27 +61,38 @@ double winkelRad(const vektor& a, const vektor& b) {
 using Paar = double __attribute__((vector_size(16)));
 using PaarMaske = long long __attribute__((vector_size(16)));
 
-[[gnu::always_inline]] inline Paar waehlen(PaarMaske m, Paar ja, Paar nein) {
-    return reinterpret_cast<Paar>((m & reinterpret_cast<PaarMaske>(ja)) | (~m & reinterpret_cast<PaarMaske>(nein)));
+// The lane helpers are always inlined, so the ABI of 32-byte vectors never meets a call (the
+// warning about it comes at the end of the file, so it stays off to there).
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+template <class V, class M>
+[[gnu::always_inline]] inline V waehlen(M m, V ja, V nein) {
+    return reinterpret_cast<V>((m & reinterpret_cast<M>(ja)) | (~m & reinterpret_cast<M>(nein)));
 }
 
-[[gnu::always_inline]] inline Paar atanPaar(Paar q) {
+// Lane by lane, for pairs here and for longer vectors where the processor has them.
+template <class V>
+[[gnu::always_inline]] inline V atanLanes(V q) {
     constexpr double K[] = {0.9999999971605442,   -0.3333327629196898,  0.1999807528082414,   -0.14260016079705623,
                             0.10932341485896302,  -0.0834972492450106,  0.05708955518698531,  -0.03035186404340493,
                             0.010487648853086284, -0.0017011699732393027};
-    const Paar eins = {1.0, 1.0};
-    const PaarMaske negativ = q < 0.0;
-    const Paar betrag = waehlen(negativ, -q, q);
-    const PaarMaske gross = betrag > eins;
-    const Paar x = waehlen(gross, eins / q, q);
+    const V eins = V{} + 1.0;
+    const auto negativ = q < 0.0;
+    const V betrag = waehlen(negativ, -q, q);
+    const auto gross = betrag > eins;
+    const V x = waehlen(gross, eins / q, q);
     // Estrin's scheme: short dependency chains instead of ten steps one after the other.
-    const Paar t = x * x, t2 = t * t, t4 = t2 * t2;
-    const Paar b0 = (K[0] + K[1] * t) + (K[2] + K[3] * t) * t2;
-    const Paar b1 = (K[4] + K[5] * t) + (K[6] + K[7] * t) * t2;
-    const Paar b2 = K[8] + K[9] * t;
-    const Paar r = x * ((b0 + b1 * t4) + b2 * (t4 * t4));
-    const Paar viertel = {PI / 2, PI / 2};
+    const V t = x * x, t2 = t * t, t4 = t2 * t2;
+    const V b0 = (K[0] + K[1] * t) + (K[2] + K[3] * t) * t2;
+    const V b1 = (K[4] + K[5] * t) + (K[6] + K[7] * t) * t2;
+    const V b2 = K[8] + K[9] * t;
+    const V r = x * ((b0 + b1 * t4) + b2 * (t4 * t4));
+    const V viertel = V{} + PI / 2;
     return waehlen(gross, waehlen(negativ, -viertel, viertel) - r, r);
+}
+
+[[gnu::always_inline]] inline Paar atanPaar(Paar q) {
+    return atanLanes(q);
 }
 
 // atan2(cx, cz) and atan2(cy, cz) from the ratios q = c / cz: behind the camera half a turn on.
@@ -377,6 +391,85 @@ vektor Kamera::drehenZu(const vektor& s, const vektor& t, double f) {
     }
     const vektor zuT = einheit(kreuz(achse, a));
     return plus(mal(a, std::cos(w)), mal(zuT, std::sin(w)));
+}
+
+namespace {
+
+struct Lanes2 {
+    using V = double __attribute__((vector_size(16)));
+    using M = long long __attribute__((vector_size(16)));
+    using G = int __attribute__((vector_size(8)));
+    static constexpr int N = 2;
+};
+struct Lanes4 {
+    using V = double __attribute__((vector_size(32)));
+    using M = long long __attribute__((vector_size(32)));
+    using G = int __attribute__((vector_size(16)));
+    static constexpr int N = 4;
+};
+
+// The same operations in the same order as projizieren, lane by lane, so every point keeps its
+// pixel; points from i on in steps of L::N, the rest is left to the caller.
+template <class L>
+[[gnu::always_inline]] inline std::size_t feldLanes(const Kamera& k, std::size_t n, const double* x, const double* y,
+                                                    const double* z, Bildpunkt* aus) {
+    using V = typename L::V;
+    using M = typename L::M;
+    using G = typename L::G;
+    const V null = V{};
+    const V px = null + k.position.x, py = null + k.position.y, pz = null + k.position.z;
+    const V rx = null + k.rechts.x, ry = null + k.rechts.y, rz = null + k.rechts.z;
+    const V ux = null + k.unten.x, uy = null + k.unten.y, uz = null + k.unten.z;
+    const V sx = null + k.sicht.x, sy = null + k.sicht.y, sz = null + k.sicht.z;
+    const V fx = null + k.breite * k.vorzeichenH / k.oeffnungH, fy = null + k.hoehe * k.vorzeichenV / k.oeffnungV;
+    const V mx = null + 0.5 * k.breite, my = null + 0.5 * k.hoehe;
+    const V eins = null + 1.0, halb = null + PI, grenze = null + 32700.0;
+    const M vorzeichen = M{} + std::numeric_limits<long long>::min();
+    std::size_t i = 0;
+    for (; i + L::N <= n; i += L::N) {
+        V dx, dy, dz;
+        std::memcpy(&dx, x + i, sizeof dx);
+        std::memcpy(&dy, y + i, sizeof dy);
+        std::memcpy(&dz, z + i, sizeof dz);
+        dx -= px;
+        dy -= py;
+        dz -= pz;
+        const V cx = rx * dx + ry * dy + rz * dz;
+        const V cy = ux * dx + uy * dy + uz * dz;
+        const V cz = sx * dx + sy * dy + sz * dz;
+        const V kehr = eins / cz;
+        // copysign(pi or 0, c) behind the camera
+        const M h = reinterpret_cast<M>(waehlen(cz < null, halb, null));
+        const V ah = atanLanes(cx * kehr) + reinterpret_cast<V>(h | (reinterpret_cast<M>(cx) & vorzeichen));
+        const V av = atanLanes(cy * kehr) + reinterpret_cast<V>(h | (reinterpret_cast<M>(cy) & vorzeichen));
+        const V bx = fx * ah + mx, by = fy * av + my;
+        const M innen = (reinterpret_cast<V>(reinterpret_cast<M>(bx) & ~vorzeichen) < grenze) &
+                        (reinterpret_cast<V>(reinterpret_cast<M>(by) & ~vorzeichen) < grenze);
+        // floor inside the clamp: truncated, and one less where that went up.
+        const V bxi = waehlen(innen, bx, null), byi = waehlen(innen, by, null);
+        const G tx = __builtin_convertvector(bxi, G), ty = __builtin_convertvector(byi, G);
+        const G gx = tx + __builtin_convertvector(bxi < __builtin_convertvector(tx, V), G) + k.xVersatz;
+        const G gy = ty + __builtin_convertvector(byi < __builtin_convertvector(ty, V), G);
+        for (int j = 0; j < L::N; ++j)
+            aus[i + j] = innen[j] ? Bildpunkt{gx[j], gy[j]} : Bildpunkt{BILD_AUSSERHALB, BILD_AUSSERHALB};
+    }
+    return i;
+}
+
+__attribute__((target("avx2"))) std::size_t feldAvx2(const Kamera& k, std::size_t n, const double* x,
+                                                     const double* y, const double* z, Bildpunkt* aus) {
+    return feldLanes<Lanes4>(k, n, x, y, z, aus);
+}
+
+}  // namespace
+
+void feldProjizieren(const Kamera& k, std::size_t n, const double* x, const double* y, const double* z,
+                     Bildpunkt* aus) {
+    // Four lanes where the processor has them (the operations and so the pixels are the same).
+    static const bool vier = __builtin_cpu_supports("avx2");
+    std::size_t i = vier ? feldAvx2(k, n, x, y, z, aus) : 0;
+    i += feldLanes<Lanes2>(k, n - i, x + i, y + i, z + i, aus + i);
+    for (; i < n; ++i) aus[i] = k.projizieren(x[i], y[i], z[i]);
 }
 
 }  // namespace umw

@@ -30,8 +30,8 @@ auto naechstes(const Liste& liste, const Bildorte& orte, int mx, int my, Bedingu
 
 // Lines join the stars' J2000 places, as the constellation lines do: a star that moves by its
 // proper motion keeps its lines however far the date is from 2000.
-bool gleicherOrt(double x1, double y1, double z1, const CStern& s) {
-    return x1 == s.x2000() && y1 == s.y2000() && z1 == s.z2000();
+bool gleicherOrt(double x1, double y1, double z1, const vektor& p) {
+    return x1 == p.x && y1 == p.y && z1 == p.z;
 }
 
 // Whether a remembered star still belongs to the document (it may have been translated anew).
@@ -44,16 +44,27 @@ bool nochDa(const CumlaufrechenwerkDoc& doc, const CStern* s) {
 bool linienKlick(Eingabe e, const Bildorte& orte, int mx, int my) {
     CumlaufrechenwerkView& v = e.ansicht;
     CumlaufrechenwerkDoc& doc = e.doc;
+    // The star under the mouse: of the document's stars, else the nearer deep star of the frame
+    // (a line keeps only the two places, so it may end at a star outside the document).
     const CStern* stern = naechstes(doc.sterne, orte, mx, my, [](const CStern&) { return true; });
+    double sternAbstand = GRENZE_QUADRAT;
+    if (stern) orte.abstandQuadrat(stern, mx, my, sternAbstand);
+    const Bildorte::TiefOrt* tief = orte.naechsterTief(mx, my, sternAbstand);
+    if (tief) stern = nullptr;
     if (v.wartenderStern && !nochDa(doc, v.wartenderStern)) v.wartenderStern = nullptr;
-    if (!v.wartenderStern) {
+    if (!v.wartenderStern && !v.wartetTiefStern) {
         v.wartenderStern = stern;
+        v.wartetTiefStern = tief != nullptr;
+        if (tief) v.wartenderTiefOrt = tief->ort2000;
         return false;
     }
-    if (!stern) return false;
-    const CStern& a = *v.wartenderStern;
-    const CStern& b = *stern;
+    if (!stern && !tief) return false;
+    const vektor a = v.wartenderStern ? vektor(v.wartenderStern->x2000(), v.wartenderStern->y2000(),
+                                                v.wartenderStern->z2000())
+                                      : v.wartenderTiefOrt;
+    const vektor b = stern ? vektor(stern->x2000(), stern->y2000(), stern->z2000()) : tief->ort2000;
     v.wartenderStern = nullptr;
+    v.wartetTiefStern = false;
     {
         std::lock_guard sperre(doc.sperre());
         auto verbindet = [&a, &b](const std::unique_ptr<Linie>& l) {
@@ -63,8 +74,7 @@ bool linienKlick(Eingabe e, const Bildorte& orte, int mx, int my) {
         const auto weg = std::remove_if(doc.linien.begin(), doc.linien.end(), verbindet);
         if (weg != doc.linien.end()) {
             doc.linien.erase(weg, doc.linien.end());
-        } else if (!doc.linieHinzufuegen(std::make_unique<Linie>("Linie", a.x2000(), a.y2000(), a.z2000(), b.x2000(),
-                                                                          b.y2000(), b.z2000()))) {
+        } else if (!doc.linieHinzufuegen(std::make_unique<Linie>("Linie", a.x, a.y, a.z, b.x, b.y, b.z))) {
             return false;  // out of memory: the line list is as it was
         }
     }

@@ -13,7 +13,9 @@
 #include "app/COutputWnd.h"
 #include "app/CPropertiesWnd.h"
 #include "app/Rahmen.h"
+#include "files/TiefeSterne.h"
 #include "model/massekoerper.h"
+#include "render/TiefeSterneLader.h"
 #include "sim/CumlaufrechenwerkDoc.h"
 #include "sim/DokumentListe.h"
 #include "view/AnsichtenVerwaltung.h"
@@ -114,6 +116,7 @@ private slots:
     void kopierenGibtAlleWerte();
     void ephemeridenAlsCsv();
     void csvSpeichernFehlerWirdGemeldet();
+    void zeigtGeklicktenTiefenStern();
 };
 
 void TestEigenschaften::zeigtGepicktenKoerper() {
@@ -263,6 +266,40 @@ void TestEigenschaften::csvSpeichernFehlerWirdGemeldet() {
              qPrintable(r.meldungen.first()));
     QVERIFY(r.meldungen.first().contains(QStringLiteral("fehlt")));
     QVERIFY(!QFile::exists(r.gewaehlteDatei));
+}
+
+// A Shift click on a deep star (no document object) in a one-degree field by Polaris picks it, and
+// the pane shows its catalogue data.
+void TestEigenschaften::zeigtGeklicktenTiefenStern() {
+    QCOMPARE(QString::fromStdString(tiefeSterneLader().jetztLaden(UMW_PROGRAMMORDNER)), QString());
+    TestRahmen r;
+    r.f->anwendung().initialisiert = true;
+    r.f->skriptTextLaden(
+        "Polar;\nStartDatum, 1, 1, 2000, 12, 0, 0;\nZeitZone, 0;\nPlanet, Sonne, 0, 0, 0, 0, 0, 0, 1.989e30;\n"
+        "KameraPosition, 0, 0, 0, 1;\nKameraRichtung, 33.0, 89.1, 1;\nKameraWinkel, 1, 1;\n");
+    QVERIFY(r.f->compilieren());
+    r.f->ansichten().werte.tiefeSterne = true;
+    CAnsichtsfenster* a = r.f->ansicht(1);
+    a->neuZeichnenAnfordern();
+    const TiefeSterne* tief = tiefeSterneLader().sterne();
+    QVERIFY(tief != nullptr);
+    QPoint ziel(-1, -1);
+    auto finden = [&] {
+        for (const auto& t : a->letzteAusgabe().tiefeTreffer)
+            if (TiefeSterne::name(tief->stern(t.index)) == "J013820.8+885849") ziel = QPoint(t.punkt.x, t.punkt.y);
+        return ziel.x() >= 0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(finden(), 5000);
+
+    QTest::mouseClick(a, Qt::LeftButton, Qt::ShiftModifier, ziel + QPoint(2, -1));
+    CPropertiesWnd* p = pane(r);
+    QTRY_COMPARE_WITH_TIMEOUT(wert(p, QStringLiteral("Name")), QStringLiteral("J013820.8+885849"), 5000);
+    QString gruppe;
+    QVERIFY(wert(p, QStringLiteral("Katalognummer"), &gruppe).startsWith(QStringLiteral("keine")));
+    QCOMPARE(gruppe, QStringLiteral("Katalog"));
+    QCOMPARE(wert(p, QStringLiteral("Parallaxe (mas)")), QStringLiteral("keine Angabe in den Daten"));
+    QVERIFY(gruppeDa(p, QStringLiteral("Ort des Datums")));
+    QVERIFY(!wert(p, QStringLiteral("pmDE (mas/Jahr)")).isEmpty());
 }
 
 QTEST_MAIN(TestEigenschaften)

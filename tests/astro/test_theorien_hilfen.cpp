@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "astro/Geozentrisch.h"
 #include "astro/SinCos.h"
@@ -46,6 +47,40 @@ TEST(SinCos, StimmtMitDerBibliothekUeberein) {
     double s, c;
     schnellSinCos(std::nan(""), s, c);
     EXPECT_TRUE(std::isnan(s) && std::isnan(c));
+}
+
+// The array form (four lanes at a time where the processor can) gives the very bits of the
+// single calls: arrays whose length is no multiple of four, arguments beyond 1e5 and NaN among them.
+TEST(SinCos, FeldGibtDieBitsDerEinzelnenAufrufe) {
+    struct Fall {
+        const char* name;
+        std::vector<double> x;
+    };
+    std::vector<double> viele;
+    for (double x = -9.9e4; x < 9.9e4; x += 1234.567) viele.push_back(x);
+    const Fall faelle[] = {
+        {"viele", viele},
+        {"sieben", {0.0, -0.0, 1e-300, PI / 4, -PI / 2, 3.1, 1e5}},
+        {"eins jenseits 1e5", {0.5, 1.5, 2.5, 3e5, 4.5}},
+        {"NaN", {0.5, std::nan(""), 2.5}},
+        {"leer", {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const int n = static_cast<int>(f.x.size());
+        std::vector<double> s(f.x.size()), c(f.x.size());
+        schnellSinCosFeld(f.x.data(), n, s.data(), c.data());
+        for (int i = 0; i < n; ++i) {
+            double es, ec;
+            schnellSinCos(f.x[i], es, ec);
+            if (std::isnan(es)) {
+                EXPECT_TRUE(std::isnan(s[i]) && std::isnan(c[i]));
+                continue;
+            }
+            EXPECT_EQ(s[i], es) << f.x[i];
+            EXPECT_EQ(c[i], ec) << f.x[i];
+        }
+    }
 }
 
 TEST(Tabellen, AlleKoeffiziententabellenSindEingebaut) {

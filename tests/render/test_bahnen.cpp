@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <vector>
 
 #include "RenderHilfen.h"
 #include "astro/Parabelnaehe.h"
@@ -191,6 +193,63 @@ TEST(Bahnzeichnen, DatumAnDerBahnUndKeineEkliptiklinien) {
     t.s.optionen.anzeigeOrbitDatum = true;
     const int mit = nichtSchwarz(t.zeichnen(), 0, 0, 400, 400);
     EXPECT_GT(mit, ohne + 500);  // 70 date labels in the orbit's colour
+}
+
+TEST(Bahnzeichnen, GanzeBahnFaelltNurWegWennJederPunktJenseitsEinesRandesLiegt) {
+    // Cameras all around some orbits, looking every way, narrow and wide, mirrored and upside
+    // down, with the first stereo eye's wider strip: whenever a whole curve is passed over, every
+    // point and every foot on the ecliptic projects beyond one and the same edge (or off every
+    // picture), so nothing of it could have shown.
+    std::vector<Bahnkurve> kurven;
+    for (double e : {0.0, 0.3, 0.9}) {
+        KoerperStand k = komet(1.5, e);
+        k.inklination = 70 * e + 5;
+        kurven.push_back(ellipsenKurve(k));
+    }
+    kurven.push_back(parabelKurve(komet(0.8, 1.0)));
+    std::mt19937 zufall(11);
+    std::uniform_real_distribution<double> gleich(-1, 1);
+    int weg = 0, gezeichnet = 0;
+    for (int fall = 0; fall < 3000; ++fall) {
+        const Bahnkurve& b = kurven[fall % kurven.size()];
+        Kamera k;
+        k.groesseSetzen(640, 360);
+        // Inside the curve's sphere now and then, mostly a few of its radii off.
+        const double r = b.radius * (fall % 3 == 0 ? 0.5 : 4);
+        k.positionSetzen(b.mitte.x + r * gleich(zufall), b.mitte.y + r * gleich(zufall), b.mitte.z + r * gleich(zufall));
+        const double oeffnung = std::pow(10.0, -2 + 2.5 * (gleich(zufall) + 1) / 2);
+        // Every other camera looks near the curve, so that it lies about an edge.
+        vektor sicht{gleich(zufall), gleich(zufall), gleich(zufall)};
+        if (fall % 2 == 0) {
+            const vektor d{b.mitte.x - k.position.x, b.mitte.y - k.position.y, b.mitte.z - k.position.z};
+            const double w = std::atan2(b.radius, betrag(d)) + oeffnung / 2;
+            const double l = betrag(d);
+            sicht = {d.x / l + w * sicht.x, d.y / l + w * sicht.y, d.z / l + w * sicht.z};
+        }
+        k.sichtSetzen(sicht);
+        k.oeffnungSetzen(oeffnung, oeffnung * 360 / 640);
+        k.vorzeichenSetzen(fall % 5 == 1, fall % 7 == 2);
+        k.xVersatzSetzen(fall % 4 == 3 ? -12 : 0);
+        const int links = fall % 4 == 3 ? -24 : 0, rechts = 640;
+        if (!bahnJenseits(b, k, links, rechts, 360)) {
+            ++gezeichnet;
+            continue;
+        }
+        ++weg;
+        int gemeinsam = 0xf;
+        auto pruefen = [&](const Bahnkurve::Punkte& p) {
+            for (std::size_t i = 0; i < p.x.size(); ++i) {
+                const Bildpunkt q = k.projizieren(p.x[i], p.y[i], p.z[i]);
+                gemeinsam &= (q.x < links) | (q.x >= rechts) << 1 | (q.y < 0) << 2 | (q.y >= 360) << 3;
+            }
+        };
+        pruefen(b.punkte);
+        pruefen(b.fuesse);
+        ASSERT_NE(gemeinsam, 0) << "Fall " << fall;
+    }
+    // Both answers come up often enough for the check to mean something.
+    EXPECT_GT(weg, 200);
+    EXPECT_GT(gezeichnet, 1000);
 }
 
 }  // namespace

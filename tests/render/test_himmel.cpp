@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "RenderHilfen.h"
 #include "model/Konstanten.h"
@@ -96,6 +99,44 @@ TEST(Sterne, FilterUndKameraObjekt) {
     EXPECT_GT(nichtSchwarz(n.zeichnen(), 170, 201, 230, 215), 15);
     n.s.optionen.minimalSternHelligkeitName = 5;
     EXPECT_EQ(nichtSchwarz(n.zeichnen(), 170, 201, 230, 215), 0);
+}
+
+TEST(Sterne, NurGenauDerNameDesKameraObjektsFehlt) {
+    // Names can repeat, share a length or their first eight bytes, or hold umlauts: every star,
+    // sky object and constellation name spelt exactly as the camera object is left out, every
+    // other one is drawn, in a stereo frame as well.
+    const std::vector<std::string> namen = {"Wega",          "Wega",           "Weg",         "Wegas",
+                                            "wega",          "Wegb",           "Sirius A",    "Sirius B",
+                                            "Komet Halley",  "Komet Halley",   "Komet Hallex", "Komet Halley 2",
+                                            "Körper 1",      "Körper 2",       "",            "Alpha Centauri"};
+    const std::string kameraObjekte[] = {"Wega", "Sirius A", "Komet Halley", "Körper 2", "Alpha Centauri",
+                                         "Gibt es nicht", ""};
+    for (bool stereo : {false, true})
+        for (const std::string& kamera : kameraObjekte) {
+            SCOPED_TRACE((stereo ? "Stereo, " : "") + ("Kamera in „" + kamera + "“"));
+            TestSzene t;
+            t.s.optionen.darstellung3D = stereo;
+            t.s.ansicht.kameraPlanet = kamera;
+            std::set<const AstroObject*> erwartet;
+            for (std::size_t i = 0; i < namen.size(); ++i) {
+                const double x = (static_cast<double>(i % 4) - 1.5) * 0.1e20, y = (static_cast<double>(i / 4) - 1.5) * 0.1e20;
+                t.sterne.push_back(std::make_unique<CStern>(namen[i], x, y, 1e20, 3));
+                t.himmelsObjekte.push_back(
+                    std::make_unique<CHimmelsObjekt>(namen[i], x + 0.03e20, y, 1e20, 3, 1e17, GALAXIE));
+                t.texte.push_back(std::make_unique<AstroObject>(namen[i], x, y + 0.03e20, 1e20));
+                if (namen[i] != kamera) {
+                    erwartet.insert(t.sterne.back().get());
+                    erwartet.insert(t.himmelsObjekte.back().get());
+                    erwartet.insert(t.texte.back().get());
+                }
+            }
+            t.zeichnen();
+            std::set<const AstroObject*> gezeichnet;
+            for (const Treffer& tr : t.aus.treffer)
+                if (tr.art == TrefferArt::Stern || tr.art == TrefferArt::HimmelsObjekt || tr.art == TrefferArt::Text)
+                    gezeichnet.insert(tr.objekt);
+            EXPECT_EQ(gezeichnet, erwartet);
+        }
 }
 
 TEST(HimmelsObjekte, JederTypZeichnetUmDenPunkt) {

@@ -6,9 +6,15 @@
 #include <memory>
 #include <string>
 
+#include "files/TiefSternDaten.h"
 #include "files/TiefeSterne.h"
 #include "model/Konstanten.h"
+#include "render/Himmel.h"
 #include "render/RenderHilfen.h"
+#include "render/TiefeBildorte.h"
+#include "sim/CumlaufrechenwerkDoc.h"
+#include "view/Ansichtsbefehle.h"
+#include "view/Linienwerkzeug.h"
 
 namespace umw::test {
 namespace {
@@ -135,6 +141,110 @@ TEST(TiefeSterneBild, GepickterTieferSternGibtSeineDaten) {
     EXPECT_NEAR(t.aus.gepickt.helligkeit, s.mag(), 1e-9);
     const double r = std::sqrt(quadrat(t.aus.gepickt.x) + quadrat(t.aus.gepickt.y) + quadrat(t.aus.gepickt.z));
     EXPECT_NEAR(t.aus.gepickt.z / r, s.z, 1e-6);
+}
+
+// From a drawn frame to the tools: a Shift click beside the Tycho star near Polaris picks it, the
+// next frame hands its catalogue data on, and the line tool joins two deep stars where they are drawn.
+TEST(TiefeSterneBild, KlickWaehltTiefenSternUndLinieEndetAnIhm) {
+    TestSzene t;
+    ausrichten(t, 33.0, 89.1, 1.0);
+    t.zeichnen();
+    Bildorte orte;
+    bildorteFuellen(t.aus, &katalog(), orte);
+    double x = 0, y = 0;
+    erwartet(t.s.kamera, richtung(24.58699, 88.98047), x, y);
+
+    CumlaufrechenwerkDoc doc;
+    AnsichtenVerwaltung ansichten;
+    ansichten.werte.sanftModeErlaubt = false;
+    CumlaufrechenwerkView& v = *ansichten.ansicht(1);
+    v.kamera = t.s.kamera;
+    Eingabe e{v, ansichten, doc};
+    zielKlick(e, static_cast<int>(x) + 4, static_cast<int>(y) - 3, &orte);
+    ASSERT_GE(v.tiefGewaehlt, 0);
+    EXPECT_EQ(TiefeSterne::name(katalog().stern(static_cast<std::size_t>(v.tiefGewaehlt))), "J013820.8+885849");
+    // The view turned to it.
+    EXPECT_LT(std::acos(std::min(1.0, skalarprodukt(v.kamera.sicht, richtung(24.58699, 88.98047)))), 2e-5);
+
+    t.s.ansicht.gepickt = v.gewaehlt;
+    t.s.ansicht.einstellungen.anzeigeSterne = v.einstellungen.anzeigeSterne;
+    t.s.ansicht.tiefGepickt = v.tiefGewaehlt;
+    t.zeichnen();
+    ASSERT_TRUE(t.aus.hatGepickt);
+    ASSERT_TRUE(t.aus.gepickt.tief.has_value());
+    const auto daten = tiefSternEigenschaften(*t.aus.gepickt.tief, J2000, false);
+    bool ort = false;
+    for (const Eigenschaft& d : daten) ort |= d.gruppe == "Ort J2000" && d.wert == "1h 38m 20.88s";
+    EXPECT_TRUE(ort);
+
+    // Two deep stars of the frame joined: the line's ends land on their drawn points.
+    ASSERT_GE(t.aus.tiefeTreffer.size(), 2u);
+    const auto a = t.aus.tiefeTreffer[0], b = t.aus.tiefeTreffer[1];
+    linienKlick(e, orte, a.punkt.x, a.punkt.y);
+    ASSERT_TRUE(linienKlick(e, orte, b.punkt.x, b.punkt.y));
+    ASSERT_EQ(doc.linien.size(), 1u);
+    const Linie& l = *doc.linien[0];
+    const Bildpunkt pa = t.s.kamera.projizieren(l.x, l.y, l.z), pb = t.s.kamera.projizieren(l.x2, l.y2, l.z2);
+    EXPECT_LE(std::abs(pa.x - a.punkt.x) + std::abs(pa.y - a.punkt.y), 1);
+    EXPECT_LE(std::abs(pb.x - b.punkt.x) + std::abs(pb.y - b.punkt.y), 1);
+}
+
+// Narrow fields brighten every star by the same amount, so the faint end shows and the order of
+// magnitudes holds: a row of stars from 2 to 10 mag, summed grey around each, never brighter for
+// the fainter star; at 20 degrees and wider, and without deep stars, the look is the start-up
+// sky's (whose darker pen for the lower half of a class stays as it is).
+TEST(TiefeSterneBild, EngeFelderHellenAlleSterneGleichAuf) {
+    EXPECT_EQ(sternAufhellung(90), 0);
+    EXPECT_EQ(sternAufhellung(20), 0);
+    EXPECT_NEAR(sternAufhellung(10), 2.25, 1e-12);
+    EXPECT_EQ(sternAufhellung(5), 4.5);
+    EXPECT_EQ(sternAufhellung(0.5), 4.5);
+
+    struct Fall {
+        double feld;
+        bool tief;                  // deep stars on: only then are the stars brightened
+        int schwaechsterMindestens;  // grey sum of the 10 mag star
+    };
+    for (const Fall f : {Fall{2, true, 100}, Fall{10, true, 60}, Fall{30, true, 39}, Fall{2, false, 39}}) {
+        SCOPED_TRACE(f.feld);
+        SCOPED_TRACE(f.tief);
+        TestSzene t;
+        t.s.kamera.groesseSetzen(800, 400);
+        t.s.kamera.oeffnungSetzen(f.feld * RAD_PRO_GRAD, f.feld / 2 * RAD_PRO_GRAD);
+        t.s.optionen.minimalSternHelligkeitDarstellung = 20;
+        t.s.optionen.minimalSternHelligkeitName = -10;
+        t.s.tiefeSterne = &katalog();
+        t.s.optionen.tiefeSterne = f.tief;
+        t.s.optionen.tiefeSterneHelligkeit = -10;  // on, but none of them drawn in the row
+        std::vector<double> mags;
+        for (double m = 2.0; m <= 10.01; m += 0.25) mags.push_back(m);
+        const double schritt = f.feld * 0.8 / static_cast<double>(mags.size());
+        for (std::size_t i = 0; i < mags.size(); ++i) {
+            const double x = (-f.feld * 0.4 + schritt * static_cast<double>(i)) * RAD_PRO_GRAD;
+            t.sterne.push_back(std::make_unique<CStern>("s", std::sin(x) * 1e30, 0.0, std::cos(x) * 1e30, mags[i]));
+        }
+        const bool heller = f.tief && f.feld < 20;
+        const QImage bild = t.zeichnen();
+        ASSERT_EQ(t.aus.treffer.size(), mags.size());
+        int vorige = 1 << 30;
+        for (std::size_t i = 0; i < mags.size(); ++i) {
+            SCOPED_TRACE(mags[i]);
+            const Bildpunkt p = t.aus.treffer[i].punkt;
+            int summe = 0;
+            for (int dy = -6; dy <= 6; ++dy)
+                for (int dx = -6; dx <= 6; ++dx) summe += qGray(pixel(bild, p.x + dx, p.y + dy));
+            if (heller) {
+                EXPECT_LE(summe, vorige);
+            }
+            vorige = summe;
+            if (mags[i] > 9.99) {
+                EXPECT_GE(summe, f.schwaechsterMindestens);
+            }
+            if (!heller && std::fabs(mags[i] - 5.5) < 1e-9) {
+                EXPECT_EQ(summe, sternGrau(5));  // one pixel
+            }
+        }
+    }
 }
 
 }  // namespace

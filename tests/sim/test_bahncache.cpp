@@ -133,15 +133,22 @@ TEST(BahnCache, GeaenderteBahnelementeGeltenSofort) {
         k.y = k.grosseHalbachse * AE * std::sin(jd / 100);
         k.z = 0;
     };
-    BahnCache cache(0.4, kreis);
-    massekoerper k;
-    k.grosseHalbachse = 1;
-    double jd = J2000;
-    for (int i = 0; i < 10; ++i, jd += 0.1) cache.platzieren(0, k, jd, 1);
-    EXPECT_NEAR(std::hypot(k.x, k.y), AE, 1.0);
-    k.bahnSetzen(2, 0);
-    cache.platzieren(0, k, jd, 1);
-    EXPECT_NEAR(std::hypot(k.x, k.y), 2 * AE, 1.0);
+    // The integration thread announces when the bodies may have changed (it took the lock again);
+    // the change then counts from the next query on.
+    for (const bool angekuendigt : {false, true}) {
+        SCOPED_TRACE(angekuendigt);
+        BahnCache cache(0.4, kreis);
+        if (angekuendigt) cache.bahnenPruefenNachAenderung();
+        massekoerper k;
+        k.grosseHalbachse = 1;
+        double jd = J2000;
+        for (int i = 0; i < 10; ++i, jd += 0.1) cache.platzieren(0, k, jd, 1);
+        EXPECT_NEAR(std::hypot(k.x, k.y), AE, 1.0);
+        k.bahnSetzen(2, 0);
+        if (angekuendigt) cache.bahnenPruefenNachAenderung();
+        cache.platzieren(0, k, jd, 1);
+        EXPECT_NEAR(std::hypot(k.x, k.y), 2 * AE, 1.0);
+    }
 }
 
 TEST(BahnCache, GeschwindigkeitAusVerschiebung) {
@@ -157,8 +164,11 @@ TEST(BahnCache, GeschwindigkeitAusVerschiebung) {
     EXPECT_GT(std::hypot(k.vx, k.vy), 3e4);  // Mercury moves at 39 to 59 km/s
 }
 
-// The real theories: the cached position stays within a metre of exact placement at random
-// instants of a run, for every body "SonnenSystem" creates.
+// The real theories as the thread asks them (the middle and the end of every sub-step of 1000 s)
+// for every body "SonnenSystem" creates: at random instants the cached position stays within a
+// decimetre of exact placement, and the fits need a third of an evaluation per sub-step.
+// The exact placements must be smooth for that: a sum jd + Delta T rounded to a whole JD made them
+// jump by metres, and the fits failed at nearly every step.
 TEST(BahnCache, TheorieKoerperZuZufaelligenZeitpunkten) {
     // At J2000 and a quarter century later, where the theories' rounding noise is larger.
     for (const double start : {0.0, 9500 * SEKUNDEN_PRO_TAG}) {
@@ -173,24 +183,27 @@ TEST(BahnCache, TheorieKoerperZuZufaelligenZeitpunkten) {
         }
         std::mt19937 zufall(42);
         std::uniform_int_distribution<int> pruefen(0, 99);
-        double maxFehler = 0;
-        for (double t = start; t <= start + 60 * SEKUNDEN_PRO_TAG; t += H) {
-            const double jd = jdBei(t);
-            for (std::size_t i = 0; i < koerper.size(); ++i) {
-                massekoerper& k = *koerper[i];
-                cache.platzieren(i, k, jd, H);
-                if (pruefen(zufall) != 0) continue;
-                massekoerper exakt;
-                exakt.art = k.art;
-                exakt.bewegungsArt = BEWEGUNG_THEORIE;
-                exakt.x = k.x;  // a placeholder theory leaves the position alone
-                exakt.y = k.y;
-                exakt.z = k.z;
-                BahnCache::standardAuswertung(exakt, jd);
-                maxFehler = std::max(maxFehler, std::hypot(k.x - exakt.x, k.y - exakt.y, k.z - exakt.z));
+        double maxFehler[ART_KALLISTO + 1] = {};
+        long schritte = 0;
+        for (double t = start; t < start + 100 * SEKUNDEN_PRO_TAG; t += H, ++schritte) {
+            for (const double jd : {jdBei(t + H / 2), jdBei(t + H)}) {
+                for (std::size_t i = 0; i < koerper.size(); ++i) {
+                    massekoerper& k = *koerper[i];
+                    cache.platzieren(i, k, jd, H);
+                    if (pruefen(zufall) != 0) continue;
+                    massekoerper exakt;
+                    exakt.art = k.art;
+                    exakt.bewegungsArt = BEWEGUNG_THEORIE;
+                    BahnCache::standardAuswertung(exakt, jd);
+                    double& m = maxFehler[k.art];
+                    m = std::max(m, std::hypot(k.x - exakt.x, k.y - exakt.y, k.z - exakt.z));
+                }
             }
         }
-        EXPECT_LT(maxFehler, 1.0);
+        for (int art = ART_SONNE; art <= ART_KALLISTO; ++art) {
+            EXPECT_LT(maxFehler[art], 0.1) << art;
+        }
+        EXPECT_LT(cache.exakteAuswertungen(), 0.5 * schritte);
     }
 }
 
@@ -224,12 +237,10 @@ TEST(BahnCache, GalileischeMondeRelativZuJupiter) {
                 maxFehler = std::max(maxFehler, std::hypot(k.x - exakt.x, k.y - exakt.y, k.z - exakt.z));
             }
         }
-        // The theories run on dynamical time: adding Delta T to a JD near 2.46e6 rounds to 20 us,
-        // which the moons cover in up to 0.35 m, so the exact placement itself is that noisy.
-        EXPECT_LT(maxFehler, 1.0);
+        EXPECT_LT(maxFehler, 2 * BahnCache::TOLERANZ_M);
         EXPECT_GT(maxFehler, 0.0);  // placed from fits, not exactly
-        // About 3,500 sub-steps of four moons: fewer exact evaluations than placements.
-        EXPECT_LT(cache.exakteAuswertungen(), 14000);
+        // About 3,500 sub-steps: the fits need a small part of one evaluation per sub-step.
+        EXPECT_LT(cache.exakteAuswertungen(), 1500);
     }
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "astro/Beispiele.h"
 #include "astro/DeltaT.h"
@@ -112,7 +114,7 @@ TEST(Bahnen, ErdeIstDerUrsprungDerGeozentrischenAusgabe) {
     auto mond = theorieKoerper(ART_MOND);
     alleAusTheorie({erde.get(), mond.get()}, jd, 0);
     double x = erde->x, y = erde->y, z = erde->z;
-    heliozentrischZuGeozentrisch(x, y, z, dynamischeZeit(jd));  // the theories run on dynamical time
+    heliozentrischZuGeozentrisch(x, y, z, dynamischeTage(jd));  // the theories run on dynamical time
     EXPECT_EQ(x, 0.0);
     EXPECT_EQ(y, 0.0);
     EXPECT_EQ(z, 0.0);
@@ -226,6 +228,38 @@ TEST(Bahnen, GalileischeMondeAmOrtImRaum) {
             datumEkliptikZuSimulation(vektor{g.ekliptikX * 71398e3, g.ekliptikY * 71398e3, g.ekliptikZ * 71398e3}, te);
         EXPECT_GT(abstand(relativ, lichtzeit), 1e7) << k;
         EXPECT_NEAR(abstand(geschw(*monde[k]), geschw(*jupiter)), umlaufGeschw[k], 0.03 * umlaufGeschw[k]) << k;
+    }
+}
+
+// The theories run on dynamical time. Formed as one Julian Date, jd + Delta T rounds to the JD's
+// 40 µs, and where that rounding flips the fast bodies jump by up to two metres, which no fit of the
+// orbit cache can follow. Around such an instant (2005, where Delta T grows by 0.2 s a year) the
+// placements 0.66 s apart stay smooth: their third differences are millimetres of arithmetic.
+TEST(Bahnen, DynamischeZeitOhneRundungsspruenge) {
+    // Steps of whole multiples of a JD's last bit, so the universal times themselves are exact.
+    const double grob = std::ldexp(1.0, -10), fein = std::ldexp(1.0, -17);  // 84 s, 0.66 s
+    double jd = 2453371.5;
+    auto verschoben = [](double t) { return dynamischeZeit(t) - t; };
+    int suche = 0;
+    while (verschoben(jd + grob) == verschoben(jd) && ++suche < 10000) jd += grob;
+    ASSERT_LT(suche, 10000) << "keine Stelle, an der die Rundung kippt";
+
+    for (const int art : {ART_IO, ART_MERKUR, ART_MOND, ART_ERDE}) {
+        SCOPED_TRACE(art);
+        auto k = theorieKoerper(art);
+        std::vector<vektor> p;
+        for (int i = -200; i <= 200; ++i) {
+            ausTheorie(*k, jd + i * fein, 1);
+            p.push_back(ort(*k));
+        }
+        double groesste = 0;
+        for (std::size_t i = 0; i + 3 < p.size(); ++i) {
+            const vektor d{p[i + 3].x - 3 * p[i + 2].x + 3 * p[i + 1].x - p[i].x,
+                           p[i + 3].y - 3 * p[i + 2].y + 3 * p[i + 1].y - p[i].y,
+                           p[i + 3].z - 3 * p[i + 2].z + 3 * p[i + 1].z - p[i].z};
+            groesste = std::max(groesste, betrag(d));
+        }
+        EXPECT_LT(groesste, 0.05);
     }
 }
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <vector>
 
 #include "model/Konstanten.h"
 #include "view/Kamera.h"
+#include "view/KameraFeld.h"
 
 using namespace umw;
 
@@ -254,6 +257,52 @@ TEST(Kamera, WinkelWieAtan2) {
             const double soll = std::atan2(a, c);
             EXPECT_NEAR(ah, soll, 3e-9 * std::fabs(soll) + 1e-300) << a << " " << c;
             EXPECT_NEAR(av, -soll, 3e-9 * std::fabs(soll) + 1e-300) << a << " " << c;
+        }
+    }
+}
+
+TEST(Kamera, FeldProjektionGibtJedemPunktDasPixelDerEinzelprojektion) {
+    // Random points all around a camera, plus the awkward ones: on the camera's plane, at the
+    // camera, behind it, at the clamp to BILD_AUSSERHALB, not a number. Mirrored, shifted and
+    // narrow cameras as well, and counts that leave one, two or three points after the long lanes.
+    std::mt19937 zufall(3);
+    std::uniform_real_distribution<double> gleich(-1, 1);
+    Kamera k;
+    k.positionSetzen(1e11, -2e11, 3e10);
+    k.sichtSetzen(-1, 2, -0.3);
+    k.groesseSetzen(1280, 720);
+    std::vector<double> x, y, z;
+    auto dazu = [&](double a, double b, double c) {
+        x.push_back(k.position.x + a);
+        y.push_back(k.position.y + b);
+        z.push_back(k.position.z + c);
+    };
+    for (int i = 0; i < 2001; ++i) {
+        const double r = std::pow(10.0, 3 + 12 * (gleich(zufall) + 1) / 2);
+        dazu(r * gleich(zufall), r * gleich(zufall), r * gleich(zufall));
+    }
+    dazu(0, 0, 0);
+    dazu(k.rechts.x, k.rechts.y, k.rechts.z);  // cz = 0
+    dazu(-k.sicht.x, -k.sicht.y, -k.sicht.z);  // straight behind
+    dazu(std::nan(""), 0, 0);
+    struct Fall {
+        double oeffnung;
+        bool gespiegelt, kopfstehend;
+        int versatz;
+    } faelle[] = {{1.0, false, false, 0}, {3.0, true, false, -17}, {0.001, false, true, 40}, {6.5, true, true, 3}};
+    for (const Fall& f : faelle) {
+        k.oeffnungSetzen(f.oeffnung, f.oeffnung * 720 / 1280);
+        k.vorzeichenSetzen(f.gespiegelt, f.kopfstehend);
+        k.xVersatzSetzen(f.versatz);
+        for (std::size_t n : {x.size(), x.size() - 1, x.size() - 2}) {
+            std::vector<Bildpunkt> feld(n);
+            feldProjizieren(k, n, x.data(), y.data(), z.data(), feld.data());
+            for (std::size_t i = 0; i < n; ++i) {
+                const Bildpunkt e = k.projizieren(x[i], y[i], z[i]);
+                ASSERT_TRUE(e.x == feld[i].x && e.y == feld[i].y)
+                    << "Punkt " << i << " Oeffnung " << f.oeffnung << ": " << feld[i].x << "," << feld[i].y
+                    << " statt " << e.x << "," << e.y;
+            }
         }
     }
 }

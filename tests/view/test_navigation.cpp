@@ -224,6 +224,53 @@ TEST(Ansichtsbefehle, ShiftZiehenVonEinemSternZieltStattZuKopieren) {
     kopieLoslassen(b.e);  // its own copy: nothing
 }
 
+// Deep stars are no document objects: Shift and Ctrl clicks find them in the frame's points, after
+// every document object, and pick them as the hover pick does.
+TEST(Ansichtsbefehle, KlickWaehltTiefenStern) {
+    Bedienung b;
+    b.ansichten.werte.sanftModeErlaubt = false;
+    b.v.kamera.groesseSetzen(400, 400);
+    Bildorte orte;
+    const vektor ort{0, 3e29, 1e30};
+    orte.tiefSetzen(4711, {300, 260}, ort, {0, 3e29, 1e30});
+    b.v.richtungsObjekt = "Mars";
+    b.ansichten.ansicht(2)->tiefGewaehlt = 12;
+    b.ansichten.ansicht(2)->gewaehlt = true;
+
+    zielKlick(b.e, 310, 251, &orte);  // 13.5 pixels
+    EXPECT_EQ(b.v.tiefGewaehlt, 4711);
+    EXPECT_TRUE(b.v.gewaehlt);
+    EXPECT_TRUE(b.v.einstellungen.anzeigeSterne);
+    EXPECT_EQ(b.ansichten.ansicht(2)->tiefGewaehlt, -1);  // one pick at a time
+    EXPECT_FALSE(b.ansichten.ansicht(2)->gewaehlt);
+    EXPECT_EQ(b.v.richtungsObjekt, "");
+    EXPECT_FALSE(b.ansichten.kopie.vorhanden);
+    vektor r = ort;
+    normieren(r);
+    EXPECT_NEAR(b.v.kamera.sicht.x * r.x + b.v.kamera.sicht.y * r.y + b.v.kamera.sicht.z * r.z, 1, 1e-12);
+
+    // Ctrl: the camera sits only on document objects, so it stays and the star is picked.
+    b.v.tiefGewaehlt = -1;
+    b.v.kamera.position = {1, 2, 3};
+    flugKlick(b.e, 300, 260, &orte);
+    EXPECT_EQ(b.v.tiefGewaehlt, 4711);
+    EXPECT_EQ(b.v.kameraObjekt, "");
+    EXPECT_EQ(b.v.kamera.position.z, 3);
+
+    // A document star under the mouse wins over a deep star there; beyond 15 pixels nothing is hit.
+    b.v.kamera.sichtSetzen(0, 0, 1);
+    b.doc.sterne.push_back(std::make_unique<CStern>("Wega", 0, 0, 1e30, 0));
+    b.doc.beschriftungen.push_back(b.doc.sterne.back().get());
+    orte.tiefSetzen(5, {202, 200}, {0, 0, 1e30}, {0, 0, 1e30});
+    b.v.tiefGewaehlt = -1;
+    zielKlick(b.e, 201, 200, &orte);
+    EXPECT_EQ(b.v.richtungsObjekt, "Wega");
+    EXPECT_EQ(b.v.tiefGewaehlt, -1);
+    zielKlick(b.e, 300, 280, &orte);
+    EXPECT_EQ(b.v.tiefGewaehlt, -1);
+    EXPECT_TRUE(b.ansichten.kopie.vorhanden);
+}
+
 TEST(Ansichtsbefehle, DreiAnsichtenRueckansichtTeleskop) {
     AnsichtenVerwaltung a;
     a.ansicht(1)->kamera.position = {0, 0, -100};

@@ -165,6 +165,39 @@ TEST(Linienwerkzeug, SterneMitEigenbewegungAmOrtVon2000) {
     EXPECT_TRUE(w.doc.linien.empty());
 }
 
+// A line may end at a deep star of the frame (no document object): the line keeps its J2000 place.
+TEST(Linienwerkzeug, TieferSternAlsLinienende) {
+    Werkzeug w;
+    w.stern("Wega", {1, 2, 3}, {100, 100});
+    w.orte.tiefSetzen(7, {300, 100}, {9, 9, 9}, {10, 20, 30});
+    w.orte.tiefSetzen(8, {400, 100}, {9, 9, 9}, {40, 50, 60});
+    w.orte.tiefSetzen(9, {103, 100}, {9, 9, 9}, {70, 80, 90});  // beside Wega, 3 pixels off
+
+    EXPECT_FALSE(linienKlick(w.e, w.orte, 302, 101));
+    EXPECT_TRUE(w.v.wartetTiefStern);
+    ASSERT_TRUE(linienKlick(w.e, w.orte, 100, 100));
+    ASSERT_EQ(w.doc.linien.size(), 1u);
+    const Linie& l = *w.doc.linien[0];
+    EXPECT_EQ(l.x, 10);
+    EXPECT_EQ(l.z, 30);
+    EXPECT_EQ(l.x2, 1);
+    EXPECT_EQ(l.z2, 3);
+    EXPECT_FALSE(w.v.wartetTiefStern);
+    EXPECT_EQ(w.v.wartenderStern, nullptr);
+
+    // The other way round deletes it; the nearer of a document star and a deep star is taken.
+    linienKlick(w.e, w.orte, 99, 100);
+    EXPECT_NE(w.v.wartenderStern, nullptr);
+    EXPECT_TRUE(linienKlick(w.e, w.orte, 300, 100));
+    EXPECT_TRUE(w.doc.linien.empty());
+    linienKlick(w.e, w.orte, 103, 101);
+    EXPECT_TRUE(w.v.wartetTiefStern);
+    ASSERT_TRUE(linienKlick(w.e, w.orte, 401, 99));  // two deep stars
+    ASSERT_EQ(w.doc.linien.size(), 1u);
+    EXPECT_EQ(w.doc.linien[0]->x, 70);
+    EXPECT_EQ(w.doc.linien[0]->x2, 40);
+}
+
 TEST(Linienwerkzeug, BahnKlickSchaltetDieNaechsteBahn) {
     Werkzeug w;
     massekoerper& ohne = w.koerper("Ohne", false, {100, 100});

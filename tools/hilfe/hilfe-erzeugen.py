@@ -393,13 +393,14 @@ TASTEN = [
 
 MAUS = [
     ("linke Taste ziehen", "Kamera schwenken"),
-    ("Umschalt + linke Taste", "Objekt anvisieren; auf leerem Himmel die Kamera kopieren"),
-    ("Strg + linke Taste", "zum Objekt fliegen"),
+    ("Umschalt + linke Taste", "Objekt anvisieren; ein tiefer Stern wird anvisiert und ausgewählt; "
+                               "auf leerem Himmel die Kamera kopieren"),
+    ("Strg + linke Taste", "zum Objekt fliegen; ein tiefer Stern wird nur ausgewählt"),
     ("Umschalt + linke Taste ziehen", "von leerem Himmel in eine andere Ansicht: die Kamera dorthin übergeben"),
     ("rechte Taste halten", "Kamera um die Blickachse rollen"),
     ("rechte Taste bei „Linien mit rechter Maustaste“",
-     "erster Klick wählt einen Stern, der zweite verbindet ihn mit einem anderen Stern durch eine Linie "
-     "oder löscht die vorhandene Linie zwischen beiden"),
+     "erster Klick wählt einen Stern (auch einen tiefen), der zweite verbindet ihn mit einem anderen Stern "
+     "durch eine Linie oder löscht die vorhandene Linie zwischen beiden"),
     ("Umschalt + rechte Taste", "in Flugrichtung blicken"),
     ("Strg + rechte Taste", "automatische Ansicht"),
     ("Strg+Umschalt + rechte Taste", "Bahn des Körpers unter dem Zeiger ein- oder ausblenden; auf leerem Himmel alle Bahnen aus"),
@@ -431,6 +432,19 @@ alle Sterne des Katalogs bis 10,0&nbsp;mag. In weiteren Feldern kommt kaum ein t
 <p>Die tiefen Sterne werden in Farbe und Größe wie die Sterne des Starthimmels gleicher Helligkeit gezeichnet,
 mit ihrer Eigenbewegung zum gezeigten Datum und, wo der Katalog eine Parallaxe hat, in ihrem Abstand
 (sonst 10<sup>30</sup>&nbsp;m). 3D-Darstellung und Horizontmodus gelten für sie wie für jeden Stern.</p>
+<h2>Aufhellung enger Felder</h2>
+<p>Ein Stern von 9 oder 10&nbsp;mag wäre als einzelner dunkler Bildpunkt kaum zu sehen. Darum zeichnen enge
+Felder, solange die tiefen Sterne gezeigt werden, <i>alle</i> Sterne (die des Starthimmels und die tiefen)
+um denselben Betrag &Delta; heller, als hätten sie die Helligkeit <i>m</i> &minus; &Delta;:</p>
+<pre>&Delta;(f) = 0                                     für f &ge; 20&deg;
+&Delta;(f) = 4,5 &middot; log(20 / f) / log(20 / 5)       für 5&deg; &lt; f &lt; 20&deg;
+&Delta;(f) = 4,5                                   für f &le; 5&deg;</pre>
+<p>Bei 10&deg; sind das 2,25&nbsp;mag. Ein Stern von 10&nbsp;mag sieht in einem Feld von 5&deg; und enger also
+aus wie einer von 5,5&nbsp;mag im weiten Himmel, ein Stern von 8&nbsp;mag wie einer von 3,5&nbsp;mag. Weil alle
+Sterne gleich viel heller werden, sieht ein schwächerer Stern nie heller aus als ein hellerer; kein Stern
+wird dabei größer gezeichnet als einer von &minus;2&nbsp;mag. Weite Felder ab 20&deg; und Ansichten ohne tiefe
+Sterne sehen aus wie immer.
+Gezeigt, benannt und ausgewählt werden die Sterne weiter nach ihrer wahren Helligkeit.</p>
 <h2>Einstellungen</h2>
 <table border="1" cellpadding="4" cellspacing="0">
 <tr><td><b>TiefeSterne</b></td><td>true/false: tiefe Sterne zeigen (Einstellungen: „Tiefe Sterne“).
@@ -441,11 +455,19 @@ gelesene Datei sie einschaltet.</td></tr>
 eine Ansicht zeigt (Einstellungen: „Grenzhelligkeit der tiefen Sterne“).</td></tr>
 </table>
 <h2>Auswählen</h2>
-<p>Ruht die Maus auf einem tiefen Stern (und liegt kein anderes Objekt näher als 10 Pixel), zeigt das
-Eigenschaftenfenster seinen Namen, Ort und seine Helligkeit; die Ansicht schreibt seinen Namen dazu.
-Sterne mit Hipparcos-Nummer heißen „HIP 12345“. Die Quelle nennt für die übrigen (Tycho-2-)Sterne keine
-Katalognummer; sie heißen nach ihrem J2000-Ort, etwa „J013820.8+885849“ für 1h38m20,8s +88&deg;58'49".
-Tiefe Sterne sind keine Objekte des Simulationstexts: Kamera- und Linienbefehle erreichen sie nicht.</p>
+<p>Ruht die Maus auf einem tiefen Stern (und liegt kein anderes Objekt näher als 10 Pixel), oder klickt man
+ihn mit Umschalt oder Strg und der linken Taste an (kein anderes Objekt näher als 15 Pixel), zeigt das
+Eigenschaftenfenster seine Daten; die Ansicht schreibt seinen Namen dazu. Umschalt-Klick dreht die Ansicht
+zudem auf ihn. Die Kamera kann nicht auf einem tiefen Stern sitzen: Strg-Klick wählt ihn nur aus.</p>
+<p>Das Eigenschaftenfenster zeigt Name und Katalognummer, den Ort J2000 und den mittleren Ort zum gezeigten
+Datum (Eigenbewegung und Präzession), die Helligkeit, den Farbindex B&minus;V, die Parallaxe mit der
+Entfernung und die Eigenbewegung (&mu;<sub>&alpha;</sub>&middot;cos&nbsp;&delta; und &mu;<sub>&delta;</sub> in
+mas/Jahr). Fehlt eine Angabe im Katalog (Farbindex, Parallaxe), steht dort „keine Angabe in den Daten“.</p>
+<p>Sterne mit Hipparcos-Nummer heißen „HIP 12345“. Die Quelle nennt für die übrigen (Tycho-2-)Sterne keine
+Katalognummer; sie heißen nach ihrem J2000-Ort, etwa „J013820.8+885849“ für 1h38m20,8s +88&deg;58'49".</p>
+<p>Das Linienwerkzeug („Linien mit rechter Maustaste“) verbindet auch tiefe Sterne: die Linie läuft zu ihrem
+Ort J2000 wie bei den Sternen des Starthimmels. Tiefe Sterne sind keine Objekte des Simulationstexts:
+Kamerabefehle mit Objektnamen erreichen sie nicht.</p>
 """
 
 
