@@ -43,7 +43,7 @@ function(umw_test_dir dir)
     UMW_QUELLEN="${CMAKE_SOURCE_DIR}"
     UMW_PROGRAMMORDNER="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
   gtest_discover_tests(${t} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${UMW_TEST_UMGEBUNG}" LABELS ${dir})
+    PROPERTIES ${UMW_TEST_EIGENSCHAFTEN} LABELS ${dir})
 endfunction()
 
 # Writes the folders of every layer and the folders it may include from (its own and those of

@@ -216,6 +216,16 @@ void CMainFrame::panesErstellen() {
     connect(editor_, &CRichEditViewInPane::editPause, this, [this] {
         if (app_.simulationStaendigAnzeigen()) compilieren();
     });
+    // A long script is translated once it is in the editor completely, unless that has happened.
+    connect(
+        editor_, &CRichEditViewInPane::geladen, this,
+        [this] {
+            if (doc_->uebersetzt || editor_->laedt() || !app_.simulationStaendigAnzeigen()) return;
+            int autoStart = 0;
+            const bool ok = uebersetzer_->neuUebersetzen(autoStart);
+            nachUebersetzung(ok, autoStart, true);
+        },
+        Qt::QueuedConnection);
 }
 
 void CMainFrame::menuesErstellen() {

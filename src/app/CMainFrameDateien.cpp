@@ -101,7 +101,8 @@ void CMainFrame::skriptTextLaden(const std::string& text) {
     editor_->textSetzen(text, !uebersetzen);
     editor_->document()->setModified(false);
     doc_->uebersetzt = false;  // the old translation belongs to the old text
-    if (uebersetzen) {
+    // A long text is still going in: it is translated when it is in (geladen).
+    if (uebersetzen && !editor_->laedt()) {
         int autoStart = 0;
         const bool ok = uebersetzer_->neuUebersetzen(autoStart);
         nachUebersetzung(ok, autoStart, true);

@@ -1,12 +1,14 @@
 // Run control, translation and the simulation timer of the main window.
 #include <QDockWidget>
 #include <QTextDocument>
+#include <memory>
 
 #include "app/CMainFrame.h"
 #include "app/COutputWnd.h"
 #include "app/CRichEditViewInPane.h"
 #include "app/CAnsichtsfenster.h"
 #include "app/Dialoge.h"
+#include "model/Textzeilen.h"
 #include "script/Uebersetzer.h"
 #include "sim/CumlaufrechenwerkDoc.h"
 #include "sim/DokumentListe.h"
@@ -14,15 +16,22 @@
 namespace umw::app {
 
 void CMainFrame::uebersetzerVerbinden() {
-    uebersetzer_->textQuelleSetzen([this] { return editor_->text(); });
-    uebersetzer_->batchMeldenAn([this](const SkriptUebersetzer& u) {
+    // The text's state when the translator read it: while it is unchanged, the translator's lines
+    // serve the colouring too (a long script is read and decoded once, not twice).
+    auto gelesen = std::make_shared<long>(-1);
+    uebersetzer_->textQuelleSetzen([this, gelesen] {
+        std::string t = editor_->text();
+        *gelesen = editor_->textStand();
+        return t;
+    });
+    uebersetzer_->batchMeldenAn([this, gelesen](const SkriptUebersetzer& u) {
         ausgabe_->fehlerLoeschen();
-        std::vector<CError> fehler;
-        for (const Ausgabezeile& z : u.ausgabe()) {
-            ausgabe_->fehlerHinzufuegen(z.text, z.fehler);
-            if (z.fehler) fehler.push_back(*z.fehler);
-        }
-        editor_->SyntaxFaerben(fehler);
+        for (const Ausgabezeile& z : u.ausgabe()) ausgabe_->fehlerHinzufuegen(z.text, z.fehler);
+        // Every error is coloured, also those beyond the listed ones.
+        if (*gelesen == editor_->textStand())
+            editor_->SyntaxFaerben(u.fehlerstellen(), u.zeilen());
+        else
+            editor_->SyntaxFaerben(u.fehlerstellen(), Textzeilen(editor_->text()));
     });
     // Any edit of the script makes the next run command translate it anew.
     connect(editor_->document(), &QTextDocument::contentsChange, this, [this](int, int entfernt, int hinzu) {

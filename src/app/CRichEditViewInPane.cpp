@@ -13,19 +13,33 @@
 namespace umw::app {
 
 namespace {
-std::vector<Farbbereich> inQtPositionen(const std::vector<Bereich>& bereiche, const Textzeilen& z) {
+// Parser offsets to Qt's positions. Without a character beyond U+FFFF (two UTF-16 units) they
+// are the same, which spares a search per range in a long script.
+class Umrechnung {
+public:
+    explicit Umrechnung(const Textzeilen& z)
+        : z_(z), n_(static_cast<int>(z.text().size())), gleich_(z.utf16Position(n_) == n_) {}
+    int operator()(int offset) const { return gleich_ ? std::clamp(offset, 0, n_) : z_.utf16Position(offset); }
+    // A range of parser offsets; ranges beyond the text are cut.
+    Farbbereich bereich(int von, int bis) const {
+        von = std::clamp(von, 0, n_);
+        bis = std::clamp(bis, von, n_);
+        return Farbbereich{(*this)(von), (*this)(bis)};
+    }
+
+private:
+    const Textzeilen& z_;
+    int n_;
+    bool gleich_;
+};
+
+std::vector<Farbbereich> inQtPositionen(const std::vector<Bereich>& bereiche, const Umrechnung& u) {
     std::vector<Farbbereich> aus;
     aus.reserve(bereiche.size());
-    for (const Bereich& b : bereiche) aus.push_back({z.utf16Position(b.anfang), z.utf16Position(b.ende)});
-    std::sort(aus.begin(), aus.end(), [](const Farbbereich& a, const Farbbereich& b) { return a.anfang < b.anfang; });
+    for (const Bereich& b : bereiche) aus.push_back({u(b.anfang), u(b.ende)});
+    const auto frueher = [](const Farbbereich& a, const Farbbereich& b) { return a.anfang < b.anfang; };
+    if (!std::is_sorted(aus.begin(), aus.end(), frueher)) std::sort(aus.begin(), aus.end(), frueher);
     return aus;
-}
-// A range of parser offsets in Qt's positions; ranges beyond the text are cut.
-Farbbereich qtBereich(const Textzeilen& z, int von, int bis) {
-    const int n = static_cast<int>(z.text().size());
-    von = std::clamp(von, 0, n);
-    bis = std::clamp(bis, von, n);
-    return Farbbereich{z.utf16Position(von), z.utf16Position(bis)};
 }
 }  // namespace
 
@@ -34,16 +48,20 @@ CRichEditViewInPane::CRichEditViewInPane(QWidget* parent) : QPlainTextEdit(paren
     setTabChangesFocus(false);
     // Connected before the highlighter exists, so the ranges have moved when it recolours a block.
     connect(document(), &QTextDocument::contentsChange, this, &CRichEditViewInPane::textGeaendert);
-    faerber_ = new Syntaxfaerber(document());
+    faerber_ = std::make_unique<Syntaxfaerber>(document());
     nachtmodusSetzen(false);
     editTimer_.setSingleShot(true);
     editTimer_.setInterval(EDIT_TIMER_MS);
     connect(&editTimer_, &QTimer::timeout, this, [this] {
-        SyntaxFaerben();
+        // A translation after the pause colours the text with its errors: one pass, not two.
+        const int vorher = faerbGaenge_;
         emit editPause();
+        if (faerbGaenge_ == vorher) SyntaxFaerben();
     });
     connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &CRichEditViewInPane::scrollAktion);
 }
+
+CRichEditViewInPane::~CRichEditViewInPane() = default;
 
 void CRichEditViewInPane::nachtmodusSetzen(bool an) {
     nacht_ = an;
@@ -57,50 +75,124 @@ void CRichEditViewInPane::nachtmodusSetzen(bool an) {
     }
     setPalette(p);
     faerber_->nachtSetzen(an);
+    viewport()->update();
 }
 
-std::string CRichEditViewInPane::text() const {
+std::string CRichEditViewInPane::text() {
+    ladenAbschliessen();
     return toPlainText().toStdString();
 }
 
+namespace {
+// Characters per piece of a long text: about 20 ms of Qt's block building each here.
+constexpr qsizetype LADE_STUECK = 256 * 1024;
+
+// The end of the piece that starts at von: after a line end, so no piece splits "\r\n" or a
+// line; a text without line ends goes in whole.
+qsizetype stueckEnde(const QString& t, qsizetype von) {
+    if (t.size() - von <= LADE_STUECK) return t.size();
+    const qsizetype n = t.indexOf(QLatin1Char('\n'), von + LADE_STUECK);
+    return n < 0 ? t.size() : n + 1;
+}
+}  // namespace
+
 void CRichEditViewInPane::textSetzen(const std::string& utf8, bool faerben) {
-    // Without the highlighter while the text goes in: it would colour every block of the new
-    // text with the old ranges, a whole pass for nothing.
-    faerber_->setDocument(nullptr);
-    setPlainText(QString::fromStdString(utf8));
-    faerber_->setDocument(document());
+    rest_.clear();
+    faerber_->leeren();
+    QString t = QString::fromStdString(utf8);
+    const qsizetype erstes = stueckEnde(t, 0);
+    if (erstes == t.size()) {
+        setReadOnly(false);  // a long text before may still be going in
+        document()->setUndoRedoEnabled(true);
+        setPlainText(t);
+        editTimer_.stop();  // a new text is no edit
+        if (faerben) SyntaxFaerben();
+        return;
+    }
+    // Qt builds about a million characters of blocks a second: the start shows at once, the
+    // rest follows from the event loop.
+    nachLadenFaerben_ = faerben;
+    setPlainText(t.left(erstes));
     editTimer_.stop();
-    if (faerben) SyntaxFaerben();
+    document()->setUndoRedoEnabled(false);
+    setReadOnly(true);
+    rest_ = std::move(t);
+    restAnfang_ = erstes;
+    QTimer::singleShot(0, this, &CRichEditViewInPane::naechstesStueck);
+}
+
+void CRichEditViewInPane::stueckAnhaengen(qsizetype bis) {
+    const bool geaendert = document()->isModified();
+    QTextCursor c(document());
+    c.movePosition(QTextCursor::End);
+    eigeneAenderung_ = true;
+    c.insertText(QStringView(rest_).mid(restAnfang_, bis - restAnfang_).toString());
+    eigeneAenderung_ = false;
+    restAnfang_ = bis;
+    document()->setModified(geaendert);
+}
+
+void CRichEditViewInPane::naechstesStueck() {
+    if (!laedt()) return;
+    stueckAnhaengen(stueckEnde(rest_, restAnfang_));
+    if (restAnfang_ < rest_.size()) {
+        QTimer::singleShot(0, this, &CRichEditViewInPane::naechstesStueck);
+        return;
+    }
+    ladenAbschliessen();
+}
+
+void CRichEditViewInPane::ladenAbschliessen() {
+    if (!laedt()) return;
+    if (restAnfang_ < rest_.size()) stueckAnhaengen(rest_.size());
+    rest_.clear();
+    document()->setUndoRedoEnabled(true);
+    setReadOnly(false);
+    if (nachLadenFaerben_) SyntaxFaerben();
+    emit geladen();
 }
 
 void CRichEditViewInPane::textGeaendert(int position, int entfernt, int hinzugefuegt) {
     if (entfernt == 0 && hinzugefuegt == 0) return;
+    if (eigeneAenderung_) return;
+    ++textStand_;
     faerber_->verschieben(position, entfernt, hinzugefuegt);
     // Only edits restart the timer: keys that change nothing must not re-translate a running simulation.
     editTimer_.start();
 }
 
 void CRichEditViewInPane::SyntaxFaerben(const std::vector<CError>& fehler) {
-    const std::string t = text();
-    const Textzeilen z(t);
-    const Syntaxbereiche b = syntaxBereiche(t);
+    std::vector<Fehlerstelle> stellen;
+    stellen.reserve(fehler.size());
+    for (const CError& f : fehler)
+        stellen.push_back({{f.parameterAnfang, f.parameterEnde}, {f.befehlAnfang, f.befehlEnde}});
+    SyntaxFaerben(stellen, Textzeilen(text()));
+}
+
+void CRichEditViewInPane::SyntaxFaerben(const std::vector<Fehlerstelle>& fehler, const Textzeilen& z) {
+    ++faerbGaenge_;
+    const Syntaxbereiche b = syntaxBereiche(z.text());
     // One conversion of the text for all errors: per error it made a large faulty script
     // freeze the window for minutes.
+    const Umrechnung u(z);
     std::vector<Farbbereich> parameter, befehle;
     parameter.reserve(fehler.size());
     befehle.reserve(fehler.size());
-    for (const CError& f : fehler) {
-        parameter.push_back(qtBereich(z, f.parameterAnfang, f.parameterEnde));
-        befehle.push_back(qtBereich(z, f.befehlAnfang, f.befehlEnde));
+    for (const Fehlerstelle& f : fehler) {
+        parameter.push_back(u.bereich(f.parameter.anfang, f.parameter.ende));
+        befehle.push_back(u.bereich(f.befehl.anfang, f.befehl.ende));
     }
-    faerber_->syntaxSetzen(inQtPositionen(b.kommentare, z), inQtPositionen(b.befehlsworte, z), std::move(parameter),
+    faerber_->syntaxSetzen(inQtPositionen(b.kommentare, u), inQtPositionen(b.befehlsworte, u), std::move(parameter),
                            std::move(befehle));
+    viewport()->update();
 }
 
 void CRichEditViewInPane::FehlerFaerben(const CError& fehler) {
     const Textzeilen z(text());
-    faerber_->fehlerHinzufuegen(qtBereich(z, fehler.parameterAnfang, fehler.parameterEnde),
-                                qtBereich(z, fehler.befehlAnfang, fehler.befehlEnde));
+    const Umrechnung u(z);
+    faerber_->fehlerHinzufuegen(u.bereich(fehler.parameterAnfang, fehler.parameterEnde),
+                                u.bereich(fehler.befehlAnfang, fehler.befehlEnde));
+    viewport()->update();
 }
 
 void CRichEditViewInPane::fehlerZeigen(const CError& fehler) {
@@ -155,10 +247,24 @@ void CRichEditViewInPane::einkommentieren() {
     zeilenBearbeiten(false);
 }
 
-int CRichEditViewInPane::hilfeKontext() const {
+int CRichEditViewInPane::hilfeKontext() {
     const Textzeilen z(text());
     const QTextCursor c = textCursor();
     return umw::hilfeKontext(z.text(), z.offsetVonUtf16(c.selectionStart()), z.offsetVonUtf16(c.selectionEnd()));
+}
+
+void CRichEditViewInPane::paintEvent(QPaintEvent* e) {
+    // Colour what is about to be drawn; the rest waits until it is scrolled into view.
+    const QTextBlock erster = firstVisibleBlock();
+    const QPointF versatz = contentOffset();
+    const qreal unten = viewport()->rect().bottom();
+    QTextBlock letzter = erster;
+    for (QTextBlock b = erster; b.isValid(); b = b.next()) {
+        letzter = b;
+        if (blockBoundingGeometry(b).translated(versatz).bottom() > unten) break;
+    }
+    faerber_->faerben(erster, letzter);
+    QPlainTextEdit::paintEvent(e);
 }
 
 void CRichEditViewInPane::keyPressEvent(QKeyEvent* e) {

@@ -23,7 +23,8 @@ void erzeugtenTextEinsetzen(CMainFrame& f, const std::string& text, Einsetzen ar
         // Stops a run; translates at once when the option asks for it.
         f.skriptTextLaden(zeilenendenLF(text));
     } else {
-        // Only offered while the simulation stands.
+        // Only offered while the simulation stands. A text still loading must not go on after it.
+        f.editor().ladenAbschliessen();
         QTextCursor c(f.editor().document());
         c.beginEditBlock();
         c.select(QTextCursor::Document);

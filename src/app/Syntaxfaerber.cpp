@@ -1,6 +1,9 @@
 #include "app/Syntaxfaerber.h"
 
+#include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
+#include <limits>
 
 namespace umw::app {
 
@@ -49,8 +52,13 @@ void einfuegen(std::vector<Farbbereich>& bereiche, Farbbereich b) {
 }
 }  // namespace
 
-Syntaxfaerber::Syntaxfaerber(QTextDocument* dokument) : QSyntaxHighlighter(dokument) {
+Syntaxfaerber::Syntaxfaerber(QTextDocument* dokument) : dokument_(dokument) {
     nachtSetzen(false);
+}
+
+void Syntaxfaerber::neuerGang() {
+    // Block user states start at -1, so a pass number never repeats a fresh block's.
+    gang_ = gang_ == std::numeric_limits<int>::max() ? 0 : gang_ + 1;
 }
 
 void Syntaxfaerber::nachtSetzen(bool nacht) {
@@ -60,7 +68,7 @@ void Syntaxfaerber::nachtSetzen(bool nacht) {
     fehlerText_.setForeground(nacht ? QColor(255, 40, 40) : QColor(255, 0, 0));
     fehlerText_.setBackground(nacht ? QColor(60, 0, 0) : QColor(255, 255, 255));
     fehlerHintergrund_ = nacht ? QColor(45, 10, 10) : QColor(200, 200, 200);
-    rehighlight();
+    neuerGang();
 }
 
 void Syntaxfaerber::syntaxSetzen(std::vector<Farbbereich> kommentare, std::vector<Farbbereich> befehle,
@@ -71,64 +79,112 @@ void Syntaxfaerber::syntaxSetzen(std::vector<Farbbereich> kommentare, std::vecto
     fehlerBefehl_ = std::move(fehlerBefehle);
     ordnen(fehlerParameter_);
     ordnen(fehlerBefehl_);
-    rehighlight();
+    neuerGang();
 }
 
 void Syntaxfaerber::fehlerHinzufuegen(Farbbereich parameter, Farbbereich befehl) {
     einfuegen(fehlerParameter_, parameter);
     einfuegen(fehlerBefehl_, befehl);
-    QTextDocument* d = document();
-    const int von = std::min(parameter.anfang, befehl.anfang);
-    const int bis = std::max(parameter.ende, befehl.ende);
-    for (QTextBlock b = d->findBlock(std::max(0, von)); b.isValid() && b.position() <= bis; b = b.next())
-        rehighlightBlock(b);
+    neuerGang();
 }
 
 void Syntaxfaerber::fehlerLoeschen() {
     fehlerParameter_.clear();
     fehlerBefehl_.clear();
-    rehighlight();
+    neuerGang();
+}
+
+void Syntaxfaerber::leeren() {
+    kommentare_.clear();
+    befehle_.clear();
+    fehlerLoeschen();
 }
 
 void Syntaxfaerber::verschieben(int position, int entfernt, int hinzugefuegt) {
     for (auto* v : {&kommentare_, &befehle_, &fehlerParameter_, &fehlerBefehl_})
         verschiebeAlle(*v, position, entfernt, hinzugefuegt);
-}
-
-void Syntaxfaerber::sortiertFaerben(const std::vector<Farbbereich>& bereiche, int block, int laenge,
-                                    const QTextCharFormat& f) {
-    // The ranges do not overlap and are sorted, so their ends are sorted too.
-    auto it = std::upper_bound(bereiche.begin(), bereiche.end(), block,
-                               [](int pos, const Farbbereich& b) { return pos < b.ende; });
-    for (; it != bereiche.end() && it->anfang < block + laenge; ++it) {
-        const int von = std::max(it->anfang, block) - block;
-        const int bis = std::min(it->ende, block + laenge) - block;
-        if (bis > von) setFormat(von, bis - von, f);
+    // The edited blocks show formats of the old text; a long edit (a new text) starts a new pass
+    // instead of walking all its blocks.
+    QTextBlock b = dokument_->findBlock(position);
+    const QTextBlock letzter = dokument_->findBlock(position + hinzugefuegt);
+    if (letzter.blockNumber() - b.blockNumber() > 64) {
+        neuerGang();
+        return;
+    }
+    for (; b.isValid(); b = b.next()) {
+        b.setUserState(-1);
+        if (b == letzter) break;
     }
 }
 
-void Syntaxfaerber::hintergrundFaerben(const std::vector<Farbbereich>& bereiche, int block, int laenge) {
+void Syntaxfaerber::faerben(QTextBlock erster, const QTextBlock& letzter) {
+    for (QTextBlock b = erster; b.isValid(); b = b.next()) {
+        if (b.userState() != gang_) blockFaerben(b);
+        if (b == letzter) break;
+    }
+}
+
+namespace {
+// What a character shows: bits 0-1 the text colour (none, comment, command word, error), bit 2
+// the grey background of a faulty command.
+enum Art : unsigned char { KEINE = 0, KOMMENTAR = 1, BEFEHL = 2, FEHLER = 3, GRAU = 4 };
+
+// Calls fn(von, bis) with the parts of the sorted, non-overlapping ranges inside the block.
+template <typename F>
+void imBlock(const std::vector<Farbbereich>& bereiche, int block, int laenge, F fn) {
+    // Sorted and without overlaps, so the ends are sorted too.
     auto it = std::upper_bound(bereiche.begin(), bereiche.end(), block,
                                [](int pos, const Farbbereich& b) { return pos < b.ende; });
     for (; it != bereiche.end() && it->anfang < block + laenge; ++it) {
         const int von = std::max(it->anfang, block) - block;
         const int bis = std::min(it->ende, block + laenge) - block;
-        // the foreground of each character stays
-        for (int k = von; k < bis; ++k) {
-            QTextCharFormat f = format(k);
-            f.setBackground(fehlerHintergrund_);
-            setFormat(k, 1, f);
+        if (bis > von) fn(von, bis);
+    }
+}
+}  // namespace
+
+void Syntaxfaerber::blockFaerben(QTextBlock& block) {
+    const int anfang = block.position();
+    const int laenge = std::max(0, block.length() - 1);  // without the block's end
+    std::vector<unsigned char> art(static_cast<std::size_t>(laenge), KEINE);
+    const auto setzen = [&](unsigned char a) {
+        return [&art, a](int von, int bis) {
+            for (int k = von; k < bis; ++k) art[k] = static_cast<unsigned char>((art[k] & GRAU) | a);
+        };
+    };
+    imBlock(kommentare_, anfang, laenge, setzen(KOMMENTAR));
+    imBlock(befehle_, anfang, laenge, setzen(BEFEHL));
+    // The grey keeps the colour of each character; the faulty parameter shows over all.
+    imBlock(fehlerBefehl_, anfang, laenge, [&](int von, int bis) {
+        for (int k = von; k < bis; ++k) art[k] |= GRAU;
+    });
+    imBlock(fehlerParameter_, anfang, laenge, [&](int von, int bis) {
+        for (int k = von; k < bis; ++k) art[k] = FEHLER;
+    });
+
+    QList<QTextLayout::FormatRange> bereiche;
+    for (int k = 0; k < laenge;) {
+        int e = k + 1;
+        while (e < laenge && art[e] == art[k]) ++e;
+        if (art[k] != KEINE) {
+            QTextCharFormat f;
+            switch (art[k] & 3) {
+                case KOMMENTAR: f = kommentar_; break;
+                case BEFEHL: f = befehlswort_; break;
+                case FEHLER: f = fehlerText_; break;
+                default: break;
+            }
+            if ((art[k] & GRAU) && (art[k] & 3) != FEHLER) f.setBackground(fehlerHintergrund_);
+            bereiche.append(QTextLayout::FormatRange{k, e - k, f});
         }
+        k = e;
     }
-}
-
-void Syntaxfaerber::highlightBlock(const QString& text) {
-    const int block = currentBlock().position();
-    const int laenge = static_cast<int>(text.size());
-    sortiertFaerben(kommentare_, block, laenge, kommentar_);
-    sortiertFaerben(befehle_, block, laenge, befehlswort_);
-    hintergrundFaerben(fehlerBefehl_, block, laenge);
-    sortiertFaerben(fehlerParameter_, block, laenge, fehlerText_);
+    block.setUserState(gang_);
+    QTextLayout* layout = block.layout();
+    if (layout == nullptr || layout->formats() == bereiche) return;
+    // The layout changes only with new formats: an unchanged block costs no new layout.
+    layout->setFormats(bereiche);
+    dokument_->markContentsDirty(anfang, block.length());
 }
 
 }  // namespace umw::app

@@ -55,8 +55,9 @@ constexpr std::size_t MAX_TERME = 64;
 // Sum of the terms at the angles w: the arguments first, then their sines and cosines in one
 // pass over an array (in vector registers), then the sum in the table's order.
 double summe(const std::vector<Term>& terme, const double* w) {
-    double argument[MAX_TERME], s[MAX_TERME], c[MAX_TERME];
     const int n = static_cast<int>(std::min(terme.size(), MAX_TERME));  // loading checks the size
+    if (n == 0) return 0;
+    double argument[MAX_TERME], s[MAX_TERME], c[MAX_TERME];
     for (int i = 0; i < n; ++i) argument[i] = terme[static_cast<std::size_t>(i)].argument(w);
     schnellSinCosFeld(argument, n, s, c);
     double summe = 0;

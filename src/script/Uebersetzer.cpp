@@ -52,8 +52,9 @@ void SkriptUebersetzer::UebersetzenVorbereiten(std::string_view text) {
     kontext_.laengenFaktor = doc_.laengenEinheit;
     kontext_.geschwFaktor = doc_.geschwEinheit;
     doc_.uebersetzungsVorgabenSetzen();
-    parser_.ParsInit(text);
+    // One decoding of the text for both (a script may have millions of characters).
     zeilen_ = Textzeilen(text);
+    parser_.ParsInit(zeilen_.text());
     batches_ = 0;
 }
 
@@ -113,6 +114,7 @@ void SkriptUebersetzer::ausgabeErstellen() {
     fehlerhaft_ = parser_.fehlerAnzahl();
     const int weitere = parser_.ausgelassen();
     std::vector<CError> fehler = parser_.fehlerAbgeben();
+    fehlerstellen_ = parser_.fehlerstellenAbgeben();
     ausgabe_.clear();
     ausgabe_.reserve(fehler.size() + 2);
     for (CError& f : fehler) {

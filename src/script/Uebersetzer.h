@@ -76,6 +76,8 @@ public:
     // the memory of a front end's output list small whatever the script holds.
     const std::vector<Ausgabezeile>& ausgabe() const { return ausgabe_; }
     std::vector<Ausgabezeile> ausgabeAbgeben() { return std::exchange(ausgabe_, {}); }
+    // The places of every error and note of the last batch, also beyond the listed ones.
+    const std::vector<Fehlerstelle>& fehlerstellen() const { return fehlerstellen_; }
     int ohneFehler() const { return ohneFehler_; }
     int fehlerhaft() const { return fehlerhaft_; }
     bool weitereBatches() const { return parser_.ParsHasCommand(); }
@@ -100,6 +102,7 @@ private:
     AnsichtenVerwaltung* ansichten_ = &eigeneAnsichten_;
     std::function<void(const SkriptUebersetzer&)> nachBatch_;
     std::vector<Ausgabezeile> ausgabe_;
+    std::vector<Fehlerstelle> fehlerstellen_;
     int batches_ = 0;  // batches since the preparation; later ones act on a running simulation
     int ohneFehler_ = 0;
     int fehlerhaft_ = 0;

@@ -10,6 +10,7 @@
 #include "app/CRichEditViewInPane.h"
 #include "app/CAnsichtsfenster.h"
 #include "app/Rahmen.h"
+#include "script/parser/Meldungen.h"
 #include "sim/CumlaufrechenwerkDoc.h"
 
 using namespace umw;
@@ -20,6 +21,7 @@ class TestAusgabe : public QObject {
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void doppelklickZeigtFehler();
+    void alleFehlerGefaerbt();
     void kopierenUndLoeschen();
     void koordinatenNurWennSichtbar();
     void ephemeridenSpaltenStehenUnterIhrenKoepfen();
@@ -39,6 +41,9 @@ void TestAusgabe::doppelklickZeigtFehler() {
     r.f->ansicht(1)->setFocus();
     emit liste->itemDoubleClicked(liste->item(0));
     QCOMPARE(r.f->editor().textCursor().position(), fehler.parameterEnde);
+    // Lines are coloured as they are drawn.
+    QVERIFY(QTest::qWaitForWindowExposed(r.f.get()));
+    r.f->editor().viewport()->repaint();
     const QTextBlock b = r.f->editor().document()->findBlock(fehler.parameterAnfang);
     bool rot = false;
     for (const QTextLayout::FormatRange& f : b.layout()->formats())
@@ -51,6 +56,27 @@ void TestAusgabe::doppelklickZeigtFehler() {
     r.f->editor().moveCursor(QTextCursor::Start);
     emit liste->itemDoubleClicked(liste->item(1));
     QCOMPARE(r.f->editor().textCursor().position(), 0);
+}
+
+// More faulty lines than the list shows: the last one is coloured all the same when it is shown.
+void TestAusgabe::alleFehlerGefaerbt() {
+    TestRahmen r;
+    std::string text;
+    const int n = meldung::FEHLERZEILEN_HOECHSTENS + 50;
+    for (int i = 0; i < n; ++i) text += "Foo;\n";
+    r.f->skriptTextLaden(text);
+    r.f->compilieren();
+    QVERIFY(QTest::qWaitForWindowExposed(r.f.get()));
+    CRichEditViewInPane& e = r.f->editor();
+    e.moveCursor(QTextCursor::End);
+    e.ensureCursorVisible();
+    e.viewport()->repaint();
+    const QTextBlock b = e.document()->findBlockByNumber(n - 1);
+    QCOMPARE(b.text(), QStringLiteral("Foo;"));
+    bool rot = false;
+    for (const QTextLayout::FormatRange& f : b.layout()->formats())
+        rot = rot || (f.start == 0 && f.format.foreground().color() == QColor(255, 0, 0));
+    QVERIFY(rot);
 }
 
 void TestAusgabe::kopierenUndLoeschen() {

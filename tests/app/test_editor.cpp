@@ -3,14 +3,17 @@
 #include <QtTest>
 
 #include "app/CRichEditViewInPane.h"
+#include "app/Syntaxfaerber.h"
 
 using umw::CError;
 using umw::app::CRichEditViewInPane;
 
 namespace {
-// The colour the highlighter gave the character at pos (text colour, background).
+// The colour the highlighter gave the character at pos (text colour, background), as drawn:
+// blocks are coloured when they come into view.
 std::pair<QColor, QColor> farbeBei(CRichEditViewInPane& e, int pos) {
     const QTextBlock b = e.document()->findBlock(pos);
+    e.faerber().faerben(b, b);
     const int imBlock = pos - b.position();
     QColor text(30, 30, 30), grund(255, 255, 255);
     for (const QTextLayout::FormatRange& f : b.layout()->formats()) {
@@ -41,6 +44,8 @@ private slots:
     void hilfeKontext_data();
     void hilfeKontext();
     void editTimerNurBeiAenderungen();
+    void nurGezeichneteZeilenGefaerbt();
+    void langerTextStueckweise();
 };
 
 void TestEditor::kommentierenUndRueckgaengig() {
@@ -115,6 +120,14 @@ void TestEditor::fehlerFarbenBleibenImText() {
     QCOMPARE(e.textCursor().position(), e.document()->characterCount() - 1);
     e.fehlerZeigen(CError{"Zahl", 12, 13, 0, 14});
     QCOMPARE(e.textCursor().position(), 13);
+
+    // A character beyond U+FFFF takes two of Qt's positions: the colours after it shift by one.
+    e.textSetzen("// \xF0\x9F\x98\x80\nPlanet,Erde,x;\n");
+    e.SyntaxFaerben({CError{"Zahl", 17, 18, 5, 19}});
+    QCOMPARE(farbeBei(e, 18).first, QColor(255, 0, 0));
+    QCOMPARE(farbeBei(e, 17).first, QColor(30, 30, 30));
+    QCOMPARE(farbeBei(e, 6).first, QColor(0, 0, 250));
+    QCOMPARE(farbeBei(e, 6).second, QColor(200, 200, 200));
 }
 
 // The errors of a translation are coloured with the syntax in one pass, in any order and with
@@ -187,6 +200,97 @@ void TestEditor::editTimerNurBeiAenderungen() {
     QVERIFY(!e.editTimerLaeuft());
     e.undo();
     QVERIFY(e.editTimerLaeuft());
+}
+
+// A long faulty script: only the lines on screen are coloured; the last line gets its colours when
+// it is scrolled into view, and an edit there colours it anew.
+void TestEditor::nurGezeichneteZeilenGefaerbt() {
+    CRichEditViewInPane e;
+    e.resize(400, 300);
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    const std::string zeile = "Planet,Erde,x;\n";  // 15 characters
+    const int n = 5000;
+    std::string text;
+    for (int i = 0; i < n; ++i) text += zeile;
+    e.textSetzen(text);
+    std::vector<CError> fehler;
+    for (int i = 0; i < n; ++i) fehler.push_back(CError{"Zahl", 15 * i + 12, 15 * i + 13, 15 * i, 15 * i + 14});
+    e.SyntaxFaerben(fehler);
+    e.viewport()->repaint();
+    const auto formate = [&](int zeile) { return e.document()->findBlockByNumber(zeile).layout()->formats(); };
+    QVERIFY(!formate(0).isEmpty());
+    QVERIFY(formate(n - 1).isEmpty());
+    QVERIFY(formate(n / 2).isEmpty());
+
+    e.moveCursor(QTextCursor::End);
+    e.ensureCursorVisible();
+    e.viewport()->repaint();
+    QVERIFY(!formate(n - 1).isEmpty());
+    const auto farbe = [&](int zeile, int spalte) {
+        const QTextBlock b = e.document()->findBlockByNumber(zeile);
+        for (const QTextLayout::FormatRange& f : b.layout()->formats())
+            if (spalte >= f.start && spalte < f.start + f.length)
+                return std::pair{f.format.foreground().color(), f.format.background().color()};
+        return std::pair{QColor(), QColor()};
+    };
+    QCOMPARE(farbe(n - 1, 12).first, QColor(255, 0, 0));
+    QCOMPARE(farbe(n - 1, 3).first, QColor(0, 0, 250));
+    QCOMPARE(farbe(n - 1, 3).second, QColor(200, 200, 200));
+    QVERIFY(!e.editTimerLaeuft());  // colouring is no edit
+
+    // Two characters at the start of the last faulty line: its colours move with the text.
+    QTextCursor c(e.document()->findBlockByNumber(n - 1));
+    c.insertText(QStringLiteral("  "));
+    e.viewport()->repaint();
+    QCOMPARE(farbe(n - 1, 14).first, QColor(255, 0, 0));
+    QCOMPARE(farbe(n - 1, 5).first, QColor(0, 0, 250));
+    QCOMPARE(farbe(n - 1, 0).first, QColor());
+}
+
+// A text of some megabytes goes in piece by piece: the start at once, read-only, not modified,
+// no undo; text() gives all of it at any time.
+void TestEditor::langerTextStueckweise() {
+    const std::string zeile = "Planet,Erde,1,2; // Kommentar mit Ä\r\n";
+    std::string text;
+    while (text.size() < 3'000'000) text += zeile;
+    text += "Stop;";
+    QString erwartet = QString::fromStdString(text);
+    erwartet.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+
+    CRichEditViewInPane e;
+    e.textSetzen("Alt;");
+    e.insertPlainText(QStringLiteral("x"));
+    QSignalSpy geladen(&e, &CRichEditViewInPane::geladen);
+    e.textSetzen(text);
+    QVERIFY(e.laedt());
+    QVERIFY(e.isReadOnly());
+    QVERIFY(e.document()->characterCount() < erwartet.size());
+    QVERIFY(e.toPlainText().startsWith(QStringLiteral("Planet,Erde,1,2; // Kommentar mit Ä\nPlanet")));
+    QVERIFY(geladen.wait(20000));
+    QCOMPARE(geladen.size(), 1);
+    QVERIFY(!e.laedt());
+    QVERIFY(!e.isReadOnly());
+    QCOMPARE(e.toPlainText(), erwartet);
+    QCOMPARE(e.document()->blockCount(), static_cast<int>(erwartet.count(QLatin1Char('\n'))) + 1);
+    QVERIFY(!e.document()->isModified());
+    QVERIFY(!e.document()->isUndoAvailable());
+    QVERIFY(!e.editTimerLaeuft());
+    // Undo works again for the user's edits.
+    e.insertPlainText(QStringLiteral("y"));
+    QVERIFY(e.document()->isUndoAvailable());
+
+    // text() while the text is going in gives all of it; a new text stops the old one.
+    e.textSetzen(text);
+    QVERIFY(e.laedt());
+    QCOMPARE(QString::fromStdString(e.text()), erwartet);
+    QVERIFY(!e.laedt());
+    e.textSetzen(text);
+    e.textSetzen("Kurz;");
+    QVERIFY(!e.laedt());
+    QVERIFY(!e.isReadOnly());
+    QTest::qWait(50);
+    QCOMPARE(e.toPlainText(), QStringLiteral("Kurz;"));
 }
 
 QTEST_MAIN(TestEditor)

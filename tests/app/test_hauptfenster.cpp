@@ -56,6 +56,7 @@ private slots:
     void unlesbaresSkriptAendertNichts();
     void ladenVerwirftUebersetzung();
     void autostartGesperrt();
+    void langesSkriptNachDemLadenUebersetzt();
     void speicherFehlerNenntDatei();
     void konfigurationsOrt();
     void beendenSchreibtKonfiguration();
@@ -353,6 +354,30 @@ void TestHauptfenster::autostartGesperrt() {
     r.f->skriptTextLaden(skript);
     QVERIFY(!r.f->doc().uebersetzt);
     QVERIFY(!r.f->timerLaeuft());
+}
+
+// A long script goes into the editor piece by piece; with the option on it is translated (and
+// auto-started) once it is in completely, not before.
+void TestHauptfenster::langesSkriptNachDemLadenUebersetzt() {
+    std::string skript = std::string(SKRIPT) + "DateiAutoStart,Animation;\n";
+    while (skript.size() < 1'000'000) skript += "// Kommentarzeile, die den Text lang macht\n";
+    skript += "Planet,Mond,0,0,51,0.005,0,0,5000;\n";
+    TestRahmen r;
+    r.f->anwendung().konfiguration.simulationStaendigAnzeigen = true;
+    QSignalSpy uebersetzt(r.f.get(), &CMainFrame::uebersetzt);
+    r.f->skriptTextLaden(skript);
+    QVERIFY(r.f->editor().laedt());
+    QVERIFY(!r.f->doc().uebersetzt);
+    QVERIFY(!r.f->timerLaeuft());
+    QVERIFY(uebersetzt.wait(20000));
+    QCOMPARE(uebersetzt.size(), 1);
+    QVERIFY(!r.f->editor().laedt());
+    QVERIFY(r.f->doc().uebersetzt);
+    QCOMPARE(r.f->doc().koerper.size(), std::size_t(3));  // the last line too
+    QVERIFY(r.f->timerLaeuft());
+    QVERIFY(!r.f->editor().document()->isModified());
+    QTest::qWait(50);
+    QCOMPARE(uebersetzt.size(), 1);
 }
 
 void TestHauptfenster::speicherFehlerNenntDatei() {

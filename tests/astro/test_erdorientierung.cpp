@@ -72,8 +72,9 @@ TEST(Erdorientierung, SternzeitAusPolUndW) {
         const vektor g = greenwich(erdeRotationslage(f.jdUT));
         // 0.01 s of time: the rotation angle's origin and the 1976 precession agree to that.
         EXPECT_NEAR(differenz(rektaszension(praezessionsMatrix(J2000, jde), g), f.mittlere), 0, 0.15 * BOGENSEKUNDE);
-        if (!std::isnan(f.scheinbar))
+        if (!std::isnan(f.scheinbar)) {
             EXPECT_NEAR(differenz(rektaszension(wahrerAequatorMatrix(jde), g), f.scheinbar), 0, 0.15 * BOGENSEKUNDE);
+        }
     }
     // Positive control: the old fixed model, W = 190.16 + 360.9856235 d about the J2000 pole, misses
     // 12.a by minutes of arc.

@@ -51,7 +51,9 @@ TEST(Startzone, KonfigurationLegtDieZoneNurMitZeitZoneFestFest) {
         Konfiguration zurueck;
         konfigurationAusDokument(doc, zurueck);
         EXPECT_EQ(zurueck.zeitZoneFest, f.fest);
-        if (f.fest) EXPECT_EQ(zurueck.zeitZone, f.vorgabe);
+        if (f.fest) {
+            EXPECT_EQ(zurueck.zeitZone, f.vorgabe);
+        }
     }
     std::filesystem::remove(pfad);
 }

@@ -283,10 +283,15 @@ TEST(Uebersetzer, FehlerlisteBleibtBeschraenkt) {
     EXPECT_FALSE(aus[meldung::FEHLERZEILEN_HOECHSTENS].fehler.has_value());
     EXPECT_EQ(aus.back().text, zusammenfassung(0, anzahl + 1));
     EXPECT_EQ(s.ue.fehlerhaft(), anzahl + 1);
+    // The editor colours every error: the places are kept beyond the listed lines.
+    ASSERT_EQ(s.ue.fehlerstellen().size(), static_cast<std::size_t>(anzahl) + 1);
+    EXPECT_EQ(s.ue.fehlerstellen()[anzahl - 1].befehl.anfang, 10 * (anzahl - 1));
+    EXPECT_EQ(s.ue.fehlerstellen().back().befehl.anfang, static_cast<int>(text.size()) - 4);
 
     // A line of exactly 200 characters is shown whole; the next batch starts a fresh count.
     const std::string zweihundert = "Foo;" + std::string(196, ' ');
     EXPECT_TRUE(s.uebersetzen(zweihundert));
     EXPECT_EQ(s.zeilen().front(), "Zeile 0:   " + zweihundert + ELF + "kein gültiger Befehl");
     EXPECT_EQ(s.zeilen().back(), zusammenfassung(0, 1));
+    EXPECT_EQ(s.ue.fehlerstellen().size(), 1u);
 }

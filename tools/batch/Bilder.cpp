@@ -342,10 +342,12 @@ int filmAusfuehren(const Aufruf& a, const std::string& programmOrdner, Ausgaben 
             if (const int st = ticken(s.doc, ziel, a.zurueck, aus); st != ERFOLG) return st;
         if (const int st = laufPruefen(s, aus); st != ERFOLG) return st;
         const bool flug = kamerasWeiter(s, a, n == 0);
-        const QImage bild = bildZeichnen(s, a, aus);
+        // A picture for the writer is handed over whole: the writing thread is its only owner and
+        // frees it itself (a shared copy left the last free to whichever thread came last).
+        QImage bild = bildZeichnen(s, a, aus);
         if (video) {
             if (!film->bild(bild)) break;
-        } else if (!folge->schreiben(bild, musterDatei(a.bild.ausgabe, n), aus)) {
+        } else if (!folge->schreiben(std::move(bild), musterDatei(a.bild.ausgabe, n), aus)) {
             return AUFRUF_ODER_DATEI;
         }
         ++geschrieben;

@@ -323,12 +323,16 @@ Kommas getrennt, am Ende ein Semikolon. <code>//</code> beginnt einen Kommentar 
 <code>/* … */</code> einen Kommentar über mehrere Zeilen. Zahlen dürfen auch sexagesimal geschrieben
 werden (zum Beispiel <code>13°24'0"</code>).</p>
 <p><b>Compilieren</b> (Symbolleiste) übersetzt den Text; Fehler erscheinen im Ausgabefenster unter
-„Fehler“ – ein Doppelklick zeigt die Stelle im Text. <b>Vorwärts</b>, <b>Zurück</b> und
+„Fehler“ (die ersten 10&nbsp;000, dazu ihre Anzahl) – ein Doppelklick zeigt die Stelle im Text. Im Text
+sind alle Fehler markiert: der fehlerhafte Parameter rot, der Befehl grau hinterlegt. <b>Vorwärts</b>, <b>Zurück</b> und
 <b>Vorwärts in Echtzeit</b> im Menü „Planeten“ lassen die Simulation laufen, <b>Stop</b> (F5) beendet
 die Simulation und kehrt zur Startzeit zurück. Die gezeigte Zeit steht in der Statusleiste und, mit „Datum und Uhrzeit anzeigen“ (Optionen),
 in der Ansicht. Mit „Simulation ständig anzeigen“ (Optionen) wird der Text nach jeder Tipppause
 neu übersetzt.</p>
 <p>F1 im Simulationstext öffnet die Seite des Befehls unter dem Textzeiger.</p>
+<p>Ein langer Text (ab etwa 250&nbsp;000 Zeichen) zeigt beim Öffnen sofort seinen Anfang; der Rest wird
+nachgeladen, ohne dass das Fenster stehen bleibt. Bis er ganz geladen ist, lässt sich der Text nicht
+bearbeiten; übersetzt wird er danach.</p>
 <p><a href="tiefe-sterne.html">Tiefe Sterne</a>: rund 366&nbsp;000 Sterne bis 10&nbsp;mag, die in engen
 Bildfeldern zum Sternhimmel hinzukommen.</p>
 <h2>Zeit und Zeitzone</h2>

@@ -44,7 +44,13 @@ int findenOhneGrossKlein(std::basic_string_view<Zeichen> wort) {
 }  // namespace
 
 void CParser::ParsInit(std::string_view eingabe) {
+    // Line breaks arrive as CR LF from files and as LF from the editor widget; either is one character.
+    ParsInit(editorText(eingabe));
+}
+
+void CParser::ParsInit(std::u32string editortext) {
     fehler_.clear();
+    stellen_.clear();
     fehlerAnzahl_ = 0;
     ausgelassen_ = 0;
     fehlerFlag_ = false;
@@ -55,8 +61,7 @@ void CParser::ParsInit(std::string_view eingabe) {
     felder_.clear();
     geteilt_ = -1;
 
-    // Line breaks arrive as CR LF from files and as LF from the editor widget; either is one character.
-    text_ = editorText(eingabe);
+    text_ = std::move(editortext);
     const size_t n = text_.size();
 
     // One forward scan finds the same comments as searching again from the start after each one: blanking
@@ -241,6 +246,8 @@ void CParser::ParsAddHinweis(std::string meldung, int parameterAnfang, int param
 }
 
 void CParser::eintragen(CError e) {
+    // 16 bytes per place: colouring needs all of them.
+    stellen_.push_back({{e.parameterAnfang, e.parameterEnde}, {e.befehlAnfang, e.befehlEnde}});
     // Memory stays bounded however many commands a text gets wrong.
     if (fehler_.size() < static_cast<std::size_t>(meldung::FEHLERZEILEN_HOECHSTENS))
         fehler_.push_back(std::move(e));

@@ -2,11 +2,19 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "script/parser/CError.h"
 
 namespace umw {
+
+// Where an error is, without its message: the editor colours every error of a long script from
+// these, also those beyond the bound of the listed records.
+struct Fehlerstelle {
+    Bereich parameter;
+    Bereich befehl;
+};
 
 // Scanner and parameter reader of the script language. ParsInit strips the comments and finds the commands;
 // the translator then walks command by command and asks for parameter n as text, number or integer with
@@ -25,6 +33,8 @@ public:
     // Empties the error list and preprocesses the script (UTF-8). May report "Semikolon fehlt"; the error
     // flag is clear afterwards, so the first command is translated all the same.
     void ParsInit(std::string_view text);
+    // The same for a text already in the editor's form (see editorText): no second decoding.
+    void ParsInit(std::u32string editortext);
 
     bool ParsHasCommand() const { return aktuell_ < ende_; }
     // Returns 1..55, 0 for an unknown word ("kein gültiger Befehl") or -1 for no word / error flag set.
@@ -55,6 +65,8 @@ public:
     int ausgelassen() const { return ausgelassen_; }
     // Hands the error records over (to the output window) and empties the list and the count.
     std::vector<CError> fehlerAbgeben();
+    // The places of all records since ParsInit or the last call, in the order reported.
+    std::vector<Fehlerstelle> fehlerstellenAbgeben() { return std::exchange(stellen_, {}); }
     const std::string& letzteMeldung() const { return letzteMeldung_; }
     int letzterAnfang() const { return letzterAnfang_; }
     int letztesEnde() const { return letztesEnde_; }
@@ -74,6 +86,7 @@ private:
     void eintragen(CError e);
 
     std::vector<CError> fehler_;
+    std::vector<Fehlerstelle> stellen_;
     int fehlerAnzahl_ = 0;
     int ausgelassen_ = 0;
     std::u32string text_;

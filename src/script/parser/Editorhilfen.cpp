@@ -2,13 +2,18 @@
 
 #include <algorithm>
 
+#include "model/Textzeilen.h"
 #include "script/parser/CParser.h"
 
 namespace umw {
 
 Syntaxbereiche syntaxBereiche(std::string_view text) {
+    return syntaxBereiche(editorText(text));
+}
+
+Syntaxbereiche syntaxBereiche(std::u32string editortext) {
     CParser p;
-    p.ParsInit(text);
+    p.ParsInit(std::move(editortext));
     Syntaxbereiche b;
     b.kommentare = p.kommentare();
     while (p.ParsHasCommand()) {

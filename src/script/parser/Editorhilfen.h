@@ -14,6 +14,7 @@ struct Syntaxbereiche {
     std::vector<Bereich> befehlsworte;  // recognised command words, also of commands with wrong parameters
 };
 Syntaxbereiche syntaxBereiche(std::string_view text);
+Syntaxbereiche syntaxBereiche(std::u32string editortext);
 
 // Help context of the word under the caret (or of the selection): slot 0..54 of the command, else this.
 inline constexpr int HILFE_KEIN_BEFEHL = 202;
