@@ -231,7 +231,9 @@ TEST(BatchAusgabe, BisHinterDemStartBleibtBeiNull) {
         const std::vector<std::string> z = zerlegen(t.zeilen[i], trenner);
         ASSERT_GT(z.size(), 3u);
         EXPECT_EQ(z[0], "0");
-        if (z[2] == "Welt") EXPECT_EQ(z[3], "149597870691");
+        if (z[2] == "Welt") {
+            EXPECT_EQ(z[3], "149597870691");
+        }
     }
 
     for (const char* befehl : {"simulieren", "film", "tabelle"}) {
