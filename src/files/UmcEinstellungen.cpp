@@ -54,18 +54,6 @@ int ganzLesen(UmcLeser& l, const char* feld, int unten, int oben) {
     return v;
 }
 
-// Reads the marker when it comes next. Looked at on a copy: bytes without the marker stay
-// unread, as a reader of the older form leaves them.
-bool markeFolgt(UmcLeser& l, std::string_view marke) {
-    UmcLeser probe = l;
-    if (probe.rest() < 4 + marke.size()) return false;
-    if (probe.i32() != static_cast<std::int32_t>(marke.size())) return false;
-    probe = l;
-    if (probe.text8() != marke) return false;
-    l = probe;
-    return true;
-}
-
 }  // namespace
 
 UmcEinstellungen einstellungenVon(const CumlaufrechenwerkDoc& doc) {
@@ -138,7 +126,7 @@ namespace {
 // there stay unread; cut inside its marker the file is one of the form before it, cut behind
 // the marker it is damage.
 void beobachtungLesen(UmcLeser& l, UmcEinstellungen& e) {
-    if (!markeFolgt(l, UMC_BEOBACHTUNG_MARKE)) return;
+    if (!l.markeLesen(UMC_BEOBACHTUNG_MARKE)) return;
     if (l.rest() < 2) throw UmcFormatFehler("der Block „Beobachtung“ ist abgeschnitten");
     e.aberration = l.flag();
     e.refraktion = l.flag();
@@ -147,7 +135,7 @@ void beobachtungLesen(UmcLeser& l, UmcEinstellungen& e) {
 }  // namespace
 
 std::optional<UmcEinstellungen> einstellungenLesen(UmcLeser& l) {
-    if (!markeFolgt(l, UMC_EINSTELLUNGEN_MARKE)) return std::nullopt;
+    if (!l.markeLesen(UMC_EINSTELLUNGEN_MARKE)) return std::nullopt;
     UmcEinstellungen e;
     e.startDatum.jd = bereichLesen(l, "Startdatum", JD_UNTEN, JD_OBEN);
     e.startDatum.gregorianisch = l.flag();
@@ -180,7 +168,7 @@ std::optional<UmcEinstellungen> einstellungenLesen(UmcLeser& l) {
         if (!(m >= 0)) throw UmcFormatFehler("ungültiger Wert im Feld „Massenverhältnis“");
         e.massenVerhaeltnisse.push_back(m);
     }
-    if (markeFolgt(l, UMC_TEXTUREN_MARKE)) {
+    if (l.markeLesen(UMC_TEXTUREN_MARKE)) {
         const std::int32_t t = l.i32();
         if (t < 0 || static_cast<std::uint64_t>(t) * 4 > l.rest())
             throw UmcFormatFehler("die Anzahl der Texturen passt nicht zur Dateigröße");
@@ -188,7 +176,7 @@ std::optional<UmcEinstellungen> einstellungenLesen(UmcLeser& l) {
         for (std::int32_t i = 0; i < t; ++i) e.texturen.push_back(ganzLesen(l, "Textur", KEINE_TEXTUR, 1000000));
     }
     beobachtungLesen(l, e);
-    if (markeFolgt(l, UMC_DARSTELLUNG_MARKE))
+    if (l.markeLesen(UMC_DARSTELLUNG_MARKE))
         e.nachtseitenHelligkeit = ganzLesen(l, "Nachtseitenhelligkeit", 0, 100);
     return e;
 }

@@ -367,21 +367,9 @@ std::unique_ptr<massekoerper> koerperLesen(UmcLeser& l, const Layout& layout) {
     return k;
 }
 
-// Reads a block's marker when it comes next; anything else stays unread, as a reader of the form
-// without the block leaves it.
-bool markeLesen(UmcLeser& l, std::string_view marke) {
-    UmcLeser probe = l;
-    if (probe.rest() < 4 + marke.size()) return false;
-    if (probe.i32() != static_cast<std::int32_t>(marke.size())) return false;
-    probe = l;
-    if (probe.text8() != marke) return false;
-    l = probe;
-    return true;
-}
-
 // The proper-motion block when its marker follows.
 void eigenbewegungLesen(UmcLeser& l, Besitzliste<CStern>& sterne) {
-    if (!markeLesen(l, UMC_EIGENBEWEGUNG_MARKE)) return;
+    if (!l.markeLesen(UMC_EIGENBEWEGUNG_MARKE)) return;
     const std::int32_t n = l.i32();
     if (n < 0 || n > static_cast<std::int64_t>(sterne.size()) || static_cast<std::uint64_t>(n) * 20 > l.rest())
         throw UmcFormatFehler("die Anzahl der Eigenbewegungen passt nicht zur Datei");
@@ -399,7 +387,7 @@ void eigenbewegungLesen(UmcLeser& l, Besitzliste<CStern>& sterne) {
 // The block of shared column lists when its marker follows. Every object it names must have read
 // an empty list in its record, and is named once.
 void spaltenlistenLesen(UmcLeser& l, UmcInhalt& inhalt) {
-    if (!markeLesen(l, UMC_SPALTENLISTEN_MARKE)) return;
+    if (!l.markeLesen(UMC_SPALTENLISTEN_MARKE)) return;
     const std::int64_t nSterne = static_cast<std::int64_t>(inhalt.sterne.size());
     const std::int64_t objekte = nSterne + static_cast<std::int64_t>(inhalt.himmelsObjekte.size());
     auto spalten = [&](std::int64_t i) -> GeteilterText& {

@@ -89,4 +89,14 @@ std::string UmcLeser::textU() {
     return textZuUtf8(s);
 }
 
+bool UmcLeser::markeLesen(std::string_view marke) {
+    UmcLeser probe = *this;
+    if (probe.rest() < 4 + marke.size()) return false;
+    if (probe.i32() != static_cast<std::int32_t>(marke.size())) return false;
+    probe = *this;
+    if (probe.text8() != marke) return false;
+    *this = probe;
+    return true;
+}
+
 }  // namespace umw

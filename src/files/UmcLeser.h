@@ -35,6 +35,9 @@ public:
     std::string text8();
     // textU in either form (UTF-16 or 8-bit characters), as UTF-8. A lone surrogate becomes U+FFFD.
     std::string textU();
+    // Reads a block's marker (a text8) when it comes next; anything else stays unread, as a
+    // reader of the form without the block leaves it.
+    bool markeLesen(std::string_view marke);
 
     std::size_t rest() const { return daten_.size() - pos_; }
     std::size_t position() const { return pos_; }

@@ -21,29 +21,18 @@ vektor ort(const AstroObject& o) {
 }
 
 // The camera sits in the object named as the camera planet, so a star, sky object or name of
-// that name is not drawn. Its name as numbers, taken once per frame: the loops over thousands
-// of stars compare the length and the first eight bytes, and text only where both agree.
+// that name is not drawn. The name's length is taken once per frame: in the loops over thousands
+// of stars most names differ in length, and only equal lengths compare text.
 class KameraName {
 public:
-    explicit KameraName(const std::string& name) : name_(name), laenge_(name.size()) {
-        if (laenge_ >= 8) std::memcpy(&kopf_, name.data(), 8);
-    }
+    explicit KameraName(const std::string& name) : name_(name.data()), laenge_(name.size()) {}
     bool gleich(const std::string& s) const {
-        if (s.size() != laenge_) return false;
-        if (laenge_ < 8) {
-            for (std::size_t i = 0; i < laenge_; ++i)
-                if (s[i] != name_[i]) return false;
-            return true;
-        }
-        std::uint64_t kopf;
-        std::memcpy(&kopf, s.data(), 8);
-        return kopf == kopf_ && s == name_;
+        return s.size() == laenge_ && std::memcmp(s.data(), name_, laenge_) == 0;
     }
 
 private:
-    const std::string& name_;
+    const char* name_;
     std::size_t laenge_;
-    std::uint64_t kopf_ = 0;
 };
 
 // Projects through the camera; for the first eye of a stereo frame, also notes the nearest

@@ -125,4 +125,13 @@ inline bool enthaelt(const std::string& text, const std::string& teil) {
 
 inline constexpr double AE = 149597870691.0;
 
+// Ten thousand bodies recorded a hundred thousand times each: states that fit into no memory.
+inline std::string zuGrosserLauf() {
+    std::string text = "Ephemeride, 100000, 1, 1;\nSonnenSystem, Sonne;\n";
+    for (int i = 0; i < 10000; ++i)
+        text +=
+            "Planet, K" + std::to_string(i) + ", " + std::to_string(1.5e11 + i * 1e8) + ", 0, 0, 0, 29789, 0, 1e10;\n";
+    return text;
+}
+
 }  // namespace umw::batchtest

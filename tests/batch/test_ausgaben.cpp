@@ -149,11 +149,7 @@ TEST(BatchAusgabe, KeinSpeicherInJedemUnterbefehl) {
     GTEST_SKIP() << "ein Sanitizer reserviert mehr Adressraum, als die Grenze hier erlaubt";
 #endif
     const fs::path dir = ordner();
-    std::string text = "Ephemeride, 100000, 1, 1;\nSonnenSystem, Sonne;\n";
-    for (int i = 0; i < 10000; ++i)
-        text +=
-            "Planet, K" + std::to_string(i) + ", " + std::to_string(1.5e11 + i * 1e8) + ", 0, 0, 0, 29789, 0, 1e10;\n";
-    schreiben(dir / "gross.umw", text);
+    schreiben(dir / "gross.umw", zuGrosserLauf());
     const std::string g = (dir / "gross.umw").string();
     for (const auto& a : std::vector<std::vector<std::string>>{{"tabelle", g, "--alle", "1", "--bis", "2"},
                                                                 {"simulieren", g, "--bis", "2"}}) {

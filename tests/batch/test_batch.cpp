@@ -304,11 +304,7 @@ TEST(BatchUmc, SpeichernOeffnenUndLaufen) {
 // cut short with the German message instead of the program being killed while it fills them.
 TEST(BatchSimulieren, ZuGrosserLaufMeldetFehlendenSpeicher) {
     const fs::path dir = ordner();
-    std::string text = "Ephemeride, 100000, 1, 1;\nSonnenSystem, Sonne;\n";
-    for (int i = 0; i < 10000; ++i)
-        text +=
-            "Planet, K" + std::to_string(i) + ", " + std::to_string(1.5e11 + i * 1e8) + ", 0, 0, 0, 29789, 0, 1e10;\n";
-    schreiben(dir / "gross.umw", text);
+    schreiben(dir / "gross.umw", zuGrosserLauf());
     const Ergebnis e = starten({"simulieren", (dir / "gross.umw").string(), "--bis", "10"});
     EXPECT_EQ(e.status, 3);
     EXPECT_TRUE(enthaelt(e.fehler, "Kein freier Arbeitsspeicher")) << e.fehler;

@@ -12,6 +12,7 @@
 
 #include "files/TiefeSterne.h"
 #include "model/Konstanten.h"
+#include "TiefeSterneHilfen.h"
 
 namespace umw {
 namespace {
@@ -25,21 +26,10 @@ std::string dateiBytes() {
     return s.str();
 }
 
-// The bundled file, read once for all tests.
-const TiefeSterne& katalog() {
-    static std::unique_ptr<TiefeSterne> t = [] {
-        std::unique_ptr<TiefeSterne> k;
-        const std::string m = TiefeSterne::lesen(dateiBytes(), k);
-        EXPECT_EQ(m, "");
-        return k;
-    }();
-    if (!t) throw std::runtime_error("TiefeSterne.dat fehlt");
-    return *t;
-}
+using test::richtung;
 
-vektor richtung(double raGrad, double deGrad) {
-    const double a = raGrad * RAD_PRO_GRAD, d = deGrad * RAD_PRO_GRAD;
-    return {std::cos(d) * std::cos(a), std::cos(d) * std::sin(a), std::sin(d)};
+const TiefeSterne& katalog() {
+    return test::gebuendelteTiefeSterne();
 }
 
 double abstandGrad(const vektor& v, const TiefStern& s) {

@@ -10,6 +10,7 @@
 #include "files/TiefeSterne.h"
 #include "model/Konstanten.h"
 #include "render/Himmel.h"
+#include "../files/TiefeSterneHilfen.h"
 #include "render/RenderHilfen.h"
 #include "render/TiefeBildorte.h"
 #include "sim/CumlaufrechenwerkDoc.h"
@@ -20,18 +21,7 @@ namespace umw::test {
 namespace {
 
 const TiefeSterne& katalog() {
-    static std::unique_ptr<TiefeSterne> t = [] {
-        std::unique_ptr<TiefeSterne> k;
-        EXPECT_EQ(TiefeSterne::dateiLesen(std::string(UMW_QUELLEN) + "/data/" + TIEFE_STERNE_DATEI, k), "");
-        return k;
-    }();
-    if (!t) throw std::runtime_error("TiefeSterne.dat fehlt");
-    return *t;
-}
-
-vektor richtung(double raGrad, double deGrad) {
-    const double a = raGrad * RAD_PRO_GRAD, d = deGrad * RAD_PRO_GRAD;
-    return {std::cos(d) * std::cos(a), std::cos(d) * std::sin(a), std::sin(d)};
+    return gebuendelteTiefeSterne();
 }
 
 // A view from the Sun at J2000 toward (ra, de) with a square field of feld degrees.
