@@ -187,20 +187,27 @@ void CRichEditViewInPane::SyntaxFaerben(const std::vector<Fehlerstelle>& fehler,
     viewport()->update();
 }
 
+namespace {
+void fehlerEintragen(Syntaxfaerber& faerber, const CError& fehler, const Umrechnung& u) {
+    faerber.fehlerHinzufuegen(u.bereich(fehler.parameterAnfang, fehler.parameterEnde),
+                              u.bereich(fehler.befehlAnfang, fehler.befehlEnde));
+}
+}  // namespace
+
 void CRichEditViewInPane::FehlerFaerben(const CError& fehler) {
     const Textzeilen z(text());
-    const Umrechnung u(z);
-    faerber_->fehlerHinzufuegen(u.bereich(fehler.parameterAnfang, fehler.parameterEnde),
-                                u.bereich(fehler.befehlAnfang, fehler.befehlEnde));
+    fehlerEintragen(*faerber_, fehler, Umrechnung(z));
     viewport()->update();
 }
 
 void CRichEditViewInPane::fehlerZeigen(const CError& fehler) {
-    FehlerFaerben(fehler);
+    // One reading of the text for colour and caret: a long script is costly to read.
     const Textzeilen z(text());
-    const int n = static_cast<int>(z.text().size());
+    const Umrechnung u(z);
+    fehlerEintragen(*faerber_, fehler, u);
+    viewport()->update();
     QTextCursor c = textCursor();
-    c.setPosition(z.utf16Position(std::clamp(fehler.parameterEnde, 0, n)));
+    c.setPosition(u.bereich(fehler.parameterEnde, fehler.parameterEnde).anfang);
     setTextCursor(c);
     ensureCursorVisible();
 }
