@@ -26,6 +26,8 @@ constexpr double ABSTAND = 0.8;          // span as a part of the known limit (e
 constexpr double NACHPROBEN = 1.03;      // a good fit lets the known limit drift up
 constexpr double DEUTLICH = 4;           // an error this many tolerances above is no noise
 constexpr double KNAPP_VERFEHLT = 0.85;  // next try after an error that may be noise
+// The part of the tolerance a row's dropped tail may sum to; the check points see the rest.
+constexpr double REST_ANTEIL = 0.3;
 
 // The fields an exact placement reads; a script batch may change them during a run.
 bool gleicheBahn(const massekoerper& a, const massekoerper& b) {
@@ -41,15 +43,14 @@ struct BahnCache::Segment {
     bool exakt = false;        // placed exactly over its range
     double mitte = 0, halb = 1;  // jd
     double zMitte = 0;            // the cache's time variable at mitte
-    // Chebyshev coefficients, member i, coordinate c, order k at (i * 3 + c) * KNOTEN + k; a row
-    // ends where its tail no longer matters (the Sun's at once, a slow planet's early).
+    // Chebyshev coefficients. A row (member i, coordinate c: row i * 3 + c) ends where its tail no
+    // longer matters (the Sun's at once, a slow planet's early). The rows, sorted by falling length,
+    // stand in blocks of four that one vector evaluates: order k of lane l of block b at
+    // 4 * (b's start) + 4 * k + l, so a block needs no sum across lanes.
     std::vector<double> c;
-    std::vector<int> ordnung;  // per row, a multiple of 4
-    int hoechste = 0;          // the largest of them
-    // Every member's position at gewichteJd (x, y, z per member): one pass over the group when
-    // its first member asks, the others copy.
-    double gewichteJd = KEINE;
-    std::vector<double> orte;
+    std::vector<int> ordnung;      // per block, a multiple of 4
+    std::vector<std::size_t> lage;  // per row, its lane: 4 * block + lane
+    int hoechste = 0;              // the largest order
 
     // z: the cache's time variable (zeit) of the query.
     double variable(double z) const { return (z - zMitte) / halb; }
@@ -58,7 +59,6 @@ struct BahnCache::Segment {
         jdA = 0;
         jdB = -1;
         exakt = false;
-        gewichteJd = KEINE;
     }
 };
 
@@ -66,8 +66,6 @@ struct BahnCache::Eintrag {
     struct Mitglied {
         std::size_t slot = 0;
         std::unique_ptr<massekoerper> rechner;  // private body for exact evaluations, with the orbit
-        double letzte = KEINE;                  // its previous query, answered by letzterOrt
-        double letzterOrt[3] = {0, 0, 0};
     };
     int gruppe = 0;
     double toleranz = TOLERANZ_M;
@@ -82,10 +80,14 @@ struct BahnCache::Eintrag {
     double grenze = std::numeric_limits<double>::infinity();  // span where fits start to fail
     int fehlschlaege = 0;  // fallbacks in a row; each doubles the exact stretch
     double letzte = KEINE; // the previous query of any member
+    // Every member's position at tafelJd (x, y, z per member): the first member that asks at an
+    // instant fills it for all; the Runge-Kutta stages ask twice for the middle of a step.
+    double tafelJd = KEINE;
+    std::vector<double> tafel, bloecke;
     // The last exact evaluation, shared by the members' queries.
     double exaktJd = KEINE;
     std::vector<double> exaktOrt;
-    std::vector<double> knotenWerte, pruefOrte;  // scratch of the fits
+    std::vector<double> knotenWerte, zeilen;  // scratch of the fits
     std::array<double, KNOTEN * KNOTEN> matrix;
 
     void neuBeginnen() {
@@ -94,6 +96,7 @@ struct BahnCache::Eintrag {
         fehlschlaege = 0;
         grenze = std::numeric_limits<double>::infinity();
         exaktJd = KEINE;
+        tafelJd = KEINE;
         rechner.clear();
         for (Mitglied& m : mitglieder) rechner.push_back(m.rechner.get());
     }
@@ -347,10 +350,21 @@ UMW_AVX2_KLONE void tschebyschow(double x, int n, double* t) {
     return (a[0] + a[1]) + (a[2] + a[3]);
 }
 
-// All rows of c (member i, coordinate r in row i * 3 + r) at the Chebyshev values t.
-UMW_AVX2_KLONE void alleAuswerten(const double* c, const int* ordnung, std::size_t zeilen, const double* t,
-                                  double* aus) {
-    for (std::size_t r = 0; r < zeilen; ++r) aus[r] = skalarprodukt(t, c + r * N, ordnung[r]);
+// All blocks of four rows (see Segment) at the Chebyshev values t, block b into aus[4b .. 4b + 3].
+// Two chains per block (even and odd orders) halve the wait on each addition.
+UMW_AVX2_KLONE void bloeckeAuswerten(const double* c, const int* ordnung, std::size_t bloecke, const double* t,
+                                     double* aus) {
+    for (std::size_t b = 0; b < bloecke; ++b) {
+        double g[4] = {0, 0, 0, 0}, u[4] = {0, 0, 0, 0};
+        const int n = ordnung[b];
+        for (int k = 0; k < n; k += 2) {
+            const double* ck = c + 4 * k;
+            for (int l = 0; l < 4; ++l) g[l] += t[k] * ck[l];
+            for (int l = 0; l < 4; ++l) u[l] += t[k + 1] * ck[4 + l];
+        }
+        for (int l = 0; l < 4; ++l) aus[4 * b + l] = g[l] + u[l];
+        c += 4 * n;
+    }
 }
 
 // Barycentric weights of the nodes x (a common factor cancels).
@@ -421,15 +435,16 @@ bool BahnCache::fit(Eintrag& e, double jdA, double spanne, double& fehler) {
     }
     std::array<double, N * N>& matrix = e.matrix;
     punktMatrix(x, matrix);
-    s.c.assign(zeilen * N, 0.0);
-    s.ordnung.assign(zeilen, 4);
-    s.hoechste = 4;
-    // What a row may drop at its end: a small part of the tolerance, summed over the dropped terms.
-    const double rest = 0.05 * e.toleranz;
+    std::vector<double>& zk = e.zeilen;  // row r, order k at r * N + k
+    zk.resize(zeilen * N);
+    std::vector<int> laenge(zeilen);
+    // What a row may drop at its end, summed over the dropped terms. The theories' rounding noise
+    // sets a floor of millimetres under every coefficient; a row kept down to it costs terms at
+    // every query and follows only the noise.
+    const double rest = REST_ANTEIL * e.toleranz;
     for (std::size_t r = 0; r < zeilen; ++r) {
-        double* c = s.c.data() + r * N;
-        const double* fr = f.data() + r * N;
-        koeffizienten(matrix.data(), fr, c);
+        double* c = zk.data() + r * N;
+        koeffizienten(matrix.data(), f.data() + r * N, c);
         int n = N;
         double weg = 0;
         while (n > 4) {
@@ -438,23 +453,42 @@ bool BahnCache::fit(Eintrag& e, double jdA, double spanne, double& fehler) {
             weg += block;
             n -= 4;
         }
-        for (int k = n; k < N; ++k) c[k] = 0;
-        s.ordnung[r] = n;
-        s.hoechste = std::max(s.hoechste, n);
+        laenge[r] = n;
     }
+    // Longest rows first, four to a block; a block runs as far as its longest row.
+    std::vector<std::size_t> folge(zeilen);
+    for (std::size_t r = 0; r < zeilen; ++r) folge[r] = r;
+    std::stable_sort(folge.begin(), folge.end(), [&](std::size_t a, std::size_t b) { return laenge[a] > laenge[b]; });
+    const std::size_t bloecke = (zeilen + 3) / 4;
+    s.ordnung.assign(bloecke, 4);
+    s.lage.assign(zeilen, 0);
+    s.c.clear();
+    for (std::size_t b = 0; b < bloecke; ++b) {
+        const int n = laenge[folge[4 * b]];
+        s.ordnung[b] = n;
+        const std::size_t start = s.c.size();
+        s.c.resize(start + 4 * static_cast<std::size_t>(n), 0.0);
+        for (std::size_t l = 0; l < 4 && 4 * b + l < zeilen; ++l) {
+            const std::size_t r = folge[4 * b + l];
+            s.lage[r] = 4 * b + l;
+            for (int k = 0; k < laenge[r]; ++k) s.c[start + 4 * static_cast<std::size_t>(k) + l] = zk[r * N + k];
+        }
+    }
+    s.hoechste = s.ordnung.empty() ? 4 : s.ordnung.front();
     // Check points: the extrema of the node polynomial, both ends included.
     fehler = 0;
     std::array<double, N> t;
-    std::vector<double>& ist = e.pruefOrte;
-    ist.resize(zeilen);
+    std::vector<double>& ist = e.bloecke;
+    ist.resize(4 * bloecke);
     for (int k = 0; k <= 4; ++k) {
         const double jd = std::min(s.jdB, s.mitte + s.halb * std::cos(PI * k / 4));
         tschebyschow(s.variable(zeit(jd)), s.hoechste, t.data());
-        alleAuswerten(s.c.data(), s.ordnung.data(), zeilen, t.data(), ist.data());
+        bloeckeAuswerten(s.c.data(), s.ordnung.data(), bloecke, t.data(), ist.data());
         auswerten(e, jd);
         for (std::size_t i = 0; i < m; ++i) {
             const massekoerper& soll = *e.rechner[i];
-            fehler = std::max(fehler, std::hypot(ist[3 * i] - soll.x, ist[3 * i + 1] - soll.y, ist[3 * i + 2] - soll.z));
+            const std::size_t* l = s.lage.data() + 3 * i;
+            fehler = std::max(fehler, std::hypot(ist[l[0]] - soll.x, ist[l[1]] - soll.y, ist[l[2]] - soll.z));
         }
     }
     if (!(fehler <= e.toleranz)) return false;  // also NaN
@@ -495,17 +529,15 @@ void BahnCache::anpassen(Eintrag& e, double jd, bool rueckwaerts) {
 
 void BahnCache::position(std::size_t slot, const massekoerper& k, double jd, double p[3]) {
     const Platz platz = eintrag(slot, k);
-    ort(*platz.eintrag, platz.mitglied, jd, p);
+    Eintrag& e = *platz.eintrag;
+    if (jd != e.tafelJd) fuellen(e, jd);
+    kopieren(e.tafel.data() + 3 * platz.mitglied, p);
 }
 
-void BahnCache::ort(Eintrag& e, std::size_t mitglied, double jd, double p[3]) {
-    Eintrag::Mitglied& m = e.mitglieder[mitglied];
-    // The Runge-Kutta scheme asks twice for the middle of a step.
-    if (jd == m.letzte) {
-        kopieren(m.letzterOrt, p);
-        return;
-    }
-    m.letzte = KEINE;
+void BahnCache::fuellen(Eintrag& e, double jd) {
+    const std::size_t zeilen = 3 * e.mitglieder.size();
+    e.tafel.resize(zeilen);
+    e.tafelJd = KEINE;
     Segment* s = e.segment.enthaelt(jd) ? &e.segment : e.vorige.enthaelt(jd) ? &e.vorige : nullptr;
     if (s == nullptr) {
         // Queries that leap across several spans (a fast display, a time jump) would pay a fit
@@ -514,7 +546,8 @@ void BahnCache::ort(Eintrag& e, std::size_t mitglied, double jd, double p[3]) {
         e.letzte = jd;
         if (sprung) {
             exakt(e, jd);
-            kopieren(e.exaktOrt.data() + 3 * mitglied, p);
+            std::copy(e.exaktOrt.begin(), e.exaktOrt.end(), e.tafel.begin());
+            e.tafelJd = jd;
             return;
         }
         if (fitsFrei_ > 0) --fitsFrei_;
@@ -524,24 +557,20 @@ void BahnCache::ort(Eintrag& e, std::size_t mitglied, double jd, double p[3]) {
     e.letzte = jd;
     if (s->exakt) {
         exakt(e, jd);
-        kopieren(e.exaktOrt.data() + 3 * mitglied, p);
+        std::copy(e.exaktOrt.begin(), e.exaktOrt.end(), e.tafel.begin());
     } else {
-        if (jd != s->gewichteJd) {
-            double t[N];
-            tschebyschow(s->variable(zeit(jd)), s->hoechste, t);
-            s->orte.resize(s->ordnung.size());
-            alleAuswerten(s->c.data(), s->ordnung.data(), s->orte.size(), t, s->orte.data());
-            s->gewichteJd = jd;
-        }
-        kopieren(s->orte.data() + 3 * mitglied, p);
+        double t[N];
+        tschebyschow(s->variable(zeit(jd)), s->hoechste, t);
+        e.bloecke.resize(4 * s->ordnung.size());
+        bloeckeAuswerten(s->c.data(), s->ordnung.data(), s->ordnung.size(), t, e.bloecke.data());
+        for (std::size_t r = 0; r < zeilen; ++r) e.tafel[r] = e.bloecke[s->lage[r]];
         if (e.bezug != nullptr) {
-            double b[3];
-            ort(*e.bezug, 0, jd, b);
-            for (int c = 0; c < 3; ++c) p[c] = b[c] + p[c];
+            Eintrag& b = *e.bezug;
+            if (jd != b.tafelJd) fuellen(b, jd);
+            for (std::size_t r = 0; r < zeilen; ++r) e.tafel[r] = b.tafel[r % 3] + e.tafel[r];
         }
     }
-    kopieren(p, m.letzterOrt);
-    m.letzte = jd;
+    e.tafelJd = jd;
 }
 
 void BahnCache::platzieren(std::size_t slot, massekoerper& k, double jd, double dt) {

@@ -112,7 +112,8 @@ private:
 
     Platz& eintrag(std::size_t slot, const massekoerper& k);
     Eintrag& jupiter();
-    void ort(Eintrag& e, std::size_t mitglied, double jd, double p[3]);
+    // Every member's position at jd into e's table.
+    void fuellen(Eintrag& e, double jd);
     void entfernen(std::size_t slot);
     void auswerten(Eintrag& e, double jd);
     void exakt(Eintrag& e, double jd);
