@@ -294,7 +294,7 @@ void BahnCache::exakt(Eintrag& e, double jd) {
 namespace {
 
 constexpr int N = BahnCache::KNOTEN;
-static_assert(N % 4 == 0);
+static_assert(N == 32);  // tschebyschow's fixed loops
 
 // Three coordinates, without the call to memcpy that std::copy becomes on this hot path.
 void kopieren(const double* von, double* nach) {
@@ -314,27 +314,55 @@ const std::array<std::array<double, N>, N>& kosinusTafel() {
     return tafel;
 }
 
+// Four doubles in one register (two halves without AVX). The helpers are always inlined, so the
+// note on passing such vectors between functions built with and without AVX does not apply.
+#pragma GCC diagnostic ignored "-Wpsabi"
+typedef double Vier __attribute__((vector_size(32)));
+typedef long long VierIndex __attribute__((vector_size(32)));
+
+// Elements 1 .. 4 of the eight in a, b.
+[[gnu::always_inline]] inline Vier verschoben(Vier a, Vier b) {
+    return __builtin_shuffle(a, b, VierIndex{1, 2, 3, 4});
+}
+[[gnu::always_inline]] inline Vier umgekehrt(Vier a) {
+    return __builtin_shuffle(a, VierIndex{3, 2, 1, 0});
+}
+[[gnu::always_inline]] inline Vier alle(double x) {
+    return Vier{x, x, x, x};
+}
+
 // T_0(x) .. T_{n-1}(x), n a multiple of 4 and at least 4. By T_{m+i} = 2 T_m T_i - T_{m-i} from
-// T_8 and T_16, which doubling reaches in a few steps, the rest are independent of each other:
-// the plain recurrence would be one chain of 32 dependent steps.
+// T_4, T_8 and T_16, which squaring reaches in a few steps, the rest are independent of each other
+// and go four at a time: the plain recurrence would be one chain of 32 dependent steps. The values
+// stay in registers (the windows T_{m-i} are shifts of them), so no load waits on a store.
 UMW_AVX2_KLONE void tschebyschow(double x, int n, double* t) {
-    t[0] = 1;
-    t[1] = x;
-    t[2] = 2 * x * x - 1;
-    t[3] = 2 * x * t[2] - x;
-    if (n <= 4) return;
-    t[4] = 2 * t[2] * t[2] - 1;
-    t[5] = 2 * t[4] * x - t[3];
-    t[6] = 2 * t[3] * t[3] - 1;
-    t[7] = 2 * t[4] * t[3] - x;
-    if (n <= 8) return;
-    const double t8 = 2 * t[4] * t[4] - 1;
-    t[8] = t8;
-    for (int i = 1; i < 8; ++i) t[8 + i] = 2 * t8 * t[i] - t[8 - i];
-    if (n <= 16) return;
-    const double t16 = 2 * t8 * t8 - 1;
-    t[16] = t16;
-    for (int i = 1; i < n - 16; ++i) t[16 + i] = 2 * t16 * t[i] - t[16 - i];
+    const double t2 = 2 * x * x - 1;
+    Vier v[8];
+    v[0] = Vier{1, x, t2, 2 * x * t2 - x};
+    int bloecke = 1;
+    if (n > 4) {
+        const double t4 = 2 * t2 * t2 - 1;
+        const Vier t4dahinter = alle(t4);
+        v[1] = alle(2 * t4) * v[0] - umgekehrt(verschoben(v[0], t4dahinter));
+        bloecke = 2;
+        if (n > 8) {
+            const double t8 = 2 * t4 * t4 - 1;
+            const Vier z = alle(2 * t8);
+            v[2] = z * v[0] - umgekehrt(verschoben(v[1], alle(t8)));
+            v[3] = z * v[1] - umgekehrt(verschoben(v[0], v[1]));
+            bloecke = 4;
+            if (n > 16) {
+                const double t16 = 2 * t8 * t8 - 1;
+                const Vier z16 = alle(2 * t16);
+                v[4] = z16 * v[0] - umgekehrt(verschoben(v[3], alle(t16)));
+                v[5] = z16 * v[1] - umgekehrt(verschoben(v[2], v[3]));
+                v[6] = z16 * v[2] - umgekehrt(verschoben(v[1], v[2]));
+                v[7] = z16 * v[3] - umgekehrt(verschoben(v[0], v[1]));
+                bloecke = 8;
+            }
+        }
+    }
+    for (int b = 0; b < bloecke; ++b) __builtin_memcpy(t + 4 * b, &v[b], sizeof(Vier));
 }
 
 // Sum of t_k c_k over n terms (a multiple of 4) in four independent chains, which the compiler
@@ -351,18 +379,20 @@ UMW_AVX2_KLONE void tschebyschow(double x, int n, double* t) {
 }
 
 // All blocks of four rows (see Segment) at the Chebyshev values t, block b into aus[4b .. 4b + 3].
-// Two chains per block (even and odd orders) halve the wait on each addition.
+// Four chains per block (the orders are multiples of 4) so that no addition waits on the last.
 UMW_AVX2_KLONE void bloeckeAuswerten(const double* c, const int* ordnung, std::size_t bloecke, const double* t,
                                      double* aus) {
     for (std::size_t b = 0; b < bloecke; ++b) {
-        double g[4] = {0, 0, 0, 0}, u[4] = {0, 0, 0, 0};
+        double s0[4] = {0, 0, 0, 0}, s1[4] = {0, 0, 0, 0}, s2[4] = {0, 0, 0, 0}, s3[4] = {0, 0, 0, 0};
         const int n = ordnung[b];
-        for (int k = 0; k < n; k += 2) {
+        for (int k = 0; k < n; k += 4) {
             const double* ck = c + 4 * k;
-            for (int l = 0; l < 4; ++l) g[l] += t[k] * ck[l];
-            for (int l = 0; l < 4; ++l) u[l] += t[k + 1] * ck[4 + l];
+            for (int l = 0; l < 4; ++l) s0[l] += t[k] * ck[l];
+            for (int l = 0; l < 4; ++l) s1[l] += t[k + 1] * ck[4 + l];
+            for (int l = 0; l < 4; ++l) s2[l] += t[k + 2] * ck[8 + l];
+            for (int l = 0; l < 4; ++l) s3[l] += t[k + 3] * ck[12 + l];
         }
-        for (int l = 0; l < 4; ++l) aus[4 * b + l] = g[l] + u[l];
+        for (int l = 0; l < 4; ++l) aus[4 * b + l] = (s0[l] + s1[l]) + (s2[l] + s3[l]);
         c += 4 * n;
     }
 }
@@ -527,11 +557,29 @@ void BahnCache::anpassen(Eintrag& e, double jd, bool rueckwaerts) {
     e.spanne = 2 * std::max(mindestSpanne_, 1e-6);
 }
 
-void BahnCache::position(std::size_t slot, const massekoerper& k, double jd, double p[3]) {
-    const Platz platz = eintrag(slot, k);
-    Eintrag& e = *platz.eintrag;
+const double* BahnCache::tafelOrt(const Platz& p, double jd) {
+    Eintrag& e = *p.eintrag;
     if (jd != e.tafelJd) fuellen(e, jd);
-    kopieren(e.tafel.data() + 3 * platz.mitglied, p);
+    return e.tafel.data() + 3 * p.mitglied;
+}
+
+void BahnCache::position(std::size_t slot, const massekoerper& k, double jd, double p[3]) {
+    kopieren(tafelOrt(platz(slot, k), jd), p);
+}
+
+void BahnCache::orteSetzen(std::span<const std::size_t> slots, std::span<massekoerper* const> kopien, double jd) {
+    for (const std::size_t i : slots) {
+        massekoerper& k = *kopien[i];
+        const double* p = tafelOrt(platz(i, k), jd);
+        k.x = p[0];
+        k.y = p[1];
+        k.z = p[2];
+    }
+}
+
+void BahnCache::allePlatzieren(std::span<const std::size_t> slots, std::span<massekoerper* const> kopien, double jd,
+                               double dt) {
+    for (const std::size_t i : slots) platzieren(i, *kopien[i], jd, dt);
 }
 
 void BahnCache::fuellen(Eintrag& e, double jd) {
@@ -567,7 +615,8 @@ void BahnCache::fuellen(Eintrag& e, double jd) {
         if (e.bezug != nullptr) {
             Eintrag& b = *e.bezug;
             if (jd != b.tafelJd) fuellen(b, jd);
-            for (std::size_t r = 0; r < zeilen; ++r) e.tafel[r] = b.tafel[r % 3] + e.tafel[r];
+            for (std::size_t r = 0; r < zeilen; r += 3)
+                for (std::size_t c = 0; c < 3; ++c) e.tafel[r + c] = b.tafel[c] + e.tafel[r + c];
         }
     }
     e.tafelJd = jd;

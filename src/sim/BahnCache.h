@@ -67,6 +67,11 @@ public:
         k.z = p[2];
     }
 
+    // The same for the copies kopien[i] of every slot i in slots, one instant for all.
+    void orteSetzen(std::span<const std::size_t> slots, std::span<massekoerper* const> kopien, double jd);
+    void allePlatzieren(std::span<const std::size_t> slots, std::span<massekoerper* const> kopien, double jd,
+                       double dt);
+
     // The bodies' orbit fields are compared with the fitted ones at every query, as a script batch
     // may change them. A caller that knows when they can change (the integration thread: only
     // while it does not hold the document's lock) switches that to once after each call here.
@@ -110,7 +115,17 @@ private:
         return zeitWert_;
     }
 
+    // The slot's place, its orbit compared where due.
+    Platz& platz(std::size_t slot, const massekoerper& k) {
+        if (slot < plaetze_.size()) {
+            Platz& p = plaetze_[slot];
+            if (p.eintrag != nullptr && nurNachAenderung_ && p.geprueft == aenderung_) return p;
+        }
+        return eintrag(slot, k);
+    }
     Platz& eintrag(std::size_t slot, const massekoerper& k);
+    // The member's row of positions at jd.
+    const double* tafelOrt(const Platz& p, double jd);
     Eintrag& jupiter();
     // Every member's position at jd into e's table.
     void fuellen(Eintrag& e, double jd);

@@ -93,8 +93,9 @@ void rungeKuttaSchritt(const KoerperZeiger& koerper, const KoerperZeiger& stoere
     }
 
     // Slope of the second stage; the third lies half a step along it.
-    if (platzieren) platzieren(0.5);
-    r.beschleunigungen(koerper, stoerer, heliozentrisch);
+    const bool stufenPlatzieren = static_cast<bool>(platzieren);
+    if (stufenPlatzieren) platzieren(0.5);
+    r.weitereStufe(stoerer, heliozentrisch, stufenPlatzieren);
     for (std::size_t i = 0; i < n; ++i) {
         massekoerper* k = bewegt[i];
         summeAddieren(&s.summe[3 * i], k, 2);
@@ -103,7 +104,7 @@ void rungeKuttaSchritt(const KoerperZeiger& koerper, const KoerperZeiger& stoere
     }
 
     // Slope of the third stage; the fourth lies a whole step along it.
-    r.beschleunigungen(koerper, stoerer, heliozentrisch);
+    r.weitereStufe(stoerer, heliozentrisch, false);
     for (std::size_t i = 0; i < n; ++i) {
         massekoerper* k = bewegt[i];
         summeAddieren(&s.summe[3 * i], k, 2);
@@ -112,8 +113,8 @@ void rungeKuttaSchritt(const KoerperZeiger& koerper, const KoerperZeiger& stoere
     }
 
     // Slope of the fourth stage; the four slopes weigh 1, 2, 2, 1.
-    if (platzieren) platzieren(1.0);
-    r.beschleunigungen(koerper, stoerer, heliozentrisch);
+    if (stufenPlatzieren) platzieren(1.0);
+    r.weitereStufe(stoerer, heliozentrisch, stufenPlatzieren);
     for (std::size_t i = 0; i < n; ++i) {
         massekoerper* k = bewegt[i];
         summeAddieren(&s.summe[3 * i], k, 1);

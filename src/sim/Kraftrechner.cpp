@@ -1,6 +1,8 @@
 #include "sim/Kraftrechner.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "model/Konstanten.h"
 #include "sim/Kraftkern.h"
@@ -8,19 +10,37 @@
 namespace umw {
 
 void Kraftrechner::beschleunigungen(const KoerperZeiger& koerper, const KoerperZeiger& stoerer, bool heliozentrisch) {
-    bewegt_.clear();
-    ruhend_.clear();
-    for (massekoerper* k : koerper) {
-        if (k->bewegungsArt == BEWEGUNG_INTEGRIERT)
-            bewegt_.push_back(k);
-        else
-            ruhend_.push_back(k);
+    // The stages of a step and the steps of a run ask with the same bodies: sorted again only when
+    // a body or its kind of motion has changed.
+    bool anders = koerper.size() != liste_.size();
+    for (std::size_t i = 0; !anders && i < koerper.size(); ++i)
+        anders = (koerper[i] != liste_[i]) | ((koerper[i]->bewegungsArt == BEWEGUNG_INTEGRIERT) != (integriert_[i] != 0));
+    if (anders) {
+        liste_ = koerper;
+        integriert_.resize(koerper.size());
+        bewegt_.clear();
+        ruhend_.clear();
+        for (std::size_t i = 0; i < koerper.size(); ++i) {
+            massekoerper* k = koerper[i];
+            integriert_[i] = k->bewegungsArt == BEWEGUNG_INTEGRIERT;
+            (integriert_[i] ? bewegt_ : ruhend_).push_back(k);
+        }
     }
     if (bewegt_.empty()) return;
     if (heliozentrisch)
-        this->heliozentrisch(stoerer);
+        this->heliozentrisch(stoerer, Stoerer::VERGLEICHEN);
     else
         nKoerper();
+}
+
+void Kraftrechner::weitereStufe(const KoerperZeiger& stoerer, bool heliozentrisch, bool stoererBewegt) {
+    if (bewegt_.empty()) return;
+    if (!heliozentrisch)
+        nKoerper();
+    else if (stoererIntegriert_ || stoerer.size() != sx_.size())
+        this->heliozentrisch(stoerer, Stoerer::VERGLEICHEN);
+    else
+        this->heliozentrisch(stoerer, stoererBewegt ? Stoerer::NEU : Stoerer::BLEIBEN);
 }
 
 void Kraftrechner::nKoerper() {
@@ -50,7 +70,7 @@ void Kraftrechner::nKoerper() {
     }
 }
 
-void Kraftrechner::heliozentrisch(const KoerperZeiger& stoerer) {
+void Kraftrechner::heliozentrisch(const KoerperZeiger& stoerer, Stoerer stand) {
     const std::size_t n = bewegt_.size();
     const std::size_t ns = stoerer.size();
     if (x_.size() != n)
@@ -68,18 +88,36 @@ void Kraftrechner::heliozentrisch(const KoerperZeiger& stoerer) {
     // The indirect term of the last evaluation still holds while no perturber has moved (the stages
     // of one instant, the end of one step and the start of the next).
     bool gleich = indirektGueltig_;
-    for (std::size_t s = 0; s < ns; ++s) {
-        const massekoerper* p = stoerer[s];
-        gleich = gleich && sx_[s] == p->x && sy_[s] == p->y && sz_[s] == p->z;
-        sx_[s] = p->x;
-        sy_[s] = p->y;
-        sz_[s] = p->z;
-        // The mass ratios hardly ever change: a division per perturber and evaluation saved.
-        if (!(sVerhaeltnis_[s] == p->massenVerhaeltnis)) {
-            sVerhaeltnis_[s] = p->massenVerhaeltnis;
-            sMu_[s] = GM_SONNE / p->massenVerhaeltnis;
-            gleich = false;
+    if (stand == Stoerer::NEU) {
+        // Placed anew within the step: their masses stay, the indirect term changes.
+        for (std::size_t s = 0; s < ns; ++s) {
+            const massekoerper* p = stoerer[s];
+            sx_[s] = p->x;
+            sy_[s] = p->y;
+            sz_[s] = p->z;
         }
+        gleich = false;
+    } else if (stand == Stoerer::VERGLEICHEN) {
+        // Compared bit by bit and without branches: the perturbers move at every instant of a run.
+        const auto bits = [](double d) { return std::bit_cast<std::uint64_t>(d); };
+        std::uint64_t orte = 0, massen = 0;
+        bool integriert = false;
+        for (std::size_t s = 0; s < ns; ++s) {
+            const massekoerper* p = stoerer[s];
+            const double x = p->x, y = p->y, z = p->z, v = p->massenVerhaeltnis;
+            orte |= (bits(sx_[s]) ^ bits(x)) | (bits(sy_[s]) ^ bits(y)) | (bits(sz_[s]) ^ bits(z));
+            massen |= bits(sVerhaeltnis_[s]) ^ bits(v);
+            integriert |= p->bewegungsArt == BEWEGUNG_INTEGRIERT;
+            sx_[s] = x;
+            sy_[s] = y;
+            sz_[s] = z;
+            sVerhaeltnis_[s] = v;
+        }
+        stoererIntegriert_ = integriert;
+        // The mass ratios hardly ever change: a division per perturber and evaluation saved.
+        if (massen != 0 || !indirektGueltig_)
+            for (std::size_t s = 0; s < ns; ++s) sMu_[s] = GM_SONNE / sVerhaeltnis_[s];
+        gleich = gleich && orte == 0 && massen == 0;
     }
     helioBeschleunigungen({x_.data(), y_.data(), z_.data(), fx_.data(), fy_.data(), fz_.data()}, n,
                           {sx_.data(), sy_.data(), sz_.data(), sMu_.data()}, ns, GM_SONNE, indirekt_, gleich);

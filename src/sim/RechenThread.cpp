@@ -177,6 +177,7 @@ void RechenThread::rechnen() {
     std::vector<char> warPlatziert;
     Fakten f = faktenBestimmen(b, platzieren);
     warPlatziert = platzieren;
+    bool nachholen = false;  // some copy to place has not been placed yet
     BahnCache cache(BahnCache::KNOTEN * h / SEKUNDEN_PRO_TAG);
     // The copies change only while the thread does not hold the lock: their orbits are compared
     // once after each time it took the lock again, not at every query.
@@ -202,19 +203,31 @@ void RechenThread::rechnen() {
         stufenAnteil = anteil;
         const double jdStufe = welt(t + anteil * h).jd;
         // Forces read positions only, and schrittAbschliessen sets the velocity over the step.
-        for (std::size_t i : stufenKoerper.indizes()) {
-            if constexpr (BAHN_CACHE_AKTIV)
-                cache.ortSetzen(i, *kopien[i], jdStufe);
-            else
-                platziere(i, jdStufe, anteil * h);
+        if constexpr (BAHN_CACHE_AKTIV) {
+            cache.orteSetzen(stufenKoerper.indizes(), kopien, jdStufe);
+        } else {
+            for (std::size_t i : stufenKoerper.indizes()) platziere(i, jdStufe, anteil * h);
         }
     };
+    // The copies placed after a step: all, or those the last stage has not left at its end.
+    std::vector<std::size_t> nachSchritt, nachStufen;
+    auto listenBilden = [&] {
+        nachSchritt.clear();
+        nachStufen.clear();
+        for (std::size_t i = 0; i < kopien.size(); ++i) {
+            if (!platzieren[i]) continue;
+            nachSchritt.push_back(i);
+            if (!stufenKoerper.enthaelt(i)) nachStufen.push_back(i);
+        }
+    };
+    listenBilden();
 
     double jd = welt(0).jd;
     if (f.ephemeriden && h > 0) {
         for (int j = 1; j <= b.punkteJeLauf; ++j) {
             for (int k = 1; k <= b.rechenschritteJePunkt; ++k) {
-                if (f.platzieren) {
+                if (nachholen) {
+                    nachholen = false;
                     // A body placed again after a pause starts the step where it belongs.
                     for (std::size_t i = 0; i < kopien.size(); ++i) {
                         if (platzieren[i] && !warPlatziert[i]) {
@@ -235,8 +248,12 @@ void RechenThread::rechnen() {
                 const bool amEnde = stufenAnteil == 1.0;
                 if (stufenAnteil != 0) stufenKoerper.schrittAbschliessen(kopien, h, amEnde);
                 if (f.platzieren) {
-                    for (std::size_t i = 0; i < kopien.size(); ++i)
-                        if (platzieren[i] && !(amEnde && stufenKoerper.enthaelt(i))) platziere(i, jd, h);
+                    const std::vector<std::size_t>& liste = amEnde ? nachStufen : nachSchritt;
+                    if constexpr (BAHN_CACHE_AKTIV) {
+                        cache.allePlatzieren(liste, kopien, jd, h);
+                    } else {
+                        for (std::size_t i : liste) platziere(i, jd, h);
+                    }
                 }
                 // A state that is no longer finite is never recorded: the run ends here and says why.
                 if (const massekoerper* c = nichtEndlich(pruefen)) {
@@ -262,7 +279,9 @@ void RechenThread::rechnen() {
                     f = faktenBestimmen(b, platzieren);
                     for (std::size_t i = 0; i < platzieren.size(); ++i)
                         if (!platzieren[i] || jd != jdVorher) warPlatziert[i] = 0;
+                    nachholen = true;
                     stufenKoerper.bestimmen(b, platzieren);
+                    listenBilden();
                 }
             }
             datumSetzen(kopien, welt(t), b.zeitZone);
