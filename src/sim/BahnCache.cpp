@@ -336,33 +336,51 @@ typedef long long VierIndex __attribute__((vector_size(32)));
 // and go four at a time: the plain recurrence would be one chain of 32 dependent steps. The values
 // stay in registers (the windows T_{m-i} are shifts of them), so no load waits on a store.
 UMW_AVX2_KLONE void tschebyschow(double x, int n, double* t) {
+    const auto ablegen = [t](int b, Vier v) { __builtin_memcpy(t + 4 * b, &v, sizeof(Vier)); };
     const double t2 = 2 * x * x - 1;
-    Vier v[8];
-    v[0] = Vier{1, x, t2, 2 * x * t2 - x};
-    int bloecke = 1;
-    if (n > 4) {
-        const double t4 = 2 * t2 * t2 - 1;
-        const Vier t4dahinter = alle(t4);
-        v[1] = alle(2 * t4) * v[0] - umgekehrt(verschoben(v[0], t4dahinter));
-        bloecke = 2;
-        if (n > 8) {
-            const double t8 = 2 * t4 * t4 - 1;
-            const Vier z = alle(2 * t8);
-            v[2] = z * v[0] - umgekehrt(verschoben(v[1], alle(t8)));
-            v[3] = z * v[1] - umgekehrt(verschoben(v[0], v[1]));
-            bloecke = 4;
-            if (n > 16) {
-                const double t16 = 2 * t8 * t8 - 1;
-                const Vier z16 = alle(2 * t16);
-                v[4] = z16 * v[0] - umgekehrt(verschoben(v[3], alle(t16)));
-                v[5] = z16 * v[1] - umgekehrt(verschoben(v[2], v[3]));
-                v[6] = z16 * v[2] - umgekehrt(verschoben(v[1], v[2]));
-                v[7] = z16 * v[3] - umgekehrt(verschoben(v[0], v[1]));
-                bloecke = 8;
-            }
+    const Vier v0 = Vier{1, x, t2, 2 * x * t2 - x};
+    ablegen(0, v0);
+    if (n <= 4) return;
+    const double t4 = 2 * t2 * t2 - 1;
+    const Vier v1 = alle(2 * t4) * v0 - umgekehrt(verschoben(v0, alle(t4)));
+    ablegen(1, v1);
+    if (n <= 8) return;
+    const double t8 = 2 * t4 * t4 - 1;
+    const Vier z8 = alle(2 * t8);
+    const Vier v2 = z8 * v0 - umgekehrt(verschoben(v1, alle(t8)));
+    const Vier v3 = z8 * v1 - umgekehrt(verschoben(v0, v1));
+    ablegen(2, v2);
+    ablegen(3, v3);
+    if (n <= 16) return;
+    const double t16 = 2 * t8 * t8 - 1;
+    const Vier z16 = alle(2 * t16);
+    ablegen(4, z16 * v0 - umgekehrt(verschoben(v3, alle(t16))));
+    ablegen(5, z16 * v1 - umgekehrt(verschoben(v2, v3)));
+    ablegen(6, z16 * v2 - umgekehrt(verschoben(v1, v2)));
+    ablegen(7, z16 * v3 - umgekehrt(verschoben(v0, v1)));
+}
+
+// All blocks of four rows (see Segment) at the Chebyshev values t, block b into aus[4b .. 4b + 3].
+// Four chains per block (the orders are multiples of 4) so that no addition waits on the last.
+UMW_AVX2_KLONE void bloeckeAuswerten(const double* c, const int* ordnung, std::size_t bloecke, const double* t,
+                                     double* aus) {
+    for (std::size_t b = 0; b < bloecke; ++b) {
+        Vier s0 = alle(0), s1 = alle(0), s2 = alle(0), s3 = alle(0);
+        const int n = ordnung[b];
+        for (int k = 0; k < n; k += 4, c += 16) {
+            Vier c0, c1, c2, c3;
+            __builtin_memcpy(&c0, c, sizeof(Vier));
+            __builtin_memcpy(&c1, c + 4, sizeof(Vier));
+            __builtin_memcpy(&c2, c + 8, sizeof(Vier));
+            __builtin_memcpy(&c3, c + 12, sizeof(Vier));
+            s0 += alle(t[k]) * c0;
+            s1 += alle(t[k + 1]) * c1;
+            s2 += alle(t[k + 2]) * c2;
+            s3 += alle(t[k + 3]) * c3;
         }
+        const Vier summe = (s0 + s1) + (s2 + s3);
+        __builtin_memcpy(aus + 4 * b, &summe, sizeof(Vier));
     }
-    for (int b = 0; b < bloecke; ++b) __builtin_memcpy(t + 4 * b, &v[b], sizeof(Vier));
 }
 
 // Sum of t_k c_k over n terms (a multiple of 4) in four independent chains, which the compiler
@@ -376,25 +394,6 @@ UMW_AVX2_KLONE void tschebyschow(double x, int n, double* t) {
         a[3] += t[k + 3] * c[k + 3];
     }
     return (a[0] + a[1]) + (a[2] + a[3]);
-}
-
-// All blocks of four rows (see Segment) at the Chebyshev values t, block b into aus[4b .. 4b + 3].
-// Four chains per block (the orders are multiples of 4) so that no addition waits on the last.
-UMW_AVX2_KLONE void bloeckeAuswerten(const double* c, const int* ordnung, std::size_t bloecke, const double* t,
-                                     double* aus) {
-    for (std::size_t b = 0; b < bloecke; ++b) {
-        double s0[4] = {0, 0, 0, 0}, s1[4] = {0, 0, 0, 0}, s2[4] = {0, 0, 0, 0}, s3[4] = {0, 0, 0, 0};
-        const int n = ordnung[b];
-        for (int k = 0; k < n; k += 4) {
-            const double* ck = c + 4 * k;
-            for (int l = 0; l < 4; ++l) s0[l] += t[k] * ck[l];
-            for (int l = 0; l < 4; ++l) s1[l] += t[k + 1] * ck[4 + l];
-            for (int l = 0; l < 4; ++l) s2[l] += t[k + 2] * ck[8 + l];
-            for (int l = 0; l < 4; ++l) s3[l] += t[k + 3] * ck[12 + l];
-        }
-        for (int l = 0; l < 4; ++l) aus[4 * b + l] = (s0[l] + s1[l]) + (s2[l] + s3[l]);
-        c += 4 * n;
-    }
 }
 
 // Barycentric weights of the nodes x (a common factor cancels).
