@@ -288,7 +288,8 @@ GalileiErgebnis galileischeMonde(TDTage zeit, GalileiOptionen optionen) {
 
     const double T = (jd - 2415020.5) / 36525.0;
     e.I = 3.120262 + 0.0006 * T;
-    e.psi = reduziere360(lage.psi);
+    const auto grad = [&optionen](double w) { return optionen.nurOrte ? w : reduziere360(w); };
+    e.psi = grad(lage.psi);
     const MittlereElemente jupiter = mittlereElementeDatum(Planet::Jupiter, jd);
     e.i = jupiter.i;
     e.knoten = jupiter.knoten;
@@ -296,9 +297,9 @@ GalileiErgebnis galileischeMonde(TDTage zeit, GalileiOptionen optionen) {
 
     for (int k = 0; k < 4; ++k) {
         GalileiMond& m = e.mond[k];
-        m.mittlereLaenge = reduziere360(lage.l[k]);
-        m.wahreLaenge = reduziere360(lage.L[k]);
-        m.tropischeLaenge = reduziere360(lage.L[k] + lage.P);
+        m.mittlereLaenge = grad(lage.l[k]);
+        m.wahreLaenge = grad(lage.L[k]);
+        m.tropischeLaenge = grad(lage.L[k] + lage.P);
         m.breite = lage.B[k];
         m.radius = lage.r[k];
         m.aequatorX = lage.X[k];

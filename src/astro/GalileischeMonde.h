@@ -42,6 +42,9 @@ struct GalileiOptionen {
     bool lichtzeit = true;
     // Compute the view from the Earth: true and apparent X, Y, Z and the four flags.
     bool erdansicht = true;
+    // Only the places (ekliptikX .. z): the longitudes and psi stay unreduced, which spares the
+    // integration thread's orbit fits a dozen remainders per evaluation.
+    bool nurOrte = false;
 };
 
 // Galilean satellites by the higher-accuracy method (E5 theory as abridged by Meeus).

@@ -26,6 +26,7 @@ constexpr double ABSTAND = 0.8;          // span as a part of the known limit (e
 constexpr double NACHPROBEN = 1.03;      // a good fit lets the known limit drift up
 constexpr double DEUTLICH = 4;           // an error this many tolerances above is no noise
 constexpr double KNAPP_VERFEHLT = 0.85;  // next try after an error that may be noise
+constexpr double SPRUNG = 4;             // an error this many times the last good one is no noise
 // The part of the tolerance a row's dropped tail may sum to; the check points see the rest.
 constexpr double REST_ANTEIL = 0.3;
 
@@ -78,6 +79,7 @@ struct BahnCache::Eintrag {
     Segment segment, vorige, versuch;
     double spanne = 2.0;   // days, for the next fit
     double grenze = std::numeric_limits<double>::infinity();  // span where fits start to fail
+    double guterFehler = 0;  // of the last accepted fit
     int fehlschlaege = 0;  // fallbacks in a row; each doubles the exact stretch
     double letzte = KEINE; // the previous query of any member
     // Every member's position at tafelJd (x, y, z per member): the first member that asks at an
@@ -88,6 +90,10 @@ struct BahnCache::Eintrag {
     double exaktJd = KEINE;
     std::vector<double> exaktOrt;
     std::vector<double> knotenWerte, zeilen;  // scratch of the fits
+    // The exact positions at the ends of the last accepted fit (x, y, z per member): the next span
+    // starts where it ended and checks that instant without evaluating it again.
+    double endenJd[2] = {KEINE, KEINE};
+    std::vector<double> endenOrte[2], versuchOrte[3];
     std::array<double, KNOTEN * KNOTEN> matrix;
 
     void neuBeginnen() {
@@ -97,6 +103,8 @@ struct BahnCache::Eintrag {
         grenze = std::numeric_limits<double>::infinity();
         exaktJd = KEINE;
         tafelJd = KEINE;
+        endenJd[0] = endenJd[1] = KEINE;
+        guterFehler = 0;
         rechner.clear();
         for (Mitglied& m : mitglieder) rechner.push_back(m.rechner.get());
     }
@@ -504,23 +512,40 @@ bool BahnCache::fit(Eintrag& e, double jdA, double spanne, double& fehler) {
         }
     }
     s.hoechste = s.ordnung.empty() ? 4 : s.ordnung.front();
-    // Check points: the extrema of the node polynomial, both ends included.
+    // Check points against exact positions: extrema of the node polynomial, where the error of the
+    // interpolation is largest: both ends (an end the last fit checked is taken from it, as the
+    // spans join there) and the middle.
     fehler = 0;
     std::array<double, N> t;
     std::vector<double>& ist = e.bloecke;
     ist.resize(4 * bloecke);
-    for (int k = 0; k <= 4; ++k) {
-        const double jd = std::min(s.jdB, s.mitte + s.halb * std::cos(PI * k / 4));
+    for (int punkt = 0; punkt < 3 && fehler <= e.toleranz; ++punkt) {
+        const double jd = punkt == 0 ? s.jdA : punkt == 1 ? s.jdB : s.mitte;
+        std::vector<double>& soll = e.versuchOrte[punkt];
+        if (jd == e.endenJd[0] || jd == e.endenJd[1]) {
+            soll = e.endenOrte[jd == e.endenJd[0] ? 0 : 1];
+        } else {
+            auswerten(e, jd);
+            soll.resize(zeilen);
+            for (std::size_t i = 0; i < m; ++i) {
+                soll[3 * i] = e.rechner[i]->x;
+                soll[3 * i + 1] = e.rechner[i]->y;
+                soll[3 * i + 2] = e.rechner[i]->z;
+            }
+        }
         tschebyschow(s.variable(zeit(jd)), s.hoechste, t.data());
         bloeckeAuswerten(s.c.data(), s.ordnung.data(), bloecke, t.data(), ist.data());
-        auswerten(e, jd);
         for (std::size_t i = 0; i < m; ++i) {
-            const massekoerper& soll = *e.rechner[i];
             const std::size_t* l = s.lage.data() + 3 * i;
-            fehler = std::max(fehler, std::hypot(ist[l[0]] - soll.x, ist[l[1]] - soll.y, ist[l[2]] - soll.z));
+            fehler = std::max(fehler, std::hypot(ist[l[0]] - soll[3 * i], ist[l[1]] - soll[3 * i + 1],
+                                                 ist[l[2]] - soll[3 * i + 2]));
         }
     }
     if (!(fehler <= e.toleranz)) return false;  // also NaN
+    for (int ende = 0; ende < 2; ++ende) {
+        e.endenJd[ende] = ende == 0 ? s.jdA : s.jdB;
+        std::swap(e.endenOrte[ende], e.versuchOrte[ende]);
+    }
     std::swap(e.vorige, e.segment);
     std::swap(e.segment, e.versuch);
     return true;
@@ -531,7 +556,14 @@ void BahnCache::anpassen(Eintrag& e, double jd, bool rueckwaerts) {
     const int versuche = e.fehlschlaege > 0 ? 1 : 6;
     for (int versuch = 0; versuch < versuche && spanne >= mindestSpanne_; ++versuch) {
         double fehler = 0;
-        if (fit(e, rueckwaerts ? jd - spanne : jd, spanne, fehler)) {
+        // Joined to the span before where it reaches jd, so that their common end is checked once.
+        double start = rueckwaerts ? jd - spanne : jd;
+        if (e.segment.jdB >= e.segment.jdA && !e.segment.exakt) {
+            if (!rueckwaerts && jd >= e.segment.jdB && jd - e.segment.jdB <= spanne) start = e.segment.jdB;
+            if (rueckwaerts && jd <= e.segment.jdA && e.segment.jdA - jd <= spanne) start = e.segment.jdA - spanne;
+        }
+        if (fit(e, start, spanne, fehler)) {
+            e.guterFehler = fehler;
             e.fehlschlaege = 0;
             e.grenze *= NACHPROBEN;
             e.spanne = std::min({spanne * WACHSTUM, ABSTAND * e.grenze, MAX_SPANNE_TAGE});
@@ -540,8 +572,14 @@ void BahnCache::anpassen(Eintrag& e, double jd, bool rueckwaerts) {
         if (std::isfinite(fehler) && fehler >= DEUTLICH * e.toleranz) {
             e.grenze = spanne * std::pow(e.toleranz / fehler, 1.0 / KNOTEN);
             spanne = std::min(ABSTAND * e.grenze, KNAPP_VERFEHLT * spanne);
+        } else if (std::isfinite(fehler)) {
+            // Missed narrowly. An error that jumped from the last good fit's is the limit itself:
+            // no span beyond this one for now, else the next good fit grows straight back into it
+            // (the limit drifts up again). Noise does not jump so; it shrinks nothing.
+            if (fehler > SPRUNG * e.guterFehler) e.grenze = std::min(e.grenze, spanne);
+            spanne *= KNAPP_VERFEHLT;
         } else {
-            spanne *= std::isfinite(fehler) ? KNAPP_VERFEHLT : 0.5;
+            spanne *= 0.5;
         }
     }
     // No fit works here: place exactly for a stretch that doubles with every failure in a row,

@@ -31,9 +31,10 @@ using BahnGruppe = std::function<int(const massekoerper&)>;
 // (a query then costs no division, and slow bodies few terms). Its variable is the time the evaluation
 // really runs on, from the very double jd that an exact placement gets, so neither the rounding of
 // jd nor the bends of Delta T between its yearly values add an error: with the standard
-// evaluation dynamical time (days since J2000), otherwise jd itself. Every fit is checked against exact positions at five more points (the extrema of the node
-// polynomial, where the error is largest); a fit that misses TOLERANZ_M is refitted over a shorter
-// span. Where no span works (a body with a jump), the entry falls back to exact placement for a
+// evaluation dynamical time (days since J2000), otherwise jd itself. Every fit is checked against
+// exact positions at both ends and the middle (extrema of the node polynomial, where the error is
+// largest; the next span joins at the end and shares that evaluation); a fit that misses
+// TOLERANZ_M is refitted over a shorter span. Where no span works (a body with a jump), the entry falls back to exact placement for a
 // while; so do queries that leap across spans. An entry whose orbit fields change starts afresh.
 // Used by one thread only.
 class BahnCache {

@@ -91,7 +91,7 @@ void theorieStandBerechnen(TDTage t, std::uint32_t arten, TheorieStand& stand) {
 
 std::array<vektor, 4> galileiRelativ(TDTage t) {
     // Their places in space at t itself, in the theory's unit of length.
-    const GalileiErgebnis g = galileischeMonde(t, GalileiOptionen{false, false});
+    const GalileiErgebnis g = galileischeMonde(t, GalileiOptionen{false, false, true});
     const Drehmatrix ekliptik = datumEkliptikZuSimulationMatrix(t.jd());
     std::array<vektor, 4> r;
     for (int k = 0; k < 4; ++k) {
