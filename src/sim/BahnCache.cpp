@@ -289,12 +289,11 @@ void BahnCache::exakt(Eintrag& e, double jd) {
     e.exaktJd = jd;
 }
 
-// The group's pass and the barycentric terms run at every instant of a run: with AVX2 where the
-// processor has it, chosen at run time. Without FMA the sums keep their order and rounding, so
-// both variants give the same bits. Not under ThreadSanitizer (it instruments the resolver) and
-// GCC only, as in the force kernel.
+// The blocks and the Chebyshev values run at every instant of a run: with AVX2 and FMA where the
+// processor has them, chosen at run time (the fused sums round once per term, as in the force
+// kernel). Not under ThreadSanitizer (it instruments the resolver) and GCC only, as there.
 #if defined(__x86_64__) && !defined(__SANITIZE_THREAD__) && !defined(__clang__)
-#define UMW_AVX2_KLONE __attribute__((target_clones("avx2", "default")))
+#define UMW_AVX2_KLONE __attribute__((target_clones("arch=x86-64-v3", "default")))
 #else
 #define UMW_AVX2_KLONE
 #endif

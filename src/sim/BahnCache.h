@@ -43,7 +43,7 @@ public:
     static constexpr double TOLERANZ_M = 0.03;  // largest accepted error at a check point
     // The Galilean moons relative to Jupiter, and Jupiter's fit they add: together TOLERANZ_M.
     static constexpr double TOLERANZ_MONDE_M = 0.02, TOLERANZ_JUPITER_M = 0.01;
-    static constexpr double MAX_SPANNE_TAGE = 200.0;
+    static constexpr double MAX_SPANNE_TAGE = 100.0;
 
     // mindestSpanneTage: below this span a fit costs more than exact placement (KNOTEN sub-steps).
     explicit BahnCache(double mindestSpanneTage, GruppenAuswertung exakt = standardGruppenAuswertung,

@@ -28,13 +28,15 @@ void StufenKoerper::startMerken(const KoerperZeiger& kopien) {
 }
 
 void StufenKoerper::schrittAbschliessen(const KoerperZeiger& kopien, double h, bool amEnde) const {
+    // One division per step, not three per body, as every placement does.
+    const double kehrwert = 1 / h;
     for (std::size_t n = 0; n < indizes_.size(); ++n) {
         massekoerper& c = *kopien[indizes_[n]];
         const double* start = &start_[3 * n];
         if (amEnde) {
-            c.vx = (c.x - start[0]) / h;
-            c.vy = (c.y - start[1]) / h;
-            c.vz = (c.z - start[2]) / h;
+            c.vx = (c.x - start[0]) * kehrwert;
+            c.vy = (c.y - start[1]) * kehrwert;
+            c.vz = (c.z - start[2]) * kehrwert;
         } else {
             c.x = start[0];
             c.y = start[1];
