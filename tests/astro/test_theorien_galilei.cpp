@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "Beispiele.h"
 #include "astro/GalileischeMonde.h"
+#include "astro/MittlereElemente.h"
 #include "astro/Planeten.h"
+#include "astro/Tabellen.h"
+#include "astro/TDTage.h"
 #include "model/Konstanten.h"
 
 using namespace umw;
@@ -92,4 +97,84 @@ TEST(GalileischeMonde, ErscheinungenPassenZurScheinbarenLage) {
     EXPECT_GT(bedeckungen, 0);
     EXPECT_GT(finsternisse, 0);
     EXPECT_GT(schatten, 0);
+}
+
+namespace {
+
+// The satellites' places written out plainly from the two tables: each argument from its
+// columns, the library's sine and cosine, then the four rotations. Metres relative to Jupiter
+// on the ecliptic of date, for the theory's time t (days from JD 2443000.5).
+std::array<std::array<double, 3>, 4> schlichteOrte(double t, double jd) {
+    const char* const namen[] = {"l1",  "l2",  "l3",  "l4", "pi1", "pi2", "pi3", "pi4", "om1",
+                                 "om2", "om3", "om4", "psi", "PI", "G",  "Gp",  "PHI"};
+    const Tabelle& arg = astroTabelle("galilean_44_arguments");
+    double grad[17];
+    for (int w = 0; w < 17; ++w) {
+        int z = 0;
+        while (std::string(arg.text(z, pflichtSpalte(arg, "name"))) != namen[w]) ++z;
+        grad[w] = arg.wert(z, pflichtSpalte(arg, "c0_deg")) + arg.wert(z, pflichtSpalte(arg, "rate_deg_per_day")) * t;
+    }
+    grad[14] += 0.33033 * std::sin((163.679 + 0.0010512 * t) * RAD_PRO_GRAD) +
+                0.03439 * std::sin((34.486 - 0.0161731 * t) * RAD_PRO_GRAD);
+
+    const Tabelle& terme = astroTabelle("galilean_44_terms");
+    const auto reihe = [&](int sat, const char* groesse, double L, double sigma) {
+        double summe = 0;
+        for (int z = 0; z < terme.zeilen; ++z) {
+            if (terme.wert(z, pflichtSpalte(terme, "sat")) != sat ||
+                std::string(terme.text(z, pflichtSpalte(terme, "quantity"))) != groesse)
+                continue;
+            double a = terme.wert(z, pflichtSpalte(terme, "const_deg")) * RAD_PRO_GRAD;
+            for (int w = 0; w < 17; ++w) a += terme.wert(z, pflichtSpalte(terme, namen[w])) * (grad[w] * RAD_PRO_GRAD);
+            a += terme.wert(z, pflichtSpalte(terme, "L")) * (L * RAD_PRO_GRAD);
+            a += terme.wert(z, pflichtSpalte(terme, "SIGMA")) * (sigma * RAD_PRO_GRAD);
+            const bool kosinus = std::string(terme.text(z, pflichtSpalte(terme, "func"))) == "cos";
+            summe += terme.wert(z, pflichtSpalte(terme, "coef")) * (kosinus ? std::cos(a) : std::sin(a));
+        }
+        return summe;
+    };
+
+    const double T0 = (jd - 2433282.423) / 36525.0;
+    const double P = 1.3966626 * T0 + 0.0003088 * T0 * T0;
+    const double psi = grad[12] + P;
+    const double T = (jd - 2415020.5) / 36525.0;
+    const MittlereElemente jupiter = mittlereElementeDatum(Planet::Jupiter, jd);
+    const double abstand[4] = {5.90569, 9.39657, 14.98832, 26.36273};
+    std::array<std::array<double, 3>, 4> orte{};
+    for (int k = 0; k < 4; ++k) {
+        const double sigma = reihe(k + 1, "lon", 0, 0);
+        const double L = grad[k] + sigma;
+        const double B = std::atan(reihe(k + 1, "lat", L, sigma));
+        const double r = abstand[k] * (1 + reihe(k + 1, "rad", L, sigma));
+        const double u = (L + P - psi) * RAD_PRO_GRAD;
+        double x, y, z;
+        jupiterAequatorZurEkliptik(r * std::cos(u) * std::cos(B), r * std::sin(u) * std::cos(B), r * std::sin(B),
+                                   3.120262 + 0.0006 * T, psi, jupiter.i, jupiter.knoten, x, y, z);
+        orte[static_cast<std::size_t>(k)] = {7e7 * x, 7e7 * y, 7e7 * z};
+    }
+    return orte;
+}
+
+}  // namespace
+
+TEST(GalileischeMonde, OrteWieDieSchlichteReihe) {
+    // From 1600 to 2400, densest over 1900..2100; far dates send large arguments to the library.
+    std::vector<double> daten = {2305447.5, 2597641.3, 2415020.5, 2488069.5 + 0.73};
+    for (double jd = 2415020.5 + 0.318; jd < 2488070; jd += 1234.567) daten.push_back(jd);
+    for (const double jd : daten) {
+        SCOPED_TRACE("JD " + std::to_string(jd));
+        const TDTage zeit = TDTage::ausJD(jd);
+        constexpr double EPOCHE = J2000 - 2443000.5;
+        for (const GalileiOptionen optionen : {GalileiOptionen{false, false, true}, GalileiOptionen{}}) {
+            const GalileiErgebnis g = galileischeMonde(zeit, optionen);
+            const auto orte = schlichteOrte(zeit.tage + EPOCHE - g.tau, zeit.jd());
+            for (int k = 0; k < 4; ++k) {
+                const auto& o = orte[static_cast<std::size_t>(k)];
+                // Metres; the rounding of the unreduced angles alone is below a millimetre.
+                EXPECT_NEAR(g.mond[k].x, o[0], 1e-3) << "Mond " << k + 1;
+                EXPECT_NEAR(g.mond[k].y, o[1], 1e-3) << "Mond " << k + 1;
+                EXPECT_NEAR(g.mond[k].z, o[2], 1e-3) << "Mond " << k + 1;
+            }
+        }
+    }
 }
