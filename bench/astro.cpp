@@ -110,6 +110,16 @@ void galileiImRaum(benchmark::State& state) {
 }
 BENCHMARK(galileiImRaum);
 
+// Only the places, as the integration thread's orbit fits ask for them.
+void galileiNurOrte(benchmark::State& state) {
+    double jd = START;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(galileischeMonde(TDTage::ausJD(jd), {false, false, true}));
+        jd += SCHRITT;
+    }
+}
+BENCHMARK(galileiNurOrte);
+
 void galileiVonDerErde(benchmark::State& state) {
     double jd = START;
     for (auto _ : state) {

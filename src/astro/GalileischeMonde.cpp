@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "astro/Bahnbewegung.h"
+#include "astro/GalileiReihe.h"
 #include "astro/MittlereElemente.h"
 #include "astro/Planeten.h"
 #include "astro/SinCos.h"
@@ -27,46 +28,10 @@ const char* const SPALTEN[SLOTS] = {"l1",  "l2",  "l3",  "l4", "pi1", "pi2", "pi
 constexpr double MITTLERER_ABSTAND[4] = {5.90569, 9.39657, 14.98832, 26.36273};
 constexpr double K_LICHTZEIT[4] = {17295, 21819, 27558, 36548};
 
-// At most four angles per argument in the table; a fixed count keeps the sum free of
-// data-dependent branches (unused places multiply slot 0 by 0).
-constexpr int MAX_WINKEL_JE_TERM = 4;
-
-struct Term {
-    double koeffizient;
-    bool kosinus;
-    double konstante;  // radians
-    int slot[MAX_WINKEL_JE_TERM];
-    double faktor[MAX_WINKEL_JE_TERM];
-
-    double argument(const double* w) const {
-        return konstante + faktor[0] * w[slot[0]] + faktor[1] * w[slot[1]] + faktor[2] * w[slot[2]] +
-               faktor[3] * w[slot[3]];
-    }
-};
-
 struct Theorie {
     double start[WINKEL], rate[WINKEL];  // degrees, degrees per day
-    std::vector<Term> laenge[4], breite[4], radius[4];
+    GalileiReihe laenge[4], breite[4], radius[4];
 };
-
-// Most terms of one sum (the table has at most 50).
-constexpr std::size_t MAX_TERME = 64;
-
-// Sum of the terms at the angles w: the arguments first, then their sines and cosines in one
-// pass over an array (in vector registers), then the sum in the table's order.
-double summe(const std::vector<Term>& terme, const double* w) {
-    const int n = static_cast<int>(std::min(terme.size(), MAX_TERME));  // loading checks the size
-    if (n == 0) return 0;
-    double argument[MAX_TERME], s[MAX_TERME], c[MAX_TERME];
-    for (int i = 0; i < n; ++i) argument[i] = terme[static_cast<std::size_t>(i)].argument(w);
-    schnellSinCosFeld(argument, n, s, c);
-    double summe = 0;
-    for (int i = 0; i < n; ++i) {
-        const Term& t = terme[static_cast<std::size_t>(i)];
-        summe += t.koeffizient * (t.kosinus ? c[i] : s[i]);
-    }
-    return summe;
-}
 
 Theorie laden() {
     Theorie th{};
@@ -89,32 +54,27 @@ Theorie laden() {
     for (int z = 0; z < t.zeilen; ++z) {
         const int sat = static_cast<int>(t.wert(z, sSat)) - 1;
         if (sat < 0 || sat > 3) throw std::invalid_argument("Satellitennummer ausserhalb 1..4");
-        Term term{};
-        term.koeffizient = t.wert(z, sKoef);
-        term.kosinus = std::string(t.text(z, sFunk)) == "cos";
-        term.konstante = t.wert(z, sKonst) * RAD_PRO_GRAD;
-        int anzahl = 0;
+        const double koeffizient = t.wert(z, sKoef);
+        const bool kosinus = std::string(t.text(z, sFunk)) == "cos";
+        const double konstante = t.wert(z, sKonst) * RAD_PRO_GRAD;
+        int slot[SLOTS], anzahl = 0;
+        double faktor[SLOTS];
         for (int s = 0; s < SLOTS; ++s) {
             const double f = t.wert(z, sp[s]);
             if (f == 0) continue;
-            if (anzahl == MAX_WINKEL_JE_TERM) throw std::invalid_argument("Galilei-Term mit zu vielen Winkeln");
-            term.slot[anzahl] = s;
-            term.faktor[anzahl] = f;
+            slot[anzahl] = s;
+            faktor[anzahl] = f;
             ++anzahl;
         }
+        if (anzahl > GalileiReihe::MAX_WINKEL) throw std::invalid_argument("Galilei-Term mit zu vielen Winkeln");
         const std::string g = t.text(z, sGroesse);
-        if (th.laenge[sat].size() >= MAX_TERME || th.breite[sat].size() >= MAX_TERME ||
-            th.radius[sat].size() >= MAX_TERME)
+        GalileiReihe* reihe = g == "lon"   ? &th.laenge[sat]
+                              : g == "lat" ? &th.breite[sat]
+                              : g == "rad" ? &th.radius[sat]
+                                           : nullptr;
+        if (reihe == nullptr) throw std::invalid_argument("unbekannte Groesse " + g);
+        if (!reihe->anhaengen(koeffizient, kosinus, konstante, slot, faktor, anzahl))
             throw std::invalid_argument("zu viele Galilei-Terme");
-        if (g == "lon") {
-            th.laenge[sat].push_back(term);
-        } else if (g == "lat") {
-            th.breite[sat].push_back(term);
-        } else if (g == "rad") {
-            th.radius[sat].push_back(term);
-        } else {
-            throw std::invalid_argument("unbekannte Groesse " + g);
-        }
     }
     return th;
 }
@@ -146,14 +106,14 @@ Lage lageBerechnen(double t, double jd) {
     lage.P = 1.3966626 * T0 + 0.0003088 * T0 * T0;
     lage.psi = grad[PSI] + lage.P;
     for (int k = 0; k < 4; ++k) {
-        const double sigma = summe(th.laenge[k], w);
+        const double sigma = th.laenge[k].summe(w);
         lage.l[k] = grad[L1 + k];
         lage.L[k] = grad[L1 + k] + sigma;
         w[EIGENES_L] = lage.L[k] * RAD_PRO_GRAD;
         w[EIGENES_SIGMA] = sigma * RAD_PRO_GRAD;
-        const double tanB = summe(th.breite[k], w);
+        const double tanB = th.breite[k].summe(w);
         lage.B[k] = std::atan(tanB) * GRAD_PRO_RAD;
-        const double rel = summe(th.radius[k], w);
+        const double rel = th.radius[k].summe(w);
         lage.r[k] = MITTLERER_ABSTAND[k] * (1.0 + rel);
 
         const double u = (lage.L[k] + lage.P - lage.psi) * RAD_PRO_GRAD;

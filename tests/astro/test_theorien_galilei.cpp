@@ -2,15 +2,17 @@
 
 #include <array>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "Beispiele.h"
+#include "astro/GalileiReihe.h"
 #include "astro/GalileischeMonde.h"
 #include "astro/MittlereElemente.h"
 #include "astro/Planeten.h"
-#include "astro/Tabellen.h"
 #include "astro/TDTage.h"
+#include "astro/Tabellen.h"
 #include "model/Konstanten.h"
 
 using namespace umw;
@@ -105,8 +107,8 @@ namespace {
 // columns, the library's sine and cosine, then the four rotations. Metres relative to Jupiter
 // on the ecliptic of date, for the theory's time t (days from JD 2443000.5).
 std::array<std::array<double, 3>, 4> schlichteOrte(double t, double jd) {
-    const char* const namen[] = {"l1",  "l2",  "l3",  "l4", "pi1", "pi2", "pi3", "pi4", "om1",
-                                 "om2", "om3", "om4", "psi", "PI", "G",  "Gp",  "PHI"};
+    const char* const namen[] = {"l1",  "l2",  "l3",  "l4",  "pi1", "pi2", "pi3", "pi4", "om1",
+                                 "om2", "om3", "om4", "psi", "PI",  "G",   "Gp",  "PHI"};
     const Tabelle& arg = astroTabelle("galilean_44_arguments");
     double grad[17];
     for (int w = 0; w < 17; ++w) {
@@ -177,4 +179,66 @@ TEST(GalileischeMonde, OrteWieDieSchlichteReihe) {
             }
         }
     }
+}
+
+TEST(GalileiReihe, VektorpfadGleichtDemSkalarenUndDerSchlichtenSumme) {
+    // Terms with one to four angles on 19 slots; a few sums of different lengths, so the last
+    // block is full or padded, evaluated at ordinary and at large angles.
+    std::mt19937_64 zufall(44);
+    std::uniform_real_distribution<double> gleich(-1, 1);
+    struct Fall {
+        const char* name;
+        int terme;
+        double winkelGroesse;  // radians
+    };
+    const Fall faelle[] = {{"leer", 0, 3e4}, {"ein Term", 1, 3e4}, {"drei", 3, 3e4},    {"vier", 4, 3e4},
+                           {"fünf", 5, 3e4}, {"voll", 64, 3e4},    {"groß", 37, 1.7e5}, {"klein", 50, 2.0}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        GalileiReihe reihe;
+        struct Term {
+            double koeffizient, konstante, faktor[4];
+            bool kosinus;
+            int slot[4], winkel;
+        };
+        std::vector<Term> terme;
+        for (int i = 0; i < fall.terme; ++i) {
+            Term t{};
+            t.koeffizient = gleich(zufall);
+            t.konstante = 3 * gleich(zufall);
+            t.kosinus = gleich(zufall) > 0;
+            t.winkel = 1 + i % 4;
+            for (int j = 0; j < t.winkel; ++j) {
+                t.slot[j] = static_cast<int>(19 * (gleich(zufall) + 1) / 2) % 19;
+                t.faktor[j] = std::round(4 * gleich(zufall)) + (j == 0 && t.winkel == 1 ? 1 : 0);
+            }
+            ASSERT_TRUE(reihe.anhaengen(t.koeffizient, t.kosinus, t.konstante, t.slot, t.faktor, t.winkel));
+            terme.push_back(t);
+        }
+        EXPECT_EQ(reihe.terme(), fall.terme);
+        double w[19];
+        for (double& x : w) x = fall.winkelGroesse * gleich(zufall);
+        double schlicht = 0;
+        for (const Term& t : terme) {
+            double a = t.konstante;
+            for (int j = 0; j < t.winkel; ++j) a += t.faktor[j] * w[t.slot[j]];
+            schlicht += t.koeffizient * (t.kosinus ? std::cos(a) : std::sin(a));
+        }
+        const double vektor = reihe.summe(w), skalar = reihe.summeSkalar(w);
+        EXPECT_EQ(vektor, skalar);
+        EXPECT_NEAR(vektor, schlicht, 1e-9);
+    }
+}
+
+TEST(GalileiReihe, VolleReiheUndZuVieleWinkelBleibenUnveraendert) {
+    GalileiReihe reihe;
+    const int slot[5] = {0, 1, 2, 3, 4};
+    const double faktor[5] = {1, 1, 1, 1, 1};
+    const double w[5] = {0.1, 0.2, 0.3, 0.4, 0.5};
+    EXPECT_FALSE(reihe.anhaengen(1, false, 0, slot, faktor, 5));
+    EXPECT_EQ(reihe.terme(), 0);
+    for (int i = 0; i < GalileiReihe::MAX_TERME; ++i) ASSERT_TRUE(reihe.anhaengen(1, false, 0, slot, faktor, 1));
+    EXPECT_FALSE(reihe.anhaengen(1, false, 0, slot, faktor, 1));
+    EXPECT_EQ(reihe.terme(), GalileiReihe::MAX_TERME);
+    EXPECT_DOUBLE_EQ(reihe.summe(w), GalileiReihe::MAX_TERME * std::sin(0.1));
 }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace umw {
+
+// One periodic sum of the Galilean satellites' theory: the sum over its terms of
+// koeffizient * sin or cos(konstante + faktor1 * w[slot1] + ... + faktor4 * w[slot4]).
+// The terms are kept in blocks of four as a structure of arrays, so the arguments, their
+// sines and cosines and the products come out of one pass in vector registers.
+class GalileiReihe {
+public:
+    static constexpr int MAX_WINKEL = 4;
+    static constexpr int MAX_TERME = 64;
+
+    // Appends a term with `winkel` angles (at most MAX_WINKEL); konstante in radians.
+    // Returns false, leaving the sum unchanged, when it is full or the term has too many angles.
+    [[nodiscard]] bool anhaengen(double koeffizient, bool kosinus, double konstante, const int* slot,
+                                 const double* faktor, int winkel);
+
+    int terme() const { return terme_; }
+
+    // The sum at the angles w (radians). Bit for bit the same on every path: each argument adds
+    // its angles in the order given, the sum adds the terms in the order appended.
+    double summe(const double* w) const;
+    // The same without vector registers.
+    double summeSkalar(const double* w) const;
+
+private:
+    struct alignas(32) Block {
+        double konstante[4];
+        double faktor[MAX_WINKEL][4];
+        double koeffizient[4];
+        std::uint64_t kosinus[4];  // all bits set for a cosine term
+        std::int32_t slot[MAX_WINKEL][4];
+    };
+    std::vector<Block> bloecke_;
+    int terme_ = 0;
+};
+
+}  // namespace umw
