@@ -8,25 +8,21 @@ namespace umw {
 namespace {
 
 #ifdef UMW_SINCOS_AVX2
-// GCC 12 takes the gather's undefined start value for an uninitialised one.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-// False if an argument lies beyond 1e5 (or is NaN): then the scalar path hands those to the library.
-template <class Block>
-__attribute__((target("avx2"))) bool summeAvx2(const Block* b, std::size_t bloecke, const double* w, double& ergebnis) {
-    const __m256d GRENZE = _mm256_set1_pd(1e5);
+// False if an argument lies beyond SCHNELL_WEIT (or is NaN): then the scalar path hands the large
+// ones to the library.
+// Each angle is broadcast to the four lanes; a gather would wait for the angles just stored.
+template <class Block, class Winkel>
+__attribute__((target("avx2"))) bool summeAvx2(const Block* b, std::size_t bloecke, const Winkel* winkel,
+                                               const double* w, double& ergebnis) {
+    const __m256d GRENZE = _mm256_set1_pd(SCHNELL_WEIT);
     const __m256d BETRAG = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff));
     __m256d ausserhalb = _mm256_setzero_pd();
     __m128d summe = _mm_setzero_pd();
     for (std::size_t i = 0; i < bloecke; ++i) {
         const Block& k = b[i];
-        // Unused places of a term multiply w[0] by 0, which adds nothing.
         __m256d a = _mm256_load_pd(k.konstante);
-#pragma GCC unroll 4
-        for (int j = 0; j < GalileiReihe::MAX_WINKEL; ++j) {
-            const __m128i slot = _mm_load_si128(reinterpret_cast<const __m128i*>(k.slot[j]));
-            a = _mm256_add_pd(a, _mm256_mul_pd(_mm256_load_pd(k.faktor[j]), _mm256_i32gather_pd(w, slot, 8)));
-        }
+        for (const Winkel *v = winkel + k.erster, *ende = v + k.anzahl; v != ende; ++v)
+            a = _mm256_add_pd(a, _mm256_mul_pd(_mm256_load_pd(v->faktor), _mm256_broadcast_sd(w + v->slot)));
         ausserhalb = _mm256_or_pd(ausserhalb, _mm256_cmp_pd(_mm256_and_pd(a, BETRAG), GRENZE, _CMP_NLE_UQ));
         __m256d s, c;
         schnellSinCosVier(a, s, c);
@@ -43,7 +39,6 @@ __attribute__((target("avx2"))) bool summeAvx2(const Block* b, std::size_t bloec
     ergebnis = _mm_cvtsd_f64(summe);
     return true;
 }
-#pragma GCC diagnostic pop
 #endif
 
 }  // namespace
@@ -51,15 +46,23 @@ __attribute__((target("avx2"))) bool summeAvx2(const Block* b, std::size_t bloec
 bool GalileiReihe::anhaengen(double koeffizient, bool kosinus, double konstante, const int* slot, const double* faktor,
                              int winkel) {
     if (terme_ >= MAX_TERME || winkel < 0 || winkel > MAX_WINKEL) return false;
+    for (int j = 1; j < winkel; ++j)
+        if (slot[j] <= slot[j - 1]) return false;
     const int spur = terme_ % 4;
-    if (spur == 0) bloecke_.push_back(Block{});
+    if (spur == 0) bloecke_.push_back(Block{{}, {}, {}, static_cast<int>(winkel_.size()), 0});
     Block& b = bloecke_.back();
     b.konstante[spur] = konstante;
     b.koeffizient[spur] = koeffizient;
     b.kosinus[spur] = kosinus ? ~std::uint64_t{0} : 0;
+    // Merge the term's slots into the block's ascending list (the block's angles are the last ones).
     for (int j = 0; j < winkel; ++j) {
-        b.slot[j][spur] = slot[j];
-        b.faktor[j][spur] = faktor[j];
+        auto v = winkel_.begin() + b.erster;
+        while (v != winkel_.end() && v->slot < slot[j]) ++v;
+        if (v == winkel_.end() || v->slot != slot[j]) {
+            v = winkel_.insert(v, Winkel{{}, slot[j]});
+            ++b.anzahl;
+        }
+        v->faktor[spur] = faktor[j];
     }
     ++terme_;
     return true;
@@ -68,7 +71,7 @@ bool GalileiReihe::anhaengen(double koeffizient, bool kosinus, double konstante,
 double GalileiReihe::summe(const double* w) const {
 #ifdef UMW_SINCOS_AVX2
     double ergebnis;
-    if (mitAvx2() && summeAvx2(bloecke_.data(), bloecke_.size(), w, ergebnis)) return ergebnis;
+    if (mitAvx2() && summeAvx2(bloecke_.data(), bloecke_.size(), winkel_.data(), w, ergebnis)) return ergebnis;
 #endif
     return summeSkalar(w);
 }
@@ -79,10 +82,24 @@ double GalileiReihe::summeSkalar(const double* w) const {
     for (int i = 0; i < terme_; ++i) {
         const Block& b = bloecke_[static_cast<std::size_t>(i / 4)];
         const int n = i % 4;
-        argument[i] = b.konstante[n] + b.faktor[0][n] * w[b.slot[0][n]] + b.faktor[1][n] * w[b.slot[1][n]] +
-                      b.faktor[2][n] * w[b.slot[2][n]] + b.faktor[3][n] * w[b.slot[3][n]];
+        double a = b.konstante[n];
+        for (int j = b.erster; j < b.erster + b.anzahl; ++j) {
+            const Winkel& v = winkel_[static_cast<std::size_t>(j)];
+            a += v.faktor[n] * w[v.slot];
+        }
+        argument[i] = a;
     }
-    schnellSinCosFeld(argument, terme_, s, c);
+    // The same rule as the vector path: the kernel for all while every argument is within its
+    // reach (the angles of Io pass 1e5 rad from 2015 on), else the library for the large ones.
+    bool weit = true;
+    for (int i = 0; i < terme_; ++i) weit &= std::fabs(argument[i]) <= SCHNELL_WEIT;
+    for (int i = 0; i < terme_; ++i) {
+        if (weit) {
+            schnellSinCosKern(argument[i], s[i], c[i]);
+        } else {
+            schnellSinCos(argument[i], s[i], c[i]);
+        }
+    }
     double summe = 0;
     for (int i = 0; i < terme_; ++i) {
         const Block& b = bloecke_[static_cast<std::size_t>(i / 4)];

@@ -4,6 +4,15 @@
 // arguments in registers. Only on x86-64 (not under ThreadSanitizer); callers ask mitAvx2()
 // at run time and keep the scalar kernel as the other path.
 
+namespace umw {
+
+// schnellSinCosKern keeps its accuracy (about 2e-16) well beyond the 1e5 at which schnellSinCos
+// hands over to the library: q * P1 stays exact while q < 2^22 (P1 has 31 significant bits),
+// that is up to about 4.1e5 rad. Series whose arguments grow with time may use it up to here.
+inline constexpr double SCHNELL_WEIT = 4e5;
+
+}  // namespace umw
+
 #if defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
 #define UMW_SINCOS_AVX2 1
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "astro/GalileischeMonde.h"
 #include "astro/MittlereElemente.h"
 #include "astro/Planeten.h"
+#include "astro/SinCos.h"
 #include "astro/TDTage.h"
 #include "astro/Tabellen.h"
 #include "model/Konstanten.h"
@@ -182,17 +185,19 @@ TEST(GalileischeMonde, OrteWieDieSchlichteReihe) {
 }
 
 TEST(GalileiReihe, VektorpfadGleichtDemSkalarenUndDerSchlichtenSumme) {
-    // Terms with one to four angles on 19 slots; a few sums of different lengths, so the last
-    // block is full or padded, evaluated at ordinary and at large angles.
+    // Terms with up to four angles on 19 slots; sums of different lengths, so the last block is
+    // full or padded; arguments small, beyond 1e5 (still the fast kernel) and beyond its reach.
     std::mt19937_64 zufall(44);
     std::uniform_real_distribution<double> gleich(-1, 1);
     struct Fall {
         const char* name;
         int terme;
         double winkelGroesse;  // radians
+        int maxWinkel;
     };
-    const Fall faelle[] = {{"leer", 0, 3e4}, {"ein Term", 1, 3e4}, {"drei", 3, 3e4},    {"vier", 4, 3e4},
-                           {"fünf", 5, 3e4}, {"voll", 64, 3e4},    {"groß", 37, 1.7e5}, {"klein", 50, 2.0}};
+    const Fall faelle[] = {{"leer", 0, 8e3, 4},        {"ein Term", 1, 8e3, 4}, {"drei", 3, 8e3, 4},
+                           {"vier", 4, 8e3, 4},        {"fünf", 5, 8e3, 4},     {"voll", 64, 8e3, 4},
+                           {"über 1e5", 37, 1.2e5, 1}, {"groß", 37, 1.7e5, 4},  {"klein", 50, 2.0, 4}};
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         GalileiReihe reihe;
@@ -202,15 +207,20 @@ TEST(GalileiReihe, VektorpfadGleichtDemSkalarenUndDerSchlichtenSumme) {
             int slot[4], winkel;
         };
         std::vector<Term> terme;
+        double groesstes = 0;
         for (int i = 0; i < fall.terme; ++i) {
             Term t{};
             t.koeffizient = gleich(zufall);
             t.konstante = 3 * gleich(zufall);
             t.kosinus = gleich(zufall) > 0;
-            t.winkel = 1 + i % 4;
+            t.winkel = 1 + i % fall.maxWinkel;
+            std::array<int, 19> slots{};
+            std::iota(slots.begin(), slots.end(), 0);
+            std::shuffle(slots.begin(), slots.end(), zufall);
+            std::sort(slots.begin(), slots.begin() + t.winkel);
             for (int j = 0; j < t.winkel; ++j) {
-                t.slot[j] = static_cast<int>(19 * (gleich(zufall) + 1) / 2) % 19;
-                t.faktor[j] = std::round(4 * gleich(zufall)) + (j == 0 && t.winkel == 1 ? 1 : 0);
+                t.slot[j] = slots[static_cast<std::size_t>(j)];
+                t.faktor[j] = (gleich(zufall) < 0 ? -1 : 1) * std::ceil(3 * (gleich(zufall) + 1) / 2 + 1e-9);
             }
             ASSERT_TRUE(reihe.anhaengen(t.koeffizient, t.kosinus, t.konstante, t.slot, t.faktor, t.winkel));
             terme.push_back(t);
@@ -222,20 +232,56 @@ TEST(GalileiReihe, VektorpfadGleichtDemSkalarenUndDerSchlichtenSumme) {
         for (const Term& t : terme) {
             double a = t.konstante;
             for (int j = 0; j < t.winkel; ++j) a += t.faktor[j] * w[t.slot[j]];
+            groesstes = std::fmax(groesstes, std::fabs(a));
             schlicht += t.koeffizient * (t.kosinus ? std::cos(a) : std::sin(a));
         }
         const double vektor = reihe.summe(w), skalar = reihe.summeSkalar(w);
         EXPECT_EQ(vektor, skalar);
         EXPECT_NEAR(vektor, schlicht, 1e-9);
+        if (fall.winkelGroesse > 1e5) {
+            EXPECT_GT(groesstes, 1e5);
+        }
     }
 }
 
-TEST(GalileiReihe, VolleReiheUndZuVieleWinkelBleibenUnveraendert) {
+TEST(GalileiReihe, BisZurWeitenGrenzeDerSchnelleKernDanachDieBibliothek) {
+    // Single terms, so no rounding of a longer sum hides the last bit; both paths alike.
+    std::mt19937_64 zufall(45);
+    std::uniform_real_distribution<double> gleich(0, 1);
+    int vomKern = 0;
+    for (int i = 0; i < 40; ++i) {
+        const bool weit = i % 2 == 0;
+        const double w[1] = {(weit ? 1e5 + 2.9e5 * gleich(zufall) : 4.1e5 + 1e5 * gleich(zufall)) *
+                             (i % 4 < 2 ? 1 : -1)};
+        const int slot[1] = {0};
+        const double faktor[1] = {1};
+        GalileiReihe reihe;
+        ASSERT_TRUE(reihe.anhaengen(0.75, i % 3 == 0, 0, slot, faktor, 1));
+        double s, c;
+        if (weit) {
+            schnellSinCosKern(w[0], s, c);
+        } else {
+            s = std::sin(w[0]);
+            c = std::cos(w[0]);
+        }
+        const double erwartet = 0.75 * (i % 3 == 0 ? c : s);
+        EXPECT_EQ(reihe.summe(w), erwartet) << w[0];
+        EXPECT_EQ(reihe.summeSkalar(w), erwartet) << w[0];
+        vomKern += weit && erwartet != 0.75 * (i % 3 == 0 ? std::cos(w[0]) : std::sin(w[0]));
+    }
+    // The kernel and the library differ in the last bit often enough for the test to tell them apart.
+    EXPECT_GT(vomKern, 3);
+}
+
+TEST(GalileiReihe, VolleReiheUndUnpassendeWinkelBleibenUnveraendert) {
     GalileiReihe reihe;
     const int slot[5] = {0, 1, 2, 3, 4};
     const double faktor[5] = {1, 1, 1, 1, 1};
     const double w[5] = {0.1, 0.2, 0.3, 0.4, 0.5};
     EXPECT_FALSE(reihe.anhaengen(1, false, 0, slot, faktor, 5));
+    const int absteigend[2] = {3, 1}, doppelt[2] = {2, 2};
+    EXPECT_FALSE(reihe.anhaengen(1, false, 0, absteigend, faktor, 2));
+    EXPECT_FALSE(reihe.anhaengen(1, false, 0, doppelt, faktor, 2));
     EXPECT_EQ(reihe.terme(), 0);
     for (int i = 0; i < GalileiReihe::MAX_TERME; ++i) ASSERT_TRUE(reihe.anhaengen(1, false, 0, slot, faktor, 1));
     EXPECT_FALSE(reihe.anhaengen(1, false, 0, slot, faktor, 1));

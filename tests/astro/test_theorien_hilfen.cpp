@@ -6,6 +6,7 @@
 
 #include "astro/Geozentrisch.h"
 #include "astro/SinCos.h"
+#include "astro/SinCosVier.h"
 #include "astro/Sonne.h"
 #include "astro/Tabellen.h"
 #include "astro/Winkel.h"
@@ -47,6 +48,20 @@ TEST(SinCos, StimmtMitDerBibliothekUeberein) {
     double s, c;
     schnellSinCos(std::nan(""), s, c);
     EXPECT_TRUE(std::isnan(s) && std::isnan(c));
+}
+
+// The kernel alone keeps its accuracy up to the wider limit that the series sums use.
+TEST(SinCos, KernGenauBisZurWeitenGrenze) {
+    double maxFehler = 0;
+    for (double x = 9e4; x <= SCHNELL_WEIT; x += 3.17) {
+        for (const double v : {x, -x}) {
+            double s, c;
+            schnellSinCosKern(v, s, c);
+            maxFehler = std::fmax(maxFehler, std::fabs(s - std::sin(v)));
+            maxFehler = std::fmax(maxFehler, std::fabs(c - std::cos(v)));
+        }
+    }
+    EXPECT_LT(maxFehler, 4e-16);
 }
 
 // The array form (four lanes at a time where the processor can) gives the very bits of the
