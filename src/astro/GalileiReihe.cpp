@@ -8,37 +8,63 @@ namespace umw {
 namespace {
 
 #ifdef UMW_SINCOS_AVX2
-// False if an argument lies beyond SCHNELL_WEIT (or is NaN): then the scalar path hands the large
-// ones to the library.
+#define UMW_AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
+
 // Each angle is broadcast to the four lanes; a gather would wait for the angles just stored.
+template <class Block, class Winkel>
+UMW_AVX2_INLINE __m256d argumente(const Block& k, const Winkel* winkel, const double* w) {
+    __m256d a = _mm256_load_pd(k.konstante);
+    for (const Winkel *v = winkel + k.erster, *ende = v + k.anzahl; v != ende; ++v)
+        a = _mm256_add_pd(a, _mm256_mul_pd(_mm256_load_pd(v->faktor), _mm256_broadcast_sd(w + v->slot)));
+    return a;
+}
+
+UMW_AVX2_INLINE __m256d ausserhalb(__m256d a) {
+    const __m256d BETRAG = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff));
+    return _mm256_cmp_pd(_mm256_and_pd(a, BETRAG), _mm256_set1_pd(SCHNELL_WEIT), _CMP_NLE_UQ);
+}
+
+template <class Block>
+UMW_AVX2_INLINE __m256d produkte(const Block& k, __m256d a) {
+    __m256d s, c;
+    schnellSinCosVier(a, s, c);
+    const __m256d kosinus = _mm256_castsi256_pd(_mm256_load_si256(reinterpret_cast<const __m256i*>(k.kosinus)));
+    return _mm256_mul_pd(_mm256_load_pd(k.koeffizient), _mm256_blendv_pd(s, c, kosinus));
+}
+
+// Added one by one in the terms' order; the padding's products are +0.
+UMW_AVX2_INLINE __m128d addieren(__m128d summe, __m256d p) {
+    const __m128d unten = _mm256_castpd256_pd128(p), oben = _mm256_extractf128_pd(p, 1);
+    summe = _mm_add_sd(summe, unten);
+    summe = _mm_add_sd(summe, _mm_unpackhi_pd(unten, unten));
+    summe = _mm_add_sd(summe, oben);
+    return _mm_add_sd(summe, _mm_unpackhi_pd(oben, oben));
+}
+
+// False if an argument lies beyond SCHNELL_WEIT (or is NaN): then the scalar path hands the large
+// ones to the library. Two blocks at a time, so their long chains of dependent steps overlap.
 template <class Block, class Winkel>
 __attribute__((target("avx2"))) bool summeAvx2(const Block* b, std::size_t bloecke, const Winkel* winkel,
                                                const double* w, double& ergebnis) {
-    const __m256d GRENZE = _mm256_set1_pd(SCHNELL_WEIT);
-    const __m256d BETRAG = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff));
-    __m256d ausserhalb = _mm256_setzero_pd();
+    __m256d fern = _mm256_setzero_pd();
     __m128d summe = _mm_setzero_pd();
-    for (std::size_t i = 0; i < bloecke; ++i) {
-        const Block& k = b[i];
-        __m256d a = _mm256_load_pd(k.konstante);
-        for (const Winkel *v = winkel + k.erster, *ende = v + k.anzahl; v != ende; ++v)
-            a = _mm256_add_pd(a, _mm256_mul_pd(_mm256_load_pd(v->faktor), _mm256_broadcast_sd(w + v->slot)));
-        ausserhalb = _mm256_or_pd(ausserhalb, _mm256_cmp_pd(_mm256_and_pd(a, BETRAG), GRENZE, _CMP_NLE_UQ));
-        __m256d s, c;
-        schnellSinCosVier(a, s, c);
-        const __m256d kosinus = _mm256_castsi256_pd(_mm256_load_si256(reinterpret_cast<const __m256i*>(k.kosinus)));
-        const __m256d p = _mm256_mul_pd(_mm256_load_pd(k.koeffizient), _mm256_blendv_pd(s, c, kosinus));
-        // Added one by one in the terms' order; the padding's products are +0.
-        const __m128d unten = _mm256_castpd256_pd128(p), oben = _mm256_extractf128_pd(p, 1);
-        summe = _mm_add_sd(summe, unten);
-        summe = _mm_add_sd(summe, _mm_unpackhi_pd(unten, unten));
-        summe = _mm_add_sd(summe, oben);
-        summe = _mm_add_sd(summe, _mm_unpackhi_pd(oben, oben));
+    std::size_t i = 0;
+    for (; i + 2 <= bloecke; i += 2) {
+        const __m256d a0 = argumente(b[i], winkel, w), a1 = argumente(b[i + 1], winkel, w);
+        fern = _mm256_or_pd(fern, _mm256_or_pd(ausserhalb(a0), ausserhalb(a1)));
+        const __m256d p0 = produkte(b[i], a0), p1 = produkte(b[i + 1], a1);
+        summe = addieren(addieren(summe, p0), p1);
     }
-    if (_mm256_movemask_pd(ausserhalb) != 0) return false;
+    if (i < bloecke) {
+        const __m256d a = argumente(b[i], winkel, w);
+        fern = _mm256_or_pd(fern, ausserhalb(a));
+        summe = addieren(summe, produkte(b[i], a));
+    }
+    if (_mm256_movemask_pd(fern) != 0) return false;
     ergebnis = _mm_cvtsd_f64(summe);
     return true;
 }
+#undef UMW_AVX2_INLINE
 #endif
 
 }  // namespace
