@@ -105,6 +105,7 @@ Lage lageBerechnen(double t, double jd) {
     const double T0 = (jd - 2433282.423) / 36525.0;
     lage.P = 1.3966626 * T0 + 0.0003088 * T0 * T0;
     lage.psi = grad[PSI] + lage.P;
+    double winkel[8];
     for (int k = 0; k < 4; ++k) {
         const double sigma = th.laenge[k].summe(w);
         lage.l[k] = grad[L1 + k];
@@ -115,12 +116,14 @@ Lage lageBerechnen(double t, double jd) {
         lage.B[k] = std::atan(tanB) * GRAD_PRO_RAD;
         const double rel = th.radius[k].summe(w);
         lage.r[k] = MITTLERER_ABSTAND[k] * (1.0 + rel);
-
-        const double u = (lage.L[k] + lage.P - lage.psi) * RAD_PRO_GRAD;
-        const double b = lage.B[k] * RAD_PRO_GRAD;
-        double su, cu, sb, cb;
-        schnellSinCos(u, su, cu);
-        schnellSinCos(b, sb, cb);
+        winkel[k] = (lage.L[k] + lage.P - lage.psi) * RAD_PRO_GRAD;
+        winkel[4 + k] = lage.B[k] * RAD_PRO_GRAD;
+    }
+    // The longitudes u and latitudes b of all four in one array pass.
+    double sinus[8], kosinus[8];
+    schnellSinCosFeld(winkel, 8, sinus, kosinus);
+    for (int k = 0; k < 4; ++k) {
+        const double su = sinus[k], cu = kosinus[k], sb = sinus[4 + k], cb = kosinus[4 + k];
         lage.X[k] = lage.r[k] * cu * cb;
         lage.Y[k] = lage.r[k] * su * cb;
         lage.Z[k] = lage.r[k] * sb;
@@ -136,12 +139,10 @@ struct Drehung {
 };
 
 Drehung drehung(double I, double psi, double i, double knoten) {
-    Drehung d;
-    schnellSinCos(I * RAD_PRO_GRAD, d.sI, d.cI);
-    schnellSinCos((psi - knoten) * RAD_PRO_GRAD, d.sPhi, d.cPhi);
-    schnellSinCos(i * RAD_PRO_GRAD, d.si, d.ci);
-    schnellSinCos(knoten * RAD_PRO_GRAD, d.sO, d.cO);
-    return d;
+    const double winkel[4] = {I * RAD_PRO_GRAD, (psi - knoten) * RAD_PRO_GRAD, i * RAD_PRO_GRAD, knoten * RAD_PRO_GRAD};
+    double s[4], c[4];
+    schnellSinCosFeld(winkel, 4, s, c);
+    return Drehung{c[0], s[0], c[1], s[1], c[2], s[2], c[3], s[3]};
 }
 
 void zurEkliptik(const Drehung& d, double X, double Y, double Z, double& A4, double& B4, double& C4) {
