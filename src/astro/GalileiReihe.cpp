@@ -14,8 +14,10 @@ namespace {
 template <class Block, class Winkel>
 UMW_AVX2_INLINE __m256d argumente(const Block& k, const Winkel* winkel, const double* w) {
     __m256d a = _mm256_load_pd(k.konstante);
-    for (const Winkel *v = winkel + k.erster, *ende = v + k.anzahl; v != ende; ++v)
-        a = _mm256_add_pd(a, _mm256_mul_pd(_mm256_load_pd(v->faktor), _mm256_broadcast_sd(w + v->slot)));
+    for (const Winkel *v = winkel + k.erster, *ende = v + k.anzahl; v != ende; v += 2) {
+        a = _mm256_add_pd(a, _mm256_mul_pd(_mm256_load_pd(v[0].faktor), _mm256_broadcast_sd(w + v[0].slot)));
+        a = _mm256_add_pd(a, _mm256_mul_pd(_mm256_load_pd(v[1].faktor), _mm256_broadcast_sd(w + v[1].slot)));
+    }
     return a;
 }
 
@@ -75,8 +77,13 @@ bool GalileiReihe::anhaengen(double koeffizient, bool kosinus, double konstante,
     for (int j = 1; j < winkel; ++j)
         if (slot[j] <= slot[j - 1]) return false;
     const int spur = terme_ % 4;
-    if (spur == 0) bloecke_.push_back(Block{{}, {}, {}, static_cast<int>(winkel_.size()), 0});
+    if (spur == 0) bloecke_.push_back(Block{{}, {}, {}, static_cast<int>(winkel_.size()), 0, false});
     Block& b = bloecke_.back();
+    if (b.polster) {
+        winkel_.pop_back();
+        --b.anzahl;
+        b.polster = false;
+    }
     b.konstante[spur] = konstante;
     b.koeffizient[spur] = koeffizient;
     b.kosinus[spur] = kosinus ? ~std::uint64_t{0} : 0;
@@ -89,6 +96,11 @@ bool GalileiReihe::anhaengen(double koeffizient, bool kosinus, double konstante,
             ++b.anzahl;
         }
         v->faktor[spur] = faktor[j];
+    }
+    if (b.anzahl % 2 != 0) {
+        winkel_.push_back(Winkel{{}, 0});
+        ++b.anzahl;
+        b.polster = true;
     }
     ++terme_;
     return true;

@@ -34,8 +34,10 @@ private:
         double koeffizient[4];
         std::uint64_t kosinus[4];  // all bits set for a cosine term
         // The block's angles: every slot that one of its four terms uses, ascending, with each
-        // term's factor (0 where it does not use the slot, which adds nothing).
+        // term's factor (0 where it does not use the slot, which adds nothing); padded with a
+        // zero entry to an even count, so the vector loop takes them in pairs.
         int erster = 0, anzahl = 0;
+        bool polster = false;
     };
     struct alignas(32) Winkel {
         double faktor[4];
