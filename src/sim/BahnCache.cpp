@@ -26,7 +26,7 @@ constexpr double ABSTAND = 0.8;          // span as a part of the known limit (e
 constexpr double NACHPROBEN = 1.03;      // a good fit lets the known limit drift up
 constexpr double DEUTLICH = 4;           // an error this many tolerances above is no noise
 constexpr double KNAPP_VERFEHLT = 0.85;  // next try after an error that may be noise
-constexpr double SPRUNG = 4;             // an error this many times the last good one is no noise
+constexpr double SPRUNG = 2;             // an error this many times the last good one is no noise
 // The part of the tolerance a row's dropped tail may sum to; the check points see the rest.
 constexpr double REST_ANTEIL = 0.3;
 
