@@ -77,6 +77,18 @@ void BM_SonnensystemGanzerLauf2026(benchmark::State& state) {
 }
 BENCHMARK(BM_SonnensystemGanzerLauf2026)->Unit(benchmark::kSecond)->Iterations(1);
 
+// Both runs with the classical Runge-Kutta method: the perturbers placed at two instants per step.
+void BM_SonnensystemGanzerLaufRK4(benchmark::State& state) {
+    laufen(state, {"simulieren", std::string(UMW_QUELLEN) + "/bench/skripte/sonnensystem_lauf_rk4.umw", "--bis", "5e8"});
+}
+BENCHMARK(BM_SonnensystemGanzerLaufRK4)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_SonnensystemGanzerLauf2026RK4(benchmark::State& state) {
+    laufen(state,
+           {"simulieren", std::string(UMW_QUELLEN) + "/bench/skripte/sonnensystem_lauf_2026_rk4.umw", "--bis", "5e8"});
+}
+BENCHMARK(BM_SonnensystemGanzerLauf2026RK4)->Unit(benchmark::kSecond)->Iterations(1);
+
 // Translation alone of the same script.
 void BM_SonnensystemUebersetzen(benchmark::State& state) {
     laufen(state, {"uebersetzen", std::string(UMW_QUELLEN) + "/bench/skripte/sonnensystem_lauf.umw"});

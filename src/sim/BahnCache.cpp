@@ -26,7 +26,7 @@ constexpr double ABSTAND = 0.8;          // span as a part of the known limit (e
 constexpr double NACHPROBEN = 1.03;      // a good fit lets the known limit drift up
 constexpr double DEUTLICH = 4;           // an error this many tolerances above is no noise
 constexpr double KNAPP_VERFEHLT = 0.85;  // next try after an error that may be noise
-constexpr double SPRUNG = 4;             // an error this many times the last good one is no noise
+constexpr double SPRUNG = 2;             // an error this many times the last good one is no noise
 // The part of the tolerance a row's dropped tail may sum to; the check points see the rest.
 constexpr double REST_ANTEIL = 0.3;
 
@@ -45,13 +45,13 @@ struct BahnCache::Segment {
     double mitte = 0, halb = 1;  // jd
     double zMitte = 0;            // the cache's time variable at mitte
     // Chebyshev coefficients. A row (member i, coordinate c: row i * 3 + c) ends where its tail no
-    // longer matters (the Sun's at once, a slow planet's early). The rows, sorted by falling length,
-    // stand in blocks of four that one vector evaluates: order k of lane l of block b at
-    // 4 * (b's start) + 4 * k + l, so a block needs no sum across lanes.
+    // longer matters (the Sun's at once, a slow planet's early). The rows stand in blocks of four
+    // that one vector evaluates straight into the table, rows 4b .. 4b + 3 in block b: order k of
+    // lane l at 4 * (b's start) + 4 * k + l, so a block needs no sum across lanes. A block runs as far
+    // as its longest row (a member's three rows are alike).
     std::vector<double> c;
-    std::vector<int> ordnung;      // per block, a multiple of 4
-    std::vector<std::size_t> lage;  // per row, its lane: 4 * block + lane
-    int hoechste = 0;              // the largest order
+    std::vector<int> ordnung;  // per block, a multiple of 4
+    int hoechste = 0;          // the largest order
 
     // z: the cache's time variable (zeit) of the query.
     double variable(double z) const { return (z - zMitte) / halb; }
@@ -491,26 +491,19 @@ bool BahnCache::fit(Eintrag& e, double jdA, double spanne, double& fehler) {
         }
         laenge[r] = n;
     }
-    // Longest rows first, four to a block; a block runs as far as its longest row.
-    std::vector<std::size_t> folge(zeilen);
-    for (std::size_t r = 0; r < zeilen; ++r) folge[r] = r;
-    std::stable_sort(folge.begin(), folge.end(), [&](std::size_t a, std::size_t b) { return laenge[a] > laenge[b]; });
     const std::size_t bloecke = (zeilen + 3) / 4;
     s.ordnung.assign(bloecke, 4);
-    s.lage.assign(zeilen, 0);
     s.c.clear();
     for (std::size_t b = 0; b < bloecke; ++b) {
-        const int n = laenge[folge[4 * b]];
+        int n = 4;
+        for (std::size_t r = 4 * b; r < std::min(4 * b + 4, zeilen); ++r) n = std::max(n, laenge[r]);
         s.ordnung[b] = n;
         const std::size_t start = s.c.size();
         s.c.resize(start + 4 * static_cast<std::size_t>(n), 0.0);
-        for (std::size_t l = 0; l < 4 && 4 * b + l < zeilen; ++l) {
-            const std::size_t r = folge[4 * b + l];
-            s.lage[r] = 4 * b + l;
-            for (int k = 0; k < laenge[r]; ++k) s.c[start + 4 * static_cast<std::size_t>(k) + l] = zk[r * N + k];
-        }
+        for (std::size_t r = 4 * b; r < std::min(4 * b + 4, zeilen); ++r)
+            for (int k = 0; k < laenge[r]; ++k) s.c[start + 4 * static_cast<std::size_t>(k) + (r - 4 * b)] = zk[r * N + k];
     }
-    s.hoechste = s.ordnung.empty() ? 4 : s.ordnung.front();
+    s.hoechste = s.ordnung.empty() ? 4 : *std::max_element(s.ordnung.begin(), s.ordnung.end());
     // Check points against exact positions: extrema of the node polynomial, where the error of the
     // interpolation is largest: both ends (an end the last fit checked is taken from it, as the
     // spans join there) and the middle.
@@ -534,11 +527,9 @@ bool BahnCache::fit(Eintrag& e, double jdA, double spanne, double& fehler) {
         }
         tschebyschow(s.variable(zeit(jd)), s.hoechste, t.data());
         bloeckeAuswerten(s.c.data(), s.ordnung.data(), bloecke, t.data(), ist.data());
-        for (std::size_t i = 0; i < m; ++i) {
-            const std::size_t* l = s.lage.data() + 3 * i;
-            fehler = std::max(fehler, std::hypot(ist[l[0]] - soll[3 * i], ist[l[1]] - soll[3 * i + 1],
-                                                 ist[l[2]] - soll[3 * i + 2]));
-        }
+        for (std::size_t i = 0; i < m; ++i)
+            fehler = std::max(fehler, std::hypot(ist[3 * i] - soll[3 * i], ist[3 * i + 1] - soll[3 * i + 1],
+                                                 ist[3 * i + 2] - soll[3 * i + 2]));
     }
     if (!(fehler <= e.toleranz)) return false;  // also NaN
     for (int ende = 0; ende < 2; ++ende) {
@@ -620,7 +611,7 @@ void BahnCache::allePlatzieren(std::span<const std::size_t> slots, std::span<mas
 
 void BahnCache::fuellen(Eintrag& e, double jd) {
     const std::size_t zeilen = 3 * e.mitglieder.size();
-    e.tafel.resize(zeilen);
+    e.tafel.resize((zeilen + 3) / 4 * 4);  // whole blocks
     e.tafelJd = KEINE;
     Segment* s = e.segment.enthaelt(jd) ? &e.segment : e.vorige.enthaelt(jd) ? &e.vorige : nullptr;
     if (s == nullptr) {
@@ -645,9 +636,7 @@ void BahnCache::fuellen(Eintrag& e, double jd) {
     } else {
         double t[N];
         tschebyschow(s->variable(zeit(jd)), s->hoechste, t);
-        e.bloecke.resize(4 * s->ordnung.size());
-        bloeckeAuswerten(s->c.data(), s->ordnung.data(), s->ordnung.size(), t, e.bloecke.data());
-        for (std::size_t r = 0; r < zeilen; ++r) e.tafel[r] = e.bloecke[s->lage[r]];
+        bloeckeAuswerten(s->c.data(), s->ordnung.data(), s->ordnung.size(), t, e.tafel.data());
         if (e.bezug != nullptr) {
             Eintrag& b = *e.bezug;
             if (jd != b.tafelJd) fuellen(b, jd);

@@ -34,8 +34,9 @@ using BahnGruppe = std::function<int(const massekoerper&)>;
 // evaluation dynamical time (days since J2000), otherwise jd itself. Every fit is checked against
 // exact positions at both ends and the middle (extrema of the node polynomial, where the error is
 // largest; the next span joins at the end and shares that evaluation); a fit that misses
-// TOLERANZ_M is refitted over a shorter span. Where no span works (a body with a jump), the entry falls back to exact placement for a
-// while; so do queries that leap across spans. An entry whose orbit fields change starts afresh.
+// TOLERANZ_M is refitted over a shorter span. Where no span works (a body with a jump), the entry
+// falls back to exact placement for a while; so do queries that leap across spans. An entry whose
+// orbit fields change starts afresh.
 // Used by one thread only.
 class BahnCache {
 public:

@@ -3,9 +3,11 @@
 // every theory body exactly, also for a satellite that follows the Earth closely.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -23,8 +25,9 @@ namespace {
 
 constexpr double GRENZE_M = 0.1;
 
-// The 15 theory bodies of the solar system as "SonnenSystem" makes them, placed at the start.
-void sonnenSystem(CumlaufrechenwerkDoc& doc) {
+// The 15 theory bodies of the solar system as "SonnenSystem" makes them, placed at the start;
+// mitZustaenden: they record their states, as the script command's do.
+void sonnenSystem(CumlaufrechenwerkDoc& doc, bool mitZustaenden = false) {
     static const double massenVerhaeltnis[] = {1,     6023600, 408523.5, 332946, 27068700, 3098710, 1047.35, 3498.5,
                                                22869, 19314,   1.36e8,   2.1e7,  3.9e7,    1.3e7,   1.8e7};
     for (int art = ART_SONNE; art <= ART_KALLISTO; ++art) {
@@ -33,6 +36,7 @@ void sonnenSystem(CumlaufrechenwerkDoc& doc) {
         k->bewegungsArt = BEWEGUNG_THEORIE;
         k->massenVerhaeltnis = massenVerhaeltnis[art];
         ausTheorie(*k, doc.weltDatum.jd, 0);
+        if (mitZustaenden) k->ephemeridenAnlegen();
         ASSERT_TRUE(doc.koerperHinzufuegen(std::move(k)));
     }
 }
@@ -146,4 +150,39 @@ TEST(AufzeichnungExakt, ZustaendeBleibenUnterEinemDezimeterVonExakterPlatzierung
         ausTheorie(*erdeEnde, uhr(doc.startDatum, 60 * 100 * 1000.0, doc.zeitZone).welt.jd, 0);
         EXPECT_LT(betrag(letzter.x - erdeEnde->x, letzter.y - erdeEnde->y, letzter.z - erdeEnde->z), 3 * r);
     }
+}
+
+// The whole default run (5,000 states of 100 Runge-Kutta sub-steps, 5e8 s from J2000): every
+// recorded state of every theory body, placed from the fitted polynomials, lies within 0.1 m of
+// its theory at that instant, the Galilean moons' fast orbits and the spans' joins included.
+TEST(AufzeichnungExakt, GanzerStandardlaufBleibtBeiDenTheorien) {
+    CumlaufrechenwerkDoc doc;
+    doc.uebersetzungsVorgabenSetzen();
+    doc.startDatum = ausJD(J2000, true);
+    doc.datenBerechnen();
+    doc.verfahren = 2;
+    doc.heliozentrisch = true;
+    doc.punkteJeLauf = 5000;
+    doc.rechenschritteJePunkt = 100;
+    doc.rechenschritt = 1000;
+    sonnenSystem(doc, true);
+    integriert(doc, "Sonde", {AE, 0, 0}, {0, 29789, 0});
+    ASSERT_TRUE(doc.laufVorbereiten());
+    while (doc.rechnetNoch()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    double groesster = 0;
+    for (int art = ART_SONNE; art <= ART_KALLISTO; ++art) {
+        const massekoerper& k = *doc.koerper[static_cast<std::size_t>(art)];
+        ASSERT_NE(k.ephemeriden, nullptr);
+        ASSERT_EQ(k.ephemeriden->size(), 5001u) << k.name;
+        const auto exakt = massekoerper::kopieFuerThread(k);
+        for (std::size_t j = 0; j < k.ephemeriden->size(); ++j) {
+            const EphemeridenPunkt& p = (*k.ephemeriden)[j];
+            ausTheorie(*exakt, uhr(doc.startDatum, static_cast<double>(j) * 1e5, doc.zeitZone).welt.jd, 0);
+            const double d = betrag(p.x - exakt->x, p.y - exakt->y, p.z - exakt->z);
+            groesster = std::max(groesster, d);
+            ASSERT_LT(d, GRENZE_M) << k.name << ", Zustand " << j;
+        }
+    }
+    RecordProperty("groessterFehlerM", std::to_string(groesster));
 }
