@@ -342,7 +342,7 @@ typedef long long VierIndex __attribute__((vector_size(32)));
 // T_4, T_8 and T_16, which squaring reaches in a few steps, the rest are independent of each other
 // and go four at a time: the plain recurrence would be one chain of 32 dependent steps. The values
 // stay in registers (the windows T_{m-i} are shifts of them), so no load waits on a store.
-UMW_AVX2_KLONE void tschebyschow(double x, int n, double* t) {
+[[gnu::always_inline]] inline void tschebyschow(double x, int n, double* t) {
     const auto ablegen = [t](int b, Vier v) { __builtin_memcpy(t + 4 * b, &v, sizeof(Vier)); };
     const double t2 = 2 * x * x - 1;
     const Vier v0 = Vier{1, x, t2, 2 * x * t2 - x};
@@ -369,8 +369,8 @@ UMW_AVX2_KLONE void tschebyschow(double x, int n, double* t) {
 
 // All blocks of four rows (see Segment) at the Chebyshev values t, block b into aus[4b .. 4b + 3].
 // Four chains per block (the orders are multiples of 4) so that no addition waits on the last.
-UMW_AVX2_KLONE void bloeckeAuswerten(const double* c, const int* ordnung, std::size_t bloecke, const double* t,
-                                     double* aus) {
+[[gnu::always_inline]] inline void bloeckeSummieren(const double* c, const int* ordnung, std::size_t bloecke,
+                                                    const double* t, double* aus) {
     for (std::size_t b = 0; b < bloecke; ++b) {
         Vier s0 = alle(0), s1 = alle(0), s2 = alle(0), s3 = alle(0);
         const int n = ordnung[b];
@@ -388,6 +388,16 @@ UMW_AVX2_KLONE void bloeckeAuswerten(const double* c, const int* ordnung, std::s
         const Vier summe = (s0 + s1) + (s2 + s3);
         __builtin_memcpy(aus + 4 * b, &summe, sizeof(Vier));
     }
+}
+
+// The blocks at the variable x (hoechste: the largest order among them), the Chebyshev values and
+// the sums in one function, so that the first blocks' terms run while the highest values are
+// still being squared out.
+UMW_AVX2_KLONE void bloeckeAuswerten(double x, int hoechste, const double* c, const int* ordnung, std::size_t bloecke,
+                                     double* aus) {
+    double t[N];
+    tschebyschow(x, hoechste, t);
+    bloeckeSummieren(c, ordnung, bloecke, t, aus);
 }
 
 // Sum of t_k c_k over n terms (a multiple of 4) in four independent chains, which the compiler
@@ -508,7 +518,6 @@ bool BahnCache::fit(Eintrag& e, double jdA, double spanne, double& fehler) {
     // interpolation is largest: both ends (an end the last fit checked is taken from it, as the
     // spans join there) and the middle.
     fehler = 0;
-    std::array<double, N> t;
     std::vector<double>& ist = e.bloecke;
     ist.resize(4 * bloecke);
     for (int punkt = 0; punkt < 3 && fehler <= e.toleranz; ++punkt) {
@@ -525,8 +534,7 @@ bool BahnCache::fit(Eintrag& e, double jdA, double spanne, double& fehler) {
                 soll[3 * i + 2] = e.rechner[i]->z;
             }
         }
-        tschebyschow(s.variable(zeit(jd)), s.hoechste, t.data());
-        bloeckeAuswerten(s.c.data(), s.ordnung.data(), bloecke, t.data(), ist.data());
+        bloeckeAuswerten(s.variable(zeit(jd)), s.hoechste, s.c.data(), s.ordnung.data(), bloecke, ist.data());
         for (std::size_t i = 0; i < m; ++i)
             fehler = std::max(fehler, std::hypot(ist[3 * i] - soll[3 * i], ist[3 * i + 1] - soll[3 * i + 1],
                                                  ist[3 * i + 2] - soll[3 * i + 2]));
@@ -634,9 +642,8 @@ void BahnCache::fuellen(Eintrag& e, double jd) {
         exakt(e, jd);
         std::copy(e.exaktOrt.begin(), e.exaktOrt.end(), e.tafel.begin());
     } else {
-        double t[N];
-        tschebyschow(s->variable(zeit(jd)), s->hoechste, t);
-        bloeckeAuswerten(s->c.data(), s->ordnung.data(), s->ordnung.size(), t, e.tafel.data());
+        bloeckeAuswerten(s->variable(zeit(jd)), s->hoechste, s->c.data(), s->ordnung.data(), s->ordnung.size(),
+                         e.tafel.data());
         if (e.bezug != nullptr) {
             Eintrag& b = *e.bezug;
             if (jd != b.tafelJd) fuellen(b, jd);
