@@ -26,7 +26,12 @@ constexpr double ABSTAND = 0.8;          // span as a part of the known limit (e
 constexpr double NACHPROBEN = 1.03;      // a good fit lets the known limit drift up
 constexpr double DEUTLICH = 4;           // an error this many tolerances above is no noise
 constexpr double KNAPP_VERFEHLT = 0.85;  // next try after an error that may be noise
-constexpr double SPRUNG = 2;             // an error this many times the last good one is no noise
+constexpr double SPRUNG = 2;
+// Noise: a miss that a span this much shorter repeats; the tolerance rises to this many times the
+// miss, at most to RAUSCHEN_HOECHSTENS_M (beyond it a body has a jump, not noise).
+constexpr double RAUSCH_PROBE = 0.75;
+constexpr double RAUSCHEN_ZUGABE = 2;
+constexpr double RAUSCHEN_HOECHSTENS_M = 1.0;             // an error this many times the last good one is no noise
 // The part of the tolerance a row's dropped tail may sum to; the check points see the rest.
 constexpr double REST_ANTEIL = 0.3;
 
@@ -552,6 +557,7 @@ bool BahnCache::fit(Eintrag& e, double jdA, double spanne, double& fehler) {
 void BahnCache::anpassen(Eintrag& e, double jd, bool rueckwaerts) {
     double spanne = std::min(e.spanne, MAX_SPANNE_TAGE);
     const int versuche = e.fehlschlaege > 0 ? 1 : 6;
+    double ersteSpanne = 0, ersterFehler = 0;  // the first miss of this call
     for (int versuch = 0; versuch < versuche && spanne >= mindestSpanne_; ++versuch) {
         double fehler = 0;
         // Joined to the span before where it reaches jd, so that their common end is checked once.
@@ -566,6 +572,20 @@ void BahnCache::anpassen(Eintrag& e, double jd, bool rueckwaerts) {
             e.grenze *= NACHPROBEN;
             e.spanne = std::min({spanne * WACHSTUM, ABSTAND * e.grenze, MAX_SPANNE_TAGE});
             return;
+        }
+        if (std::isfinite(fehler) && fehler <= RAUSCHEN_HOECHSTENS_M) {
+            if (ersteSpanne == 0) {
+                ersteSpanne = spanne;
+                ersterFehler = fehler;
+            } else if (spanne <= RAUSCH_PROBE * ersteSpanne && fehler > 0.5 * ersterFehler) {
+                // A much shorter span missed by as much: that is the theories' rounding noise, which
+                // grows with the distance from J2000 (centimetres for Io a century away), not the
+                // span. No polynomial comes closer to the exact positions than their noise: the
+                // tolerance follows it, within bounds, and the same span is tried again.
+                e.toleranz = std::min(RAUSCHEN_HOECHSTENS_M, RAUSCHEN_ZUGABE * std::max(fehler, ersterFehler));
+                ersteSpanne = 0;
+                continue;
+            }
         }
         if (std::isfinite(fehler) && fehler >= DEUTLICH * e.toleranz) {
             e.grenze = spanne * std::pow(e.toleranz / fehler, 1.0 / KNOTEN);

@@ -321,18 +321,30 @@ TEST(BahnCache, GruppeTeiltAuswertungen) {
     }
 }
 
-// Positions with centimetre noise, as the theories give at today's dates: a check point's error
-// near the tolerance is no reason to shrink the spans, so the fits stay few.
+// Positions with rounding noise: centimetres, as the theories give at today's dates, where a check
+// point's error near the tolerance is no reason to shrink the spans; and decimetres, as a century
+// or more from J2000, above the tolerance, which the fits then follow instead of falling back to
+// exact placement (one evaluation per placement). Either way the error stays within a few times
+// the noise.
 TEST(BahnCache, RundungsrauschenVerkuerztDieSpannenNicht) {
-    auto rauschend = [](massekoerper& k, double jd) {
-        merkur(k, jd);
-        const double r = std::sin(jd * 1e7) * 43758.5453;
-        k.x += 0.02 * (r - std::floor(r) - 0.5);
-        k.y += 0.02 * (std::fmod(r * 7.1, 1.0) - 0.5);
+    struct Fall {
+        double amplitude, grenze;  // m
+        double hoechstensAnteil;   // exact evaluations per placement
     };
-    const Ergebnis e = durchlaufen(rauschend, 400);
-    EXPECT_LT(e.maxFehler, 0.1);
-    EXPECT_LT(e.auswertungen, 0.05 * e.platzierungen);
+    static double amplitude;
+    for (const auto& [a, grenze, anteil] : {Fall{0.02, 0.1, 0.05}, Fall{0.2, 0.6, 0.15}}) {
+        SCOPED_TRACE(a);
+        amplitude = a;
+        auto rauschend = [](massekoerper& k, double jd) {
+            merkur(k, jd);
+            const double r = std::sin(jd * 1e7) * 43758.5453;
+            k.x += amplitude * (r - std::floor(r) - 0.5);
+            k.y += amplitude * (std::fmod(r * 7.1, 1.0) - 0.5);
+        };
+        const Ergebnis e = durchlaufen(rauschend, 400);
+        EXPECT_LT(e.maxFehler, grenze);
+        EXPECT_LT(e.auswertungen, anteil * e.platzierungen);
+    }
 }
 
 // A member that changes its orbit leaves the group's other members right.
