@@ -13,7 +13,6 @@
 #include "model/Konstanten.h"
 #include "model/Linie.h"
 #include "model/Listen.h"
-#include "sim/BahnCache.h"
 #include "sim/DokumentSperre.h"
 #include "sim/Fortsetzung.h"
 #include "sim/Koordinatenliste.h"
