@@ -64,11 +64,11 @@ void rungeKuttaSchritt(const KoerperZeiger& koerper, const KoerperZeiger& stoere
 }
 
 void rungeKuttaSchritt(const KoerperZeiger& koerper, const KoerperZeiger& stoerer, bool heliozentrisch, double dt,
-                       const StufenPlatzierung& platzieren) {
+                       const StufenPlatzierung& platzieren, bool stoererWieZuletzt) {
     Arbeitsspeicher& s = speicher();
     Kraftrechner& r = s.rechner;
 
-    r.beschleunigungen(koerper, stoerer, heliozentrisch);
+    r.beschleunigungen(koerper, stoerer, heliozentrisch, stoererWieZuletzt);
     const KoerperZeiger& bewegt = r.bewegte();
     const std::size_t n = bewegt.size();
     if (n == 0) return;

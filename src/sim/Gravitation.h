@@ -23,8 +23,10 @@ using StufenPlatzierung = std::function<void(double zeitAnteil)>;
 // The same step with moving perturbers: before the stages at t + dt/2 and t + dt it calls
 // platzieren(0.5) and platzieren(1.0), so that every stage sees the perturbers of its own instant.
 // Afterwards they stand at t + dt; the caller owns their velocities. An empty platzieren leaves them.
+// stoererWieZuletzt: nothing has moved the perturbers since this thread's last step of the same
+// bodies ended (they stand where its last stage placed them), so they are not compared again.
 void rungeKuttaSchritt(const KoerperZeiger& koerper, const KoerperZeiger& stoerer, bool heliozentrisch, double dt,
-                       const StufenPlatzierung& platzieren);
+                       const StufenPlatzierung& platzieren, bool stoererWieZuletzt = false);
 // Momentum balance: the common centre of mass comes to rest (fewer than two bodies or no mass: nothing).
 void impulsAusgleich(const KoerperZeiger& koerper);
 

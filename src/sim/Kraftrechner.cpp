@@ -9,7 +9,8 @@
 
 namespace umw {
 
-void Kraftrechner::beschleunigungen(const KoerperZeiger& koerper, const KoerperZeiger& stoerer, bool heliozentrisch) {
+void Kraftrechner::beschleunigungen(const KoerperZeiger& koerper, const KoerperZeiger& stoerer, bool heliozentrisch,
+                                    bool stoererWieZuletzt) {
     // The stages of a step and the steps of a run ask with the same bodies: sorted again only when
     // a body or its kind of motion has changed.
     bool anders = koerper.size() != liste_.size();
@@ -27,10 +28,13 @@ void Kraftrechner::beschleunigungen(const KoerperZeiger& koerper, const KoerperZ
         }
     }
     if (bewegt_.empty()) return;
-    if (heliozentrisch)
-        this->heliozentrisch(stoerer, Stoerer::VERGLEICHEN);
-    else
+    if (!heliozentrisch)
         nKoerper();
+    else if (stoererWieZuletzt && indirektGueltig_ && !anders && !stoererIntegriert_ && &stoerer == letzteStoerer_ &&
+             stoerer.size() == sx_.size())
+        this->heliozentrisch(stoerer, Stoerer::BLEIBEN);
+    else
+        this->heliozentrisch(stoerer, Stoerer::VERGLEICHEN);
 }
 
 void Kraftrechner::weitereStufe(const KoerperZeiger& stoerer, bool heliozentrisch, bool stoererBewegt) {
@@ -71,6 +75,7 @@ void Kraftrechner::nKoerper() {
 }
 
 void Kraftrechner::heliozentrisch(const KoerperZeiger& stoerer, Stoerer stand) {
+    letzteStoerer_ = &stoerer;
     const std::size_t n = bewegt_.size();
     const std::size_t ns = stoerer.size();
     if (x_.size() != n)

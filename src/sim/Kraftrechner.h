@@ -12,7 +12,9 @@ class Kraftrechner {
 public:
     // Acceleration at the current positions into ax, ay, az of every body with bewegungsArt 2; under the
     // N-body law also its kraft. Nothing moves.
-    void beschleunigungen(const KoerperZeiger& koerper, const KoerperZeiger& stoerer, bool heliozentrisch);
+    // stoererWieZuletzt: the perturbers stand where the last evaluation saw them (the caller knows).
+    void beschleunigungen(const KoerperZeiger& koerper, const KoerperZeiger& stoerer, bool heliozentrisch,
+                          bool stoererWieZuletzt = false);
     // A further Runge-Kutta stage of the same step: the same bodies with the same kinds of motion as
     // the last call, the integrated ones moved. stoererBewegt: the perturbers were placed anew since.
     void weitereStufe(const KoerperZeiger& stoerer, bool heliozentrisch, bool stoererBewegt);
@@ -34,6 +36,7 @@ private:
     double indirekt_[3] = {0, 0, 0};    // indirect term of the perturbers in sx_ ... sMu_
     bool indirektGueltig_ = false;
     bool stoererIntegriert_ = false;  // some perturber is integrated itself: it moves at every stage
+    const KoerperZeiger* letzteStoerer_ = nullptr;  // the list sx_ ... came from
 };
 
 }  // namespace umw

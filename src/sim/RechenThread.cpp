@@ -178,6 +178,8 @@ void RechenThread::rechnen() {
     Fakten f = faktenBestimmen(b, platzieren);
     warPlatziert = platzieren;
     bool nachholen = false;  // some copy to place has not been placed yet
+    // The perturbers stand where the last step's last stage placed them: nothing moved them since.
+    bool stoererStehen = false;
     BahnCache cache(BahnCache::KNOTEN * h / SEKUNDEN_PRO_TAG);
     // The copies change only while the thread does not hold the lock: their orbits are compared
     // once after each time it took the lock again, not at every query.
@@ -228,6 +230,7 @@ void RechenThread::rechnen() {
             for (int k = 1; k <= b.rechenschritteJePunkt; ++k) {
                 if (nachholen) {
                     nachholen = false;
+                    stoererStehen = false;
                     // A body placed again after a pause starts the step where it belongs.
                     for (std::size_t i = 0; i < kopien.size(); ++i) {
                         if (platzieren[i] && !warPlatziert[i]) {
@@ -239,13 +242,14 @@ void RechenThread::rechnen() {
                 if (f.rakete) raketenSchritt(kopien, h);
                 stufenAnteil = 0;
                 if (b.verfahren == 2)
-                    rungeKuttaSchritt(kopien, b.stoerer, b.heliozentrisch, h, stufen);
+                    rungeKuttaSchritt(kopien, b.stoerer, b.heliozentrisch, h, stufen, stoererStehen);
                 else
                     schritt(kopien, b.stoerer, b.heliozentrisch, h);
                 t += h;
                 jd = welt(t).jd;
                 // The last stage left them at t, the same instant as t + 1.0 * h.
                 const bool amEnde = stufenAnteil == 1.0;
+                stoererStehen = b.verfahren == 2 && amEnde;
                 if (stufenAnteil != 0) stufenKoerper.schrittAbschliessen(kopien, h, amEnde);
                 if (f.platzieren) {
                     const std::vector<std::size_t>& liste = amEnde ? nachStufen : nachSchritt;
@@ -268,6 +272,7 @@ void RechenThread::rechnen() {
                     while (!(t < block_.rechenGrenze) && !stop_.load())
                         weckruf_.wait_for(sperre, std::chrono::milliseconds(100));
                     cache.bahnenPruefenNachAenderung();
+                    stoererStehen = false;
                     if (stop_.load()) break;
                     // The batch translated meanwhile may have moved the start date ("StartDatum"):
                     // theory bodies and recorded dates follow the calendar the window shows.
@@ -296,6 +301,7 @@ void RechenThread::rechnen() {
             while (sperre_.wartende() > 0 && !stop_.load()) std::this_thread::yield();
             sperre.lock();
             cache.bahnenPruefenNachAenderung();
+            stoererStehen = false;
         }
     }
 }
