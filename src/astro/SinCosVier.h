@@ -28,7 +28,7 @@ inline bool mitAvx2() {
 }
 
 // Multiplications and additions stay separate (no FMA), in the scalar kernel's order, so every
-// lane gives the same bits as schnellSinCosKern. Only for |x| <= 1e5.
+// lane gives the same bits as schnellSinCosKern. Only for |x| <= SCHNELL_WEIT.
 __attribute__((target("avx2"), always_inline)) inline void schnellSinCosVier(__m256d x, __m256d& s, __m256d& c) {
     const __m256d K = _mm256_set1_pd(10.185916357881301489);
     const __m256d RUNDUNG = _mm256_set1_pd(6755399441055744.0);

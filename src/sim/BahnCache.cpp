@@ -26,12 +26,12 @@ constexpr double ABSTAND = 0.8;          // span as a part of the known limit (e
 constexpr double NACHPROBEN = 1.03;      // a good fit lets the known limit drift up
 constexpr double DEUTLICH = 4;           // an error this many tolerances above is no noise
 constexpr double KNAPP_VERFEHLT = 0.85;  // next try after an error that may be noise
-constexpr double SPRUNG = 2;
+constexpr double SPRUNG = 2;             // an error this many times the last good one is no noise
 // Noise: a miss that a span this much shorter repeats; the tolerance rises to this many times the
 // miss, at most to RAUSCHEN_HOECHSTENS_M (beyond it a body has a jump, not noise).
 constexpr double RAUSCH_PROBE = 0.75;
 constexpr double RAUSCHEN_ZUGABE = 2;
-constexpr double RAUSCHEN_HOECHSTENS_M = 1.0;             // an error this many times the last good one is no noise
+constexpr double RAUSCHEN_HOECHSTENS_M = 1.0;
 // The part of the tolerance a row's dropped tail may sum to; the check points see the rest.
 constexpr double REST_ANTEIL = 0.3;
 
@@ -90,11 +90,11 @@ struct BahnCache::Eintrag {
     // Every member's position at tafelJd (x, y, z per member): the first member that asks at an
     // instant fills it for all; the Runge-Kutta stages ask twice for the middle of a step.
     double tafelJd = KEINE;
-    std::vector<double> tafel, bloecke;
+    std::vector<double> tafel;
     // The last exact evaluation, shared by the members' queries.
     double exaktJd = KEINE;
     std::vector<double> exaktOrt;
-    std::vector<double> knotenWerte, zeilen;  // scratch of the fits
+    std::vector<double> knotenWerte, zeilen, pruefWerte;  // scratch of the fits
     // The exact positions at the ends of the last accepted fit (x, y, z per member): the next span
     // starts where it ended and checks that instant without evaluating it again.
     double endenJd[2] = {KEINE, KEINE};
@@ -523,7 +523,7 @@ bool BahnCache::fit(Eintrag& e, double jdA, double spanne, double& fehler) {
     // interpolation is largest: both ends (an end the last fit checked is taken from it, as the
     // spans join there) and the middle.
     fehler = 0;
-    std::vector<double>& ist = e.bloecke;
+    std::vector<double>& ist = e.pruefWerte;
     ist.resize(4 * bloecke);
     for (int punkt = 0; punkt < 3 && fehler <= e.toleranz; ++punkt) {
         const double jd = punkt == 0 ? s.jdA : punkt == 1 ? s.jdB : s.mitte;
@@ -642,23 +642,16 @@ void BahnCache::fuellen(Eintrag& e, double jd) {
     e.tafel.resize((zeilen + 3) / 4 * 4);  // whole blocks
     e.tafelJd = KEINE;
     Segment* s = e.segment.enthaelt(jd) ? &e.segment : e.vorige.enthaelt(jd) ? &e.vorige : nullptr;
-    if (s == nullptr) {
-        // Queries that leap across several spans (a fast display, a time jump) would pay a fit
-        // for one position: place those exactly.
-        const bool sprung = std::fabs(jd - e.letzte) * 8 > e.spanne || fitsFrei_ == 0;
-        e.letzte = jd;
-        if (sprung) {
-            exakt(e, jd);
-            std::copy(e.exaktOrt.begin(), e.exaktOrt.end(), e.tafel.begin());
-            e.tafelJd = jd;
-            return;
-        }
+    // Queries that leap across several spans (a fast display, a time jump) would pay a fit for one
+    // position: those are placed exactly.
+    const bool sprung = s == nullptr && (std::fabs(jd - e.letzte) * 8 > e.spanne || fitsFrei_ == 0);
+    if (s == nullptr && !sprung) {
         if (fitsFrei_ > 0) --fitsFrei_;
         anpassen(e, jd, e.segment.jdB >= e.segment.jdA && jd < e.segment.jdA);
         s = &e.segment;
     }
     e.letzte = jd;
-    if (s->exakt) {
+    if (sprung || s->exakt) {
         exakt(e, jd);
         std::copy(e.exaktOrt.begin(), e.exaktOrt.end(), e.tafel.begin());
     } else {

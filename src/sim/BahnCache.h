@@ -59,17 +59,9 @@ public:
     void position(std::size_t slot, const massekoerper& k, double jd, double p[3]);
     // Moves k to its position at jd; velocity = displacement / dt, zero when dt is 0.
     void platzieren(std::size_t slot, massekoerper& k, double jd, double dt);
-    // Moves k to its position at jd and leaves its velocity alone (the Runge-Kutta stages: the
-    // step's end gives the velocity over the whole step).
-    void ortSetzen(std::size_t slot, massekoerper& k, double jd) {
-        double p[3];
-        position(slot, k, jd, p);
-        k.x = p[0];
-        k.y = p[1];
-        k.z = p[2];
-    }
-
-    // The same for the copies kopien[i] of every slot i in slots, one instant for all.
+    // Moves the copies kopien[i] of every slot i in slots to their positions at jd and leaves their
+    // velocities alone (the Runge-Kutta stages: the step's end gives the velocity over the whole
+    // step); allePlatzieren as platzieren, one instant for all.
     void orteSetzen(std::span<const std::size_t> slots, std::span<massekoerper* const> kopien, double jd);
     void allePlatzieren(std::span<const std::size_t> slots, std::span<massekoerper* const> kopien, double jd,
                        double dt);

@@ -30,19 +30,14 @@ void Kraftrechner::beschleunigungen(const KoerperZeiger& koerper, const KoerperZ
     if (bewegt_.empty()) return;
     if (!heliozentrisch)
         nKoerper();
-    else if (stoererWieZuletzt && indirektGueltig_ && !anders && !stoererIntegriert_ && &stoerer == letzteStoerer_ &&
-             stoerer.size() == sx_.size())
-        this->heliozentrisch(stoerer, Stoerer::BLEIBEN);
     else
-        this->heliozentrisch(stoerer, Stoerer::VERGLEICHEN);
+        this->heliozentrisch(stoerer, stoererWieZuletzt && !anders ? Stoerer::BLEIBEN : Stoerer::VERGLEICHEN);
 }
 
 void Kraftrechner::weitereStufe(const KoerperZeiger& stoerer, bool heliozentrisch, bool stoererBewegt) {
     if (bewegt_.empty()) return;
     if (!heliozentrisch)
         nKoerper();
-    else if (stoererIntegriert_ || stoerer.size() != sx_.size())
-        this->heliozentrisch(stoerer, Stoerer::VERGLEICHEN);
     else
         this->heliozentrisch(stoerer, stoererBewegt ? Stoerer::NEU : Stoerer::BLEIBEN);
 }
@@ -75,7 +70,6 @@ void Kraftrechner::nKoerper() {
 }
 
 void Kraftrechner::heliozentrisch(const KoerperZeiger& stoerer, Stoerer stand) {
-    letzteStoerer_ = &stoerer;
     const std::size_t n = bewegt_.size();
     const std::size_t ns = stoerer.size();
     if (x_.size() != n)
@@ -85,6 +79,10 @@ void Kraftrechner::heliozentrisch(const KoerperZeiger& stoerer, Stoerer stand) {
         sVerhaeltnis_.resize(ns, std::nan(""));
         indirektGueltig_ = false;
     }
+    // Only perturbers seen and compared before may skip the comparison, and none that moves with
+    // the integrated ones.
+    if (!indirektGueltig_ || stoererIntegriert_ || &stoerer != letzteStoerer_) stand = Stoerer::VERGLEICHEN;
+    letzteStoerer_ = &stoerer;
     for (std::size_t i = 0; i < n; ++i) {
         x_[i] = bewegt_[i]->x;
         y_[i] = bewegt_[i]->y;

@@ -249,7 +249,7 @@ void RechenThread::rechnen() {
                 jd = welt(t).jd;
                 // The last stage left them at t, the same instant as t + 1.0 * h.
                 const bool amEnde = stufenAnteil == 1.0;
-                stoererStehen = b.verfahren == 2 && amEnde;
+                stoererStehen = amEnde;
                 if (stufenAnteil != 0) stufenKoerper.schrittAbschliessen(kopien, h, amEnde);
                 if (f.platzieren) {
                     const std::vector<std::size_t>& liste = amEnde ? nachStufen : nachSchritt;
